@@ -1,0 +1,19 @@
+#!/bin/sh
+# Installs the Debian packages Tovan needs to build, run and test; does nothing when all are present.
+set -eu
+PKGS="cmake ninja-build g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
+libgl1-mesa-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core
+desktop-file-utils appstream poppler-utils"
+missing=""
+for p in $PKGS; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+echo "Installing:$missing"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+# shellcheck disable=SC2086
+$SUDO apt-get install -y -q --no-install-recommends $missing

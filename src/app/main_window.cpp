@@ -1,0 +1,289 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+
+#include "model/core.h"
+#include "platform/qt/qt_plot.h"
+#include "platform/qt/qt_services.h"
+#include "shell/shell.h"
+
+namespace tovan {
+namespace {
+
+// The reference outer window of 9600 x 7200 twips has a client area of 9480 x 6510 below its
+// menu bar: the frame, title bar and menu bar take the difference.
+constexpr int kFrameWidth = 120;
+constexpr int kFrameHeight = 690;
+
+QFont boldPixels(int pixels) {
+  QFont f(QStringLiteral("Sans Serif"));
+  f.setPixelSize(pixels);
+  f.setBold(true);
+  return f;
+}
+
+}  // namespace
+
+PlotWidget::PlotWidget(QtPlot& plot, QWidget* parent) : QWidget(parent), plot_(plot) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PlotWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(rect(), plot_.shown());
+}
+
+void PlotWidget::resizeEvent(QResizeEvent*) {
+  // The surface follows the box: the resize rule then redraws the section at the new size.
+  if (plot_.widthPx() != width() || plot_.heightPx() != height())
+    plot_.resize(std::max(1, width()), std::max(1, height()));
+}
+
+MainWindow::MainWindow(Core& core, QtPlot& plot, WidgetMap& widgets)
+    : core_(core), plot_(plot), widgets_(widgets) {
+  setFont(boldPixels(11));
+  client_ = new QWidget(this);
+  QPalette p = client_->palette();
+  p.setColor(QPalette::Window, QColor(192, 255, 192));
+  client_->setPalette(p);
+  client_->setAutoFillBackground(true);
+  setCentralWidget(client_);
+  buildMenus();
+
+  Form& f = core_.form;
+  for (Control* child : f.Main.children()) {
+    if (child->kind() == Kind::Menu || child == &f.StatusBar1 || child == &f.StatusBar2) continue;
+    widgets_.build(*child, client_, [this, &f](Control& c, QWidget* parent) -> QWidget* {
+      if (&c != &f.Plot) return nullptr;
+      plotWidget_ = new PlotWidget(plot_, parent);
+      return plotWidget_;
+    });
+  }
+  for (Control* button : {&f.cmdErupt, &f.cmdHalt})
+    if (QWidget* w = widgets_.widget(*button)) w->setFont(boldPixels(16));
+  buildStatusBars(client_);
+
+  auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), this);
+  connect(enter, &QShortcut::activated, this, [this] { clickDefaultButton(); });
+  auto* enter2 = new QShortcut(QKeySequence(Qt::Key_Enter), this);
+  connect(enter2, &QShortcut::activated, this, [this] { clickDefaultButton(); });
+
+  setMinimumSize(px(kMainWidth - kFrameWidth),
+                 px(kMainHeight - kFrameHeight) + menuBar()->sizeHint().height());
+  applyGeometry();
+}
+
+void MainWindow::clickDefaultButton() {
+  for (Control* c : core_.form.all())
+    if (c->kind() == Kind::Button && c->isDefault() && c->reachable() &&
+        c->parent() != &core_.form.aboutSSFrame1) {
+      c->click();
+      return;
+    }
+}
+
+QMenu* MainWindow::buildMenu(Control& menu, QWidget* parent) {
+  auto* qmenu = new QMenu(qs(menu.caption()), parent);
+  for (Control* item : menu.children()) {
+    if (item->kind() == Kind::Separator) {
+      actions_[item] = qmenu->addSeparator();
+    } else if (item->kind() == Kind::Menu) {
+      QMenu* sub = buildMenu(*item, qmenu);
+      actions_[item] = qmenu->addMenu(sub);
+    } else {
+      QAction* action = qmenu->addAction(qs(item->caption()));
+      actions_[item] = action;
+      connect(action, &QAction::triggered, this, [this, item] {
+        if (item->reachable()) item->click();
+        mirror(*item);  // a checkable action toggles itself; the model decides
+      });
+    }
+    mirror(*item);
+  }
+  // Opening a menu runs its handler (the Parameters menu's enabling rule).
+  connect(qmenu, &QMenu::aboutToShow, this, [&menu] { menu.click(); });
+  return qmenu;
+}
+
+void MainWindow::buildMenus() {
+  for (Control* menu : core_.form.menus()) {
+    QMenu* qmenu = buildMenu(*menu, this);
+    actions_[menu] = menuBar()->addMenu(qmenu);
+    mirror(*menu);
+  }
+}
+
+void MainWindow::buildStatusBars(QWidget* client) {
+  Form& f = core_.form;
+  auto makeBar = [&](Control& bar, auto& panels, bool top) {
+    auto* w = new QWidget(client);
+    auto* layout = new QHBoxLayout(w);
+    layout->setContentsMargins(2, 1, 2, 1);
+    layout->setSpacing(2);
+    for (Control& panel : panels) {
+      auto* label = new QLabel(w);
+      label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      label->setIndent(3);
+      statusLabels_[&panel] = label;
+      const int width = panel.rect().width;
+      if (top) {
+        layout->addWidget(label, width);  // both panels stretch
+      } else if (width > 0) {
+        label->setFixedWidth(px(width));
+        layout->addWidget(label);
+      } else {
+        layout->addWidget(label);
+      }
+      mirror(panel);
+    }
+    if (!top) layout->addStretch(1);
+    (void)bar;
+    return w;
+  };
+  statusTop_ = makeBar(f.StatusBar2, f.statusBar2, true);
+  statusBottom_ = makeBar(f.StatusBar1, f.statusBar1, false);
+
+  // The date and time panels are kept by the bar itself.
+  auto* clock = new QTimer(this);
+  auto tick = [this, &f] {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    statusLabels_[&f.statusBar1[0]]->setText(locale.toString(now.date(), QLocale::ShortFormat));
+    statusLabels_[&f.statusBar1[1]]->setText(locale.toString(now.time(), QLocale::ShortFormat));
+  };
+  connect(clock, &QTimer::timeout, this, tick);
+  clock->start(1000);
+  tick();
+}
+
+bool MainWindow::mirror(Control& c) {
+  if (&c == &core_.form.Main) {
+    setWindowTitle(qs(c.caption()));
+    setEnabled(c.enabled());
+    applyGeometry();
+    if (c.visible() != isVisible()) setVisible(c.visible());
+    return true;
+  }
+  if (auto it = statusLabels_.find(&c); it != statusLabels_.end()) {
+    if (it->second) it->second->setText(qs(c.text()));
+    return true;
+  }
+  const auto it = actions_.find(&c);
+  if (it == actions_.end() || !it->second) return false;
+  QAction* action = it->second;
+  const QSignalBlocker block(action);
+  action->setText(qs(c.caption()));
+  action->setEnabled(c.enabled());
+  action->setVisible(c.visible());
+  if (c.kind() == Kind::MenuItem) {
+    // A check mark shows only while checked, as the program's menus have always looked.
+    action->setCheckable(c.checked());
+    action->setChecked(c.checked());
+  }
+  return true;
+}
+
+QSize MainWindow::clientSize() const {
+  const Rect& r = core_.form.Main.rect();
+  return {px(r.width - kFrameWidth), px(r.height - kFrameHeight)};
+}
+
+void MainWindow::applyGeometry() {
+  if (!client_) return;
+  const Control& main = core_.form.Main;
+  if (main.windowState() != WindowState::Normal) return;
+  applying_ = true;
+  const QSize client = clientSize();
+  const int menuHeight = menuBar()->sizeHint().height();
+  const Rect& r = main.rect();
+  if (size() != QSize(client.width(), client.height() + menuHeight))
+    resize(client.width(), client.height() + menuHeight);
+  if (pos() != QPoint(px(r.left), px(r.top))) move(px(r.left), px(r.top));
+  const int barHeight = px(300);
+  statusTop_->setGeometry(0, 0, client.width(), barHeight);
+  statusBottom_->setGeometry(0, client.height() - barHeight, client.width(), barHeight);
+  applying_ = false;
+}
+
+Rect MainWindow::outerFromClient(QSize client, QPoint framePos) {
+  return {framePos.x() * kTwipsPerPixel, framePos.y() * kTwipsPerPixel,
+          client.width() * kTwipsPerPixel + kFrameWidth,
+          client.height() * kTwipsPerPixel + kFrameHeight};
+}
+
+void MainWindow::sizeChangedByUser() {
+  Control& main = core_.form.Main;
+  const QSize client(width(), height() - menuBar()->sizeHint().height());
+  const Rect outer = outerFromClient(client, pos());
+  if (outer.width == main.rect().width && outer.height == main.rect().height) {
+    applyGeometry();
+    return;
+  }
+  Rect r = main.rect();
+  r.width = outer.width;
+  r.height = outer.height;
+  main.setRect(r);
+  resizeRule(core_);
+  applyGeometry();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  if (applying_ || core_.form.Main.windowState() == WindowState::Minimized) return;
+  if (core_.form.Main.windowState() == WindowState::Maximized) {
+    // Maximized: the layout follows the window, the stored normal size stays.
+    const QSize client(width(), height() - menuBar()->sizeHint().height());
+    Rect r = core_.form.Main.rect();
+    const Rect outer = outerFromClient(client, pos());
+    r.width = outer.width;
+    r.height = outer.height;
+    core_.form.Main.setRect(r);
+    resizeRule(core_);
+    const int barHeight = px(300);
+    statusTop_->setGeometry(0, 0, client.width(), barHeight);
+    statusBottom_->setGeometry(0, client.height() - barHeight, client.width(), barHeight);
+    return;
+  }
+  sizeChangedByUser();
+}
+
+void MainWindow::moveEvent(QMoveEvent* e) {
+  QMainWindow::moveEvent(e);
+  if (applying_ || !isVisible() || windowState() != Qt::WindowNoState) return;
+  Rect r = core_.form.Main.rect();
+  r.left = x() * kTwipsPerPixel;
+  r.top = y() * kTwipsPerPixel;
+  core_.form.Main.setRect(r);
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange) return;
+  WindowState state = WindowState::Normal;
+  if (isMinimized())
+    state = WindowState::Minimized;
+  else if (isMaximized() || isFullScreen())
+    state = WindowState::Maximized;
+  if (state == core_.form.Main.windowState()) return;
+  core_.form.Main.setWindowState(state);
+  if (state == WindowState::Normal) sizeChangedByUser();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  // The exit sequence ends the program itself.
+  e->ignore();
+  exitProgram(core_, true);
+}
+
+}  // namespace tovan

@@ -1,0 +1,38 @@
+// The Qt front end: the main window, the splash and the About box as views of the window model,
+// and the pacing of the drawing surface's repaints.
+#pragma once
+
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/side_windows.h"
+#include "app/widget_map.h"
+
+class QTimer;
+
+namespace tovan {
+
+struct Core;
+class QtPlot;
+
+class View {
+ public:
+  View(Core& core, QtPlot& plot);
+  ~View();
+  MainWindow& mainWindow() { return *main_; }
+  SideWindow& splash() { return *splash_; }
+  SideWindow& about() { return *about_; }
+
+ private:
+  void mirror(Control& control);
+
+  Core& core_;
+  QtPlot& plot_;
+  WidgetMap widgets_;
+  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<SideWindow> splash_;
+  std::unique_ptr<SideWindow> about_;
+  QTimer* frameTimer_ = nullptr;
+};
+
+}  // namespace tovan

@@ -1,0 +1,189 @@
+#include "app/widget_map.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "platform/plot.h"
+#include "platform/qt/qt_services.h"
+
+namespace tovan {
+namespace {
+
+const QColor kFieldYellow(255, 255, 128);
+const QColor kPanelGrey(192, 192, 192);
+
+void fill(QWidget* w, const QColor& color) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, color);
+  p.setColor(QPalette::Button, color);
+  p.setColor(QPalette::Base, color);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+// A 3-D panel that holds other controls; its caption sits at the top left.
+class CaptionPanel : public QFrame {
+ public:
+  explicit CaptionPanel(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    caption_ = new QLabel(this);
+    caption_->move(8, 3);
+    fill(this, kPanelGrey);
+  }
+  void setCaption(const QString& text, const QFont& font) {
+    caption_->setFont(font);
+    caption_->setText(text);
+    caption_->adjustSize();
+    caption_->setVisible(!text.isEmpty());
+  }
+
+ private:
+  QLabel* caption_;
+};
+
+QFont boldPixels(int pixels) {
+  QFont f(QStringLiteral("Sans Serif"));
+  f.setPixelSize(pixels);
+  f.setBold(true);
+  return f;
+}
+
+}  // namespace
+
+QColor paletteColor(int index) { return QColor::fromRgb(paletteRgb(index)); }
+
+QWidget* WidgetMap::widget(const Control& control) const {
+  const auto it = widgets_.find(&control);
+  return it == widgets_.end() ? nullptr : it->second.data();
+}
+
+QWidget* WidgetMap::make(Control& c, QWidget* parent) {
+  switch (c.kind()) {
+    case Kind::Panel: {
+      if (!c.children().empty()) {
+        auto* panel = new CaptionPanel(parent);
+        return panel;
+      }
+      auto* label = new QLabel(parent);
+      label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+      label->setIndent(4);
+      label->setWordWrap(true);
+      return label;
+    }
+    case Kind::Swatch: {
+      auto* swatch = new QFrame(parent);
+      swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      return swatch;
+    }
+    case Kind::TextField: {
+      auto* edit = new QLineEdit(parent);
+      QObject::connect(edit, &QLineEdit::textChanged,
+                       [&c](const QString& text) { c.setText(ss(text)); });
+      return edit;
+    }
+    case Kind::ComboBox: {
+      auto* combo = new QComboBox(parent);
+      combo->setEditable(true);
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      fill(combo, kFieldYellow);
+      QObject::connect(combo, &QComboBox::editTextChanged,
+                       [&c](const QString& text) { c.setText(ss(text)); });
+      return combo;
+    }
+    case Kind::CheckBox: {
+      auto* box = new QCheckBox(parent);
+      box->setLayoutDirection(Qt::RightToLeft);  // caption left, box right
+      fill(box, kFieldYellow);
+      QObject::connect(box, &QCheckBox::toggled, [&c](bool on) { c.setChecked(on); });
+      return box;
+    }
+    case Kind::OptionButton: {
+      auto* option = new QRadioButton(parent);
+      // The model keeps the group exclusive; a click on the selected one changes nothing.
+      option->setAutoExclusive(false);
+      QObject::connect(option, &QRadioButton::toggled, [this, &c](bool on) {
+        if (on) c.setChecked(true);
+        mirror(c);
+      });
+      return option;
+    }
+    case Kind::Button: {
+      auto* button = new QPushButton(parent);
+      QObject::connect(button, &QPushButton::clicked, [&c] {
+        if (c.reachable()) c.click();
+      });
+      return button;
+    }
+    case Kind::Picture: {
+      auto* picture = new QLabel(parent);
+      picture->setScaledContents(true);
+      return picture;
+    }
+    default:
+      return new QWidget(parent);
+  }
+}
+
+QWidget* WidgetMap::build(Control& c, QWidget* parent,
+                          const std::function<QWidget*(Control&, QWidget*)>& special) {
+  QWidget* w = special ? special(c, parent) : nullptr;
+  if (!w) w = make(c, parent);
+  widgets_[&c] = w;
+  for (Control* child : c.children()) build(*child, w, special);
+  mirror(c);
+  return w;
+}
+
+bool WidgetMap::mirror(Control& c) {
+  QWidget* w = widget(c);
+  if (!w) return false;
+  const QSignalBlocker block(w);
+  const Rect& r = c.rect();
+  if (c.kind() != Kind::Window && c.kind() != Kind::StatusPanel)
+    w->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
+  w->setEnabled(c.enabled());
+  const QString caption = qs(c.caption());
+  if (auto* panel = dynamic_cast<CaptionPanel*>(w)) {
+    panel->setCaption(caption, c.name() == "Legend" ? boldPixels(13) : w->font());
+  } else if (auto* label = qobject_cast<QLabel*>(w)) {
+    if (c.kind() == Kind::StatusPanel)
+      label->setText(qs(c.text()));
+    else if (c.kind() != Kind::Picture)
+      label->setText(caption);
+  } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    if (edit->text() != qs(c.text())) edit->setText(qs(c.text()));
+  } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    QStringList items;
+    for (const auto& item : c.items()) items << qs(item);
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+    if (shown != items) {
+      combo->clear();
+      combo->addItems(items);
+    }
+    const int index = combo->findText(qs(c.text()));
+    if (index >= 0) combo->setCurrentIndex(index);
+    combo->setEditText(qs(c.text()));
+  } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+    box->setText(caption);
+    box->setChecked(c.checked());
+  } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
+    option->setText(caption);
+    option->setChecked(c.checked());
+  } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+    button->setText(caption);
+    button->setDefault(c.isDefault());
+  }
+  if (c.kind() == Kind::Swatch && c.color() >= 0) fill(w, paletteColor(c.color()));
+  if (c.kind() != Kind::Window) w->setVisible(c.visible());
+  return true;
+}
+
+}  // namespace tovan

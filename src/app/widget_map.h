@@ -1,0 +1,38 @@
+// Builds Qt widgets for the controls of the window model and keeps them in step with it: a
+// change of the model is mirrored into its widget with the widget's signals blocked, and a
+// person's typing and clicks become the same model calls that code makes.
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <unordered_map>
+
+#include "platform/controls.h"
+
+namespace tovan {
+
+class QtPlot;
+
+constexpr int kTwipsPerPixel = 15;
+inline int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+QColor paletteColor(int index);
+
+class WidgetMap {
+ public:
+  // Builds the widget of `control` and of everything inside it under `parent`; the drawing
+  // surface becomes `plotWidget`, made by the caller.
+  QWidget* build(Control& control, QWidget* parent,
+                 const std::function<QWidget*(Control&, QWidget*)>& special = {});
+  // Mirrors the model's state of `control` into its widget, if it has one. False when none.
+  bool mirror(Control& control);
+  QWidget* widget(const Control& control) const;
+  void add(const Control& control, QWidget* widget) { widgets_[&control] = widget; }
+
+ private:
+  QWidget* make(Control& control, QWidget* parent);
+  std::unordered_map<const Control*, QPointer<QWidget>> widgets_;
+};
+
+}  // namespace tovan

@@ -1,0 +1,260 @@
+#include "batch/batch.h"
+
+#include <chrono>
+#include <ctime>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "batch/batch_services.h"
+#include "model/core.h"
+#include "model/record_fields.h"
+#include "platform/numbers.h"
+#include "shell/shell.h"
+
+namespace tovan {
+namespace {
+
+// Splits a line into words; a word may be a double-quoted string.
+std::vector<std::string> words(const std::string& line) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size()) break;
+    if (line[i] == '"') {
+      const size_t close = line.find('"', i + 1);
+      const size_t end = close == std::string::npos ? line.size() : close;
+      out.push_back(line.substr(i + 1, end - i - 1));
+      i = end + 1;
+    } else {
+      size_t j = i;
+      while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
+      out.push_back(line.substr(i, j - i));
+      i = j;
+    }
+  }
+  return out;
+}
+
+// The rest of the line after `count` words: the text of a `type` action, unquoted if quoted.
+std::string restAfterWords(const std::string& line, int count) {
+  size_t i = 0;
+  for (int w = 0; w < count; ++w) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+  }
+  if (i < line.size()) ++i;  // the one blank that separates the text
+  std::string rest = line.substr(std::min(i, line.size()));
+  const size_t first = rest.find_first_not_of(" \t");
+  if (first != std::string::npos && rest[first] == '"') {
+    const size_t close = rest.rfind('"');
+    if (close > first) return rest.substr(first + 1, close - first - 1);
+  }
+  return rest;
+}
+
+double secondsSinceMidnightNow() {
+  const std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+}
+
+}  // namespace
+
+struct BatchSession::Impl {
+  Impl(std::ostream& o, std::ostream& e, PngWriter p, std::string folder)
+      : out(o), err(e), png(std::move(p)), clock(secondsSinceMidnightNow()), messages(o) {
+    process.folder = std::move(folder);
+    Services sv;
+    sv.pump = &pump;
+    sv.clock = &clock;
+    sv.plot = &plot;
+    sv.sound = &sound;
+    sv.settings = &settings;
+    sv.messages = &messages;
+    sv.display = &display;
+    sv.process = &process;
+    sv.files = &files;
+    sv.help = nullptr;
+    core = std::make_unique<Core>(sv);
+    connectHandlers(*core);
+    // The splash is clicked away at the first chance; the window then stands after start-up.
+    pump.onYield = [this] { core->form.Introduction.setVisible(false); };
+    startUp(*core);
+    pump.onYield = nullptr;
+    core->st.speedCal = 100;
+  }
+
+  bool fail(int lineNo, const std::string& what) {
+    err << "tovan-batch: line " << lineNo << ": " << what << "\n";
+    return false;
+  }
+
+  // A control a person can use, or a reason it cannot: prints "disabled: NAME" when so.
+  Control* usable(const std::string& name, int lineNo, bool& ok) {
+    Control* c = core->form.find(name);
+    ok = c != nullptr;
+    if (!c) {
+      fail(lineNo, "unknown control '" + name + "'");
+      return nullptr;
+    }
+    if (!c->reachable()) {
+      out << "disabled: " << name << "\n";
+      return nullptr;
+    }
+    return c;
+  }
+
+  std::optional<std::string> value(const std::string& name) {
+    if (auto v = recordValue(core->st, name)) return v;
+    if (Control* c = core->form.find(name)) {
+      switch (c->kind()) {
+        case Kind::TextField:
+        case Kind::ComboBox:
+        case Kind::StatusPanel:
+          return c->text();
+        default:
+          return c->caption();
+      }
+    }
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos) return std::nullopt;
+    Control* c = core->form.find(name.substr(0, dot));
+    if (!c) return std::nullopt;
+    const std::string prop = name.substr(dot + 1);
+    auto flag = [](bool b) { return std::string(b ? "1" : "0"); };
+    if (prop == "caption") return c->caption();
+    if (prop == "text") return c->text();
+    if (prop == "enabled") return flag(c->enabled());
+    if (prop == "visible") return flag(c->visible());
+    if (prop == "checked") return flag(c->checked());
+    if (prop == "default") return flag(c->isDefault());
+    if (prop == "color") return std::to_string(c->color());
+    if (prop == "reachable") return flag(c->reachable());
+    return std::nullopt;
+  }
+
+  bool runLine(const std::string& raw, int lineNo) {
+    std::string line = raw;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::vector<std::string> w = words(line);
+    if (w.empty() || w[0][0] == '#') return true;
+    const std::string& action = w[0];
+    auto need = [&](size_t n) {
+      if (w.size() < n + 1) return fail(lineNo, "'" + action + "' needs more arguments");
+      return true;
+    };
+
+    if (action == "seed") {
+      if (!need(1)) return false;
+      core->rng.seed(static_cast<uint64_t>(std::stoull(w[1])));
+      return true;
+    }
+    if (action == "speedcal") {
+      if (!need(1)) return false;
+      core->st.speedCal = static_cast<float>(fieldNumber(w[1]));
+      return true;
+    }
+    if (action == "new") return clickItem("mnuNew", lineNo, false);
+    if (action == "click") return need(1) && clickItem(w[1], lineNo, false);
+    if (action == "choose") return need(1) && clickItem(w[1], lineNo, true);
+    if (action == "check" || action == "uncheck") {
+      if (!need(1)) return false;
+      bool ok = true;
+      Control* c = usable(w[1], lineNo, ok);
+      if (!ok) return false;
+      if (c && c->checked() != (action == "check")) c->click();
+      return true;
+    }
+    if (action == "type") {
+      if (!need(1)) return false;
+      bool ok = true;
+      Control* c = usable(w[1], lineNo, ok);
+      if (!ok) return false;
+      if (c) c->setText(restAfterWords(line, 2));
+      return true;
+    }
+    if (action == "print") {
+      if (!need(1)) return false;
+      for (size_t i = 1; i < w.size(); ++i) {
+        const auto v = value(w[i]);
+        if (!v) return fail(lineNo, "unknown name '" + w[i] + "'");
+        out << w[i] << "=" << *v << "\n";
+      }
+      return true;
+    }
+    if (action == "png") {
+      if (!need(1)) return false;
+      int width = 1280, height = 690;
+      if (w.size() > 2) {
+        char x = 0;
+        std::istringstream size(w[2]);
+        if (!(size >> width >> x >> height) || x != 'x' || width < 1 || height < 1 ||
+            width > 16384 || height > 16384)
+          return fail(lineNo, "bad picture size '" + w[2] + "' (use WIDTHxHEIGHT)");
+      }
+      if (!png || !png(core->st, w[1], width, height))
+        return fail(lineNo, "cannot write '" + w[1] + "'");
+      return true;
+    }
+    return fail(lineNo, "unknown action '" + action + "'");
+  }
+
+  // A person's click on a menu item or button; `openMenu` first opens the menus above it, as a
+  // person does, so that the menus' opening handlers run.
+  bool clickItem(const std::string& name, int lineNo, bool openMenu) {
+    Control* c = core->form.find(name);
+    if (!c) return fail(lineNo, "unknown control '" + name + "'");
+    if (openMenu) {
+      std::vector<Control*> chain;
+      for (Control* p = c->parent(); p && p->kind() == Kind::Menu; p = p->parent())
+        chain.insert(chain.begin(), p);
+      for (Control* menu : chain) {
+        if (!menu->reachable()) break;
+        menu->click();
+      }
+    }
+    if (!c->reachable()) {
+      out << "disabled: " << name << "\n";
+      return true;
+    }
+    c->click();
+    return true;
+  }
+
+  std::ostream& out;
+  std::ostream& err;
+  PngWriter png;
+  VirtualClock clock;
+  BatchPump pump;
+  NullPlot plot;
+  NullSound sound;
+  MemorySettings settings;
+  PrintedMessages messages;
+  FixedDisplay display;
+  BatchProcess process;
+  AnsweredFiles files;
+  std::unique_ptr<Core> core;
+};
+
+BatchSession::BatchSession(std::ostream& out, std::ostream& err, PngWriter png,
+                           std::string programFolder)
+    : impl_(std::make_unique<Impl>(out, err, std::move(png), std::move(programFolder))) {}
+
+BatchSession::~BatchSession() = default;
+
+int BatchSession::run(std::istream& script) {
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(script, line)) {
+    ++lineNo;
+    if (!impl_->runLine(line, lineNo)) return 2;
+  }
+  impl_->out.flush();
+  return 0;
+}
+
+}  // namespace tovan

@@ -1,0 +1,106 @@
+// The services of a headless run: no display, no sound, no pacing, no user settings touched.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "platform/memory_settings.h"
+#include "platform/plot.h"
+#include "platform/services.h"
+#include "platform/virtual_clock.h"
+
+namespace tovan {
+
+// Processes nothing (there is no window), but lets the script watch every yield.
+class BatchPump : public EventPump {
+ public:
+  std::function<void()> onYield;
+  void processEvents() override {
+    if (onYield) onYield();
+  }
+  void waitForEvents(double) override { processEvents(); }
+};
+
+// The live drawing of a headless run goes nowhere; pictures are painted from the record.
+class NullPlot : public Plot {
+ public:
+  void setPersistent(bool) override {}
+  void clear() override {}
+  void setPenWidth(int) override {}
+  void line(float, float, float, float, int) override {}
+  void box(float, float, float, float, int) override {}
+  void point(float, float, int) override {}
+  void text(float, float, std::string_view, int) override {}
+};
+
+class NullSound : public SoundOutput {
+ public:
+  int outputDeviceCount() override { return 0; }
+  void play(const std::string&, bool) override {}
+  void stop() override {}
+};
+
+// A message box is printed and closed at once.
+class PrintedMessages : public MessageBoxes {
+ public:
+  explicit PrintedMessages(std::ostream& out) : out_(out) {}
+  void show(const std::string&, const std::string& text) override {
+    out_ << "message: " << text << "\n";
+  }
+
+ private:
+  std::ostream& out_;
+};
+
+class FixedDisplay : public Display {
+ public:
+  int screenWidth() override { return 1920 * 15; }
+  int screenHeight() override { return 1080 * 15; }
+};
+
+class BatchProcess : public Process {
+ public:
+  std::string folder;
+  bool exited = false;
+  std::string argumentText() override { return {}; }
+  std::string programFolder() override { return folder; }
+  bool fileExists(const std::string& path) override {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+  }
+  long long fileLength(const std::string& path) override {
+    std::error_code ec;
+    const auto n = std::filesystem::file_size(path, ec);
+    return ec ? -1 : static_cast<long long>(n);
+  }
+  void exit() override { exited = true; }
+};
+
+// File dialogs answered by the script: the next answer, or a cancel when there is none.
+class AnsweredFiles : public FileDialogs {
+ public:
+  std::optional<std::string> next;
+  std::optional<std::string> openFile(const std::string&, const std::string&) override {
+    return take();
+  }
+  std::optional<std::string> saveFile(const std::string&, const std::string&,
+                                      const std::string&) override {
+    return take();
+  }
+
+ private:
+  std::optional<std::string> take() {
+    auto answer = std::move(next);
+    next.reset();
+    if (!answer || answer->empty()) return std::nullopt;
+    const std::filesystem::path path(*answer);
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::current_path(path.parent_path(), ec);
+    return path.filename().string();
+  }
+};
+
+}  // namespace tovan

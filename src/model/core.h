@@ -1,0 +1,45 @@
+// The program as the simulation sees it: the record, the window model, the one random generator
+// and the services. Every operation of the program takes a Core and works on what it holds.
+#pragma once
+
+#include "model/form.h"
+#include "model/sim_state.h"
+#include "platform/clock.h"
+#include "platform/plot.h"
+#include "platform/random.h"
+#include "platform/services.h"
+
+namespace tovan {
+
+struct Services {
+  EventPump* pump = nullptr;
+  Clock* clock = nullptr;
+  Plot* plot = nullptr;
+  SoundOutput* sound = nullptr;
+  SettingsStore* settings = nullptr;
+  MessageBoxes* messages = nullptr;
+  Display* display = nullptr;
+  Process* process = nullptr;
+  FileDialogs* files = nullptr;
+  HelpViewer* help = nullptr;
+};
+
+struct Core {
+  explicit Core(const Services& services) : sv(services) {}
+  Core(const Core&) = delete;
+  Core& operator=(const Core&) = delete;
+
+  SimState st;
+  Form form;
+  Random rng;
+  Services sv;
+
+  // Process pending window events once.
+  void yield() { sv.pump->processEvents(); }
+  double timer() { return sv.clock->timer(); }
+  // A modal message with one OK button, titled with the window's caption.
+  void message(const std::string& text) { sv.messages->show(form.Main.caption(), text); }
+  bool switchSet(char letter);
+};
+
+}  // namespace tovan

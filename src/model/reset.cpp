@@ -1,0 +1,115 @@
+#include "model/reset.h"
+
+#include "model/core.h"
+#include "model/section.h"
+#include "model/topo_file.h"
+#include "platform/numbers.h"
+
+namespace tovan {
+namespace {
+
+void clearRecord(SimState& st) {
+  st.layerTop.clear();
+  st.surface.fill(0);
+  st.pVy.fill(0);
+  st.pVx.fill(0);
+  st.pDir.fill(0);
+  st.pLanded.fill(0);
+  st.layerColor.fill(0);
+  st.ventElev.fill(0);
+  st.ventCol.fill(0);
+  st.pCol.fill(0);
+
+  st.curPhase = st.autoStartPhase = st.scarpBaseX = 0;
+  st.pfAlt = st.stromAlt = st.lavaAlt = st.domeAlt = st.plinAlt = 0;
+  st.ventX = st.eruptKind = st.lastKind = 0;
+  st.lavaLeft = st.lavaRight = st.lavaStep = st.nPart = 0;
+  st.burstMax = 1000;
+  st.burstNo = st.slideDir = st.caldStage = st.haltFlag = 0;
+
+  st.maxFlight = st.windSpeed = st.windDrift = st.tStep = 0;
+  st.heimCoef = st.strength = st.heimSaved = st.ventKm = 0;
+  if (st.gravity == 0) st.gravity = 9.8f / 20.0f;
+  if (st.openPending == 0) {
+    st.topoPath = "TOVAN2.TOP";
+    st.eruptStatus.clear();
+  }
+}
+
+// Writing a field runs its change handling; the member values set after each field hold.
+void loadParameterDefaults(Core& core) {
+  Form& f = core.form;
+  SimState& st = core.st;
+  f.txtLoc.setText("12.8");
+  st.ventKm = 12.8f;
+  st.ventX = toInt16(st.ventKm * 50.0f);
+  f.txtStr.setText("1.00");
+  st.strength = 1;
+  st.heimCoef = 0.3f;
+  f.txtPart.setText("25");
+  st.nPart = 25;
+  f.txtWind.setText("0");
+  f.chkDirected.setChecked(false);
+  f.chkCaldDiat.setChecked(false);
+  f.CaldStyle.setText("Valles Type");
+  f.txtCtop.setText("12.8");
+  f.txtCbase.setText("12.8");
+  f.opErode.setChecked(false);
+  f.opFault.setChecked(false);
+  f.txtTloc.setText("12.8");
+  f.txtMag.setText("5");
+  f.txtDip.setText("0");
+  f.Down.setText("Right");
+}
+
+}  // namespace
+
+void resetSimulation(Core& core) {
+  Form& f = core.form;
+  SimState& st = core.st;
+  clearRecord(st);
+  for (Control* item : {&f.mnuAuto, &f.mnuCol, &f.mnuDome, &f.mnuLava, &f.mnuPfs, &f.mnuPlin,
+                        &f.mnuStrom, &f.mnuTec})
+    item->setChecked(false);
+  f.mnuSave.setEnabled(false);
+  loadParameterDefaults(core);
+  f.statusBar2[0].setText("");
+
+  f.Main.setVisible(true);
+  f.About.setVisible(false);
+  f.Change.setVisible(false);
+  f.Tectonic.setVisible(false);
+  f.Legend.setVisible(true);
+  f.cmdErupt.setCaption("Erupt");
+
+  if (st.openPending == 0) {
+    if (core.switchSet('f')) {
+      st.speedFactor = 3.0f;
+      f.mnuFast.setChecked(true);
+      f.mnuSlow.setChecked(false);
+      f.mnuInter.setChecked(false);
+    }
+    if (core.switchSet('l'))
+      readTopoFile(core);
+    else
+      redrawSection(core);
+
+    if (core.switchSet('a')) {
+      f.statusBar1[3].setText("Auto Erupt");
+      f.mnuAuto.setChecked(true);
+      st.autoStartPhase = st.curPhase;
+      // The automatic cycle is not part of this program yet: the start-up reset arms it as a
+      // later reset does, so Erupt is there to continue with it.
+      f.statusBar2[0].setText("Select Erupt Parameters or Continue with Auto Erupt");
+      f.cmdErupt.setEnabled(true);
+    } else {
+      f.statusBar2[0].setText("Select Erupt Parameters");
+      f.cmdErupt.setCaption("Erupt");
+      f.cmdErupt.setEnabled(false);
+    }
+  }
+  st.firstResetDone = 1;
+  st.openPending = 0;
+}
+
+}  // namespace tovan

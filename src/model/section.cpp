@@ -1,0 +1,87 @@
+#include "model/section.h"
+
+#include "model/core.h"
+#include "model/sound_player.h"
+
+namespace tovan {
+namespace {
+
+constexpr int kBlue = 1, kRed = 4, kBlack = 0, kWhite = 15;
+
+void drawScale(Plot& plot) {
+  plot.setPenWidth(2);
+  plot.box(1, 601, 1280, 660, kBlue);
+  plot.line(1, 640, 1280, 640, kWhite);
+  for (int x = 0; x <= 1250; x += 50) {
+    const int tickX = x == 0 ? 1 : x;
+    const bool longTick = x % 250 == 0;
+    plot.line(static_cast<float>(tickX), 640, static_cast<float>(tickX), longTick ? 656.f : 646.f,
+              kWhite);
+  }
+  struct Label {
+    float x;
+    const char* text;
+  };
+  static constexpr Label kLabels[] = {{0, "0"},    {244, "5"},  {488, "10"}, {610, "km"},
+                                      {738, "15"}, {988, "20"}, {1238, "25"}};
+  for (const Label& label : kLabels) plot.text(label.x, 660, label.text, kWhite);
+}
+
+void drawLayers(const SimState& st, Plot& plot) {
+  plot.setPenWidth(1);
+  for (int k = 1; k <= st.curPhase; ++k) {
+    const auto& below = st.layerTop.layer(k - 1);
+    const auto& top = st.layerTop.layer(k);
+    const int color = st.layerColor[static_cast<size_t>(k)];
+    for (size_t x = 1; x <= kColumns; ++x) {
+      if (top[x] > below[x])
+        plot.line(static_cast<float>(x), kDatumY - below[x], static_cast<float>(x),
+                  kDatumY - top[x], color);
+    }
+  }
+}
+
+void drawVent(const SimState& st, Plot& plot, int k) {
+  const int col = st.ventCol[static_cast<size_t>(k)];
+  if (col <= 0) return;
+  const float x = static_cast<float>(col);
+  plot.line(x, 620, x, 601, kRed);
+  plot.line(x, 600, x, 601 - st.ventElev[static_cast<size_t>(k)], kBlack);
+}
+
+void drawVents(const SimState& st, Plot& plot) {
+  plot.setPenWidth(1);
+  for (int k = 1; k < st.curPhase; ++k) drawVent(st, plot, k);
+  plot.setPenWidth(2);
+  drawVent(st, plot, st.curPhase);
+}
+
+}  // namespace
+
+void paintSection(const SimState& st, Plot& plot) {
+  plot.clear();
+  drawScale(plot);
+  drawLayers(st, plot);
+  if (st.curPhase > 0) drawVents(st, plot);
+}
+
+void redrawSection(Core& core) {
+  SimState& st = core.st;
+  Plot& plot = *core.sv.plot;
+  plot.setPersistent(true);
+  plot.clear();
+  drawScale(plot);
+  drawLayers(st, plot);
+  if (st.curPhase > 0) {
+    drawVents(st, plot);
+    core.yield();
+  }
+  plot.setPersistent(false);
+  core.form.statusBar2[1].setText("Dormant    ");
+  if (!core.form.mnuAuto.checked()) core.form.statusBar2[0].setText("Select Erupt Parameters");
+  if (core.form.mnuSound.checked() && st.wavPath != soundFile(core, "opening.wav"))
+    stopSound(core);
+  core.yield();
+}
+
+}  // namespace tovan

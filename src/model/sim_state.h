@@ -1,0 +1,102 @@
+// The simulation record: every array and scalar of the running simulation, plain data, shared by
+// every operation of the program. Columns are numbered 1 to 1280 (element 0 is kept at 0),
+// elevations are in units of 20 m above the datum, layers 1 to curPhase lie above the basement
+// layer 0, particles 1 to nPart are in use.
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <string>
+
+namespace tovan {
+
+constexpr int kColumns = 1280;
+constexpr int kMaxLayers = 100;
+constexpr int kMaxParticles = 50;
+
+// layerTop(x, k): top elevation of layer k at column x. Stored layer by layer, so that a layer's
+// columns lie next to each other for the renderer and the file.
+class LayerGrid {
+ public:
+  float& operator()(int x, int k) {
+    assert(x >= 0 && x <= kColumns && k >= 0 && k <= kMaxLayers);
+    return cells_[static_cast<size_t>(k)][static_cast<size_t>(x)];
+  }
+  float operator()(int x, int k) const {
+    assert(x >= 0 && x <= kColumns && k >= 0 && k <= kMaxLayers);
+    return cells_[static_cast<size_t>(k)][static_cast<size_t>(x)];
+  }
+  const std::array<float, kColumns + 1>& layer(int k) const {
+    return cells_[static_cast<size_t>(k)];
+  }
+  void clear() {
+    for (auto& row : cells_) row.fill(0.0f);
+  }
+
+ private:
+  std::array<std::array<float, kColumns + 1>, kMaxLayers + 1> cells_{};
+};
+
+struct SimState {
+  // Stratigraphic grid and per-layer records.
+  std::array<float, kColumns + 1> surface{};
+  LayerGrid layerTop;
+  std::array<int16_t, kMaxLayers + 1> ventCol{};
+  std::array<float, kMaxLayers + 1> ventElev{};
+  std::array<int16_t, kMaxLayers + 1> layerColor{};
+
+  // Particle table of the burst in flight.
+  std::array<float, kMaxParticles + 1> pDir{};
+  std::array<float, kMaxParticles + 1> pVx{};
+  std::array<float, kMaxParticles + 1> pVy{};
+  std::array<int16_t, kMaxParticles + 1> pLanded{};
+  std::array<int16_t, kMaxParticles + 1> pCol{};
+
+  // 16-bit scalars.
+  int16_t curPhase = 0;
+  int16_t autoStartPhase = 0;
+  int16_t scarpBaseX = 0;
+  int16_t firstResetDone = 0;
+  int16_t pfAlt = 0, stromAlt = 0, lavaAlt = 0, domeAlt = 0, plinAlt = 0;
+  int16_t ventX = 0;
+  int16_t eruptKind = 0;
+  int16_t lastKind = 0;
+  int16_t lavaLeft = 0, lavaRight = 0;
+  int16_t lavaStep = 0;
+  int16_t nPart = 0;
+  int16_t caldLeft = 0, caldRight = 0;
+  int16_t burstMax = 1000;
+  int16_t burstNo = 0;
+  int16_t slideDir = 0;
+  int16_t caldStage = 0;
+  int16_t haltFlag = 0;
+  int16_t stepBusy = 0;
+  int16_t openPending = 0;
+
+  // Single-precision scalars.
+  float maxFlight = 0;
+  float gravity = 0;       // g in m/s² divided by 20
+  float windSpeed = 0;     // m/s
+  float windDrift = 0;     // columns per second of simulated time
+  float tStep = 0;
+  float heimCoef = 0;
+  float strength = 0;
+  float heimSaved = 0;
+  float ventKm = 0;
+  float speedCal = 0;      // machine-speed calibration
+  float speedFactor = 0;   // 0.33 slow, 1 normal, 3 fast
+  float normHeight = 7200; // last outer window size, twips
+  float normWidth = 9600;
+
+  // Timer readings, seconds since midnight.
+  double tMark = 0;
+  double tPrev = 0;
+
+  std::string topoPath;
+  std::string eruptStatus;
+  std::string wavPath;
+  std::string settingsApp = "Tovan";
+};
+
+}  // namespace tovan

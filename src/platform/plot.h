@@ -1,0 +1,40 @@
+// The drawing surface of the cross-section, in user coordinates: x from 0 (left edge) to 1280
+// (right edge), y from 0 (top) to 690 (bottom), y downward, stretched to the surface's pixel size.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace tovan {
+
+constexpr float kPlotWidth = 1280.0f;
+constexpr float kPlotHeight = 690.0f;
+
+// The 16-colour palette as 0xRRGGBB.
+constexpr std::array<uint32_t, 16> kPalette = {
+    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+    0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+
+inline uint32_t paletteRgb(int index) { return kPalette[static_cast<unsigned>(index) & 15u]; }
+
+class Plot {
+ public:
+  virtual ~Plot() = default;
+
+  // On: drawing goes to the persistent picture. Off: the persistent picture becomes what the
+  // surface shows, and drawing goes live over it until the next repaint or full redraw.
+  virtual void setPersistent(bool on) = 0;
+  // Clears the current drawing target to the background (black).
+  virtual void clear() = 0;
+  // Pen width in pixels for the lines and points that follow.
+  virtual void setPenWidth(int width) = 0;
+  virtual void line(float x1, float y1, float x2, float y2, int color) = 0;
+  // A filled box with corners (x1, y1) and (x2, y2).
+  virtual void box(float x1, float y1, float x2, float y2, int color) = 0;
+  virtual void point(float x, float y, int color) = 0;
+  // Text with its top-left corner at (x, y), transparent background, in the window's font.
+  virtual void text(float x, float y, std::string_view text, int color) = 0;
+};
+
+}  // namespace tovan

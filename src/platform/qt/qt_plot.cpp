@@ -1,0 +1,217 @@
+#include "platform/qt/qt_plot.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace tovan {
+namespace {
+
+// Pixel coordinates are kept within this range before they become ints, so that huge or infinite
+// user coordinates neither overflow nor make a line walk millions of pixels.
+constexpr double kFar = 1 << 24;
+// A slanted line costs a pen square per pixel of its length; the program draws with 1 and 2.
+constexpr int kMaxPenWidth = 64;
+
+uint32_t pixelOf(int color) { return 0xFF000000u | paletteRgb(color); }
+
+int floorToInt(double v) { return static_cast<int>(std::floor(std::clamp(v, -kFar, kFar))); }
+
+// Clips the segment (x1, y1)-(x2, y2) to the rectangle [lo, hiX] x [lo, hiY] (Liang-Barsky);
+// false when nothing of it lies inside.
+bool clipSegment(double& x1, double& y1, double& x2, double& y2, double lo, double hiX,
+                 double hiY) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  double t0 = 0, t1 = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - lo, hiX - x1, y1 - lo, hiY - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+  }
+  const double ex = x1 + t1 * dx, ey = y1 + t1 * dy;
+  x1 += t0 * dx;
+  y1 += t0 * dy;
+  x2 = ex;
+  y2 = ey;
+  return true;
+}
+
+}  // namespace
+
+QtPlot::QtPlot(int widthPx, int heightPx) { resize(widthPx, heightPx); }
+
+void QtPlot::resize(int widthPx, int heightPx) {
+  w_ = std::max(widthPx, 0);
+  h_ = std::max(heightPx, 0);
+  persistent_ = QImage(w_, h_, QImage::Format_RGB32);
+  persistent_.fill(0xFF000000u);
+  shown_ = QImage(w_, h_, QImage::Format_RGB32);
+  shown_.fill(0xFF000000u);
+  stride_ = shown_.bytesPerLine() / static_cast<qsizetype>(sizeof(uint32_t));
+  dirty_ = true;
+}
+
+bool QtPlot::takeDirty() {
+  const bool was = dirty_;
+  dirty_ = false;
+  return was;
+}
+
+void QtPlot::setPersistent(bool on) {
+  persistentOn_ = on;
+  if (on) return;
+  // Both images always have the same size and layout, so the copy is one block.
+  if (shown_.sizeInBytes() > 0) std::memcpy(shown_.bits(), persistent_.constBits(),
+                                            static_cast<size_t>(shown_.sizeInBytes()));
+  dirty_ = true;
+}
+
+void QtPlot::clear() {
+  if (!persistentOn_) dirty_ = true;
+  target().fill(0xFF000000u);
+}
+
+void QtPlot::setPenWidth(int width) { penWidth_ = std::clamp(width, 1, kMaxPenWidth); }
+
+uint32_t* QtPlot::beginDraw() {
+  if (!persistentOn_) dirty_ = true;
+  // bits() detaches the image if anyone else holds a copy of it.
+  return reinterpret_cast<uint32_t*>(target().bits());
+}
+
+int QtPlot::pixelX(float x) const { return floorToInt(static_cast<double>(x) * w_ / kPlotWidth); }
+
+int QtPlot::pixelY(float y) const { return floorToInt(static_cast<double>(y) * h_ / kPlotHeight); }
+
+QtPlot::Span QtPlot::cellX(float x) const {
+  const int lo = pixelX(x);
+  return {lo, std::max(lo + 1, pixelX(x + 1.0f))};
+}
+
+QtPlot::Span QtPlot::cellY(float y) const {
+  const int lo = pixelY(y);
+  return {lo, std::max(lo + 1, pixelY(y + 1.0f))};
+}
+
+QtPlot::Span QtPlot::widened(Span s) const {
+  if (s.hi - s.lo >= penWidth_) return s;
+  const int lo = s.lo - (penWidth_ - (s.hi - s.lo)) / 2;
+  return {lo, lo + penWidth_};
+}
+
+void QtPlot::fill(uint32_t* bits, Span cols, Span rows, uint32_t rgb) const {
+  const int c0 = std::max(cols.lo, 0), c1 = std::min(cols.hi, w_);
+  const int r0 = std::max(rows.lo, 0), r1 = std::min(rows.hi, h_);
+  if (c0 >= c1 || r0 >= r1) return;
+  uint32_t* p = bits + r0 * stride_ + c0;
+  const int n = c1 - c0;
+  if (n == 1) {
+    for (int r = r0; r < r1; ++r, p += stride_) *p = rgb;
+  } else {
+    for (int r = r0; r < r1; ++r, p += stride_) std::fill_n(p, n, rgb);
+  }
+}
+
+void QtPlot::line(float x1, float y1, float x2, float y2, int color) {
+  if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
+  uint32_t* bits = beginDraw();
+  const uint32_t rgb = pixelOf(color);
+  if (x1 == x2) {
+    const auto [top, bottom] = std::minmax(y1, y2);
+    fill(bits, widened(cellX(x1)), {pixelY(top), pixelY(bottom) + 1}, rgb);
+  } else if (y1 == y2) {
+    const auto [left, right] = std::minmax(x1, x2);
+    fill(bits, {pixelX(left), pixelX(right) + 1}, widened(cellY(y1)), rgb);
+  } else {
+    slantedLine(bits, x1, y1, x2, y2, rgb);
+  }
+}
+
+void QtPlot::slantedLine(uint32_t* bits, float x1, float y1, float x2, float y2,
+                         uint32_t rgb) const {
+  auto toPx = [](float v, int size, float extent) {
+    return std::clamp(static_cast<double>(v) * size / extent, -kFar, kFar);
+  };
+  double ax = toPx(x1, w_, kPlotWidth), ay = toPx(y1, h_, kPlotHeight);
+  double bx = toPx(x2, w_, kPlotWidth), by = toPx(y2, h_, kPlotHeight);
+  // A margin of one pen keeps the squares of pixels just outside the image.
+  const double margin = penWidth_ + 1;
+  if (!clipSegment(ax, ay, bx, by, -margin, w_ + margin, h_ + margin)) return;
+
+  int x = floorToInt(ax), y = floorToInt(ay);
+  const int xEnd = floorToInt(bx), yEnd = floorToInt(by);
+  const int dx = std::abs(xEnd - x), dy = -std::abs(yEnd - y);
+  const int stepX = x < xEnd ? 1 : -1, stepY = y < yEnd ? 1 : -1;
+  const int offset = (penWidth_ - 1) / 2;
+  int err = dx + dy;
+  for (;;) {
+    if (penWidth_ == 1) {
+      if (static_cast<unsigned>(x) < static_cast<unsigned>(w_) &&
+          static_cast<unsigned>(y) < static_cast<unsigned>(h_))
+        bits[y * stride_ + x] = rgb;
+    } else {
+      fill(bits, {x - offset, x - offset + penWidth_}, {y - offset, y - offset + penWidth_}, rgb);
+    }
+    if (x == xEnd && y == yEnd) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += stepX;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += stepY;
+    }
+  }
+}
+
+void QtPlot::box(float x1, float y1, float x2, float y2, int color) {
+  if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
+  uint32_t* bits = beginDraw();
+  const auto [left, right] = std::minmax(x1, x2);
+  const auto [top, bottom] = std::minmax(y1, y2);
+  fill(bits, {pixelX(left), cellX(right).hi}, {pixelY(top), cellY(bottom).hi}, pixelOf(color));
+}
+
+void QtPlot::point(float x, float y, int color) {
+  if (std::isnan(x) || std::isnan(y)) return;
+  fill(beginDraw(), widened(cellX(x)), widened(cellY(y)), pixelOf(color));
+}
+
+void QtPlot::text(float x, float y, std::string_view text, int color) {
+  if (std::isnan(x) || std::isnan(y) || text.empty() || w_ == 0 || h_ == 0) return;
+  const int px = pixelX(x), py = pixelY(y);
+  // Nothing of a label this far out can reach the image.
+  if (px >= w_ || py >= h_ || px < -(1 << 16) || py < -(1 << 16)) return;
+  if (!font_) {
+    // The window's font: 8.25 pt bold at 96 dpi is 11 pixels. Unsmoothed, so that the picture
+    // keeps to the 16 colours of the palette.
+    font_.emplace(QStringLiteral("Sans Serif"));
+    font_->setStyleHint(QFont::SansSerif, QFont::NoAntialias);
+    font_->setPixelSize(11);
+    font_->setBold(true);
+  }
+  if (!persistentOn_) dirty_ = true;
+  QPainter painter(&target());
+  painter.setFont(*font_);
+  painter.setPen(QColor::fromRgb(pixelOf(color)));
+  painter.drawText(QPoint(px, py + QFontMetrics(*font_).ascent()),
+                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+}  // namespace tovan

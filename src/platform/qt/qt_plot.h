@@ -1,0 +1,72 @@
+// The drawing surface on Qt: two RGB32 images the size of the Plot box in pixels, the persistent
+// picture and the shown one (persistent picture plus live drawing). Lines, boxes and points are
+// written as pixels directly; only text goes through QPainter.
+//
+// User column x owns the pixel columns [floor(x * W / 1280), floor((x + 1) * W / 1280)), at least
+// one; rows likewise with 690 and H. Vertical and horizontal lines and points cover whole cells, so
+// that neighbouring layer columns leave no gap at any size; other lines are one pen square wide.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <cstdint>
+#include <optional>
+
+#include "platform/plot.h"
+
+namespace tovan {
+
+class QtPlot : public Plot {
+ public:
+  QtPlot(int widthPx = 633, int heightPx = 289);
+
+  // Reallocates both images at a new pixel size, black; the next full redraw fills them.
+  void resize(int widthPx, int heightPx);
+  int widthPx() const { return shown_.width(); }
+  int heightPx() const { return shown_.height(); }
+
+  // What the surface shows now, and the persistent picture alone.
+  const QImage& shown() const { return shown_; }
+  const QImage& persistent() const { return persistent_; }
+
+  // True once since anything changed what `shown()` holds.
+  bool takeDirty();
+
+  void setPersistent(bool on) override;
+  void clear() override;
+  // Pen widths beyond 64 pixels draw as 64.
+  void setPenWidth(int width) override;
+  void line(float x1, float y1, float x2, float y2, int color) override;
+  void box(float x1, float y1, float x2, float y2, int color) override;
+  void point(float x, float y, int color) override;
+  void text(float x, float y, std::string_view text, int color) override;
+
+ private:
+  // A half-open range of pixel columns or rows.
+  struct Span {
+    int lo, hi;
+  };
+
+  QImage& target() { return persistentOn_ ? persistent_ : shown_; }
+  // The target's pixels for writing; marks the shown image changed when drawing live.
+  uint32_t* beginDraw();
+  int pixelX(float x) const;
+  int pixelY(float y) const;
+  Span cellX(float x) const;
+  Span cellY(float y) const;
+  Span widened(Span s) const;
+  void fill(uint32_t* bits, Span cols, Span rows, uint32_t rgb) const;
+  void slantedLine(uint32_t* bits, float x1, float y1, float x2, float y2, uint32_t rgb) const;
+
+  QImage persistent_;
+  QImage shown_;
+  bool persistentOn_ = false;
+  bool dirty_ = true;
+  int penWidth_ = 1;
+  // Geometry of both images, cached for the per-call path.
+  int w_ = 0, h_ = 0;
+  qsizetype stride_ = 0;  // in pixels
+  std::optional<QFont> font_;  // made on first use: a font needs the application object
+};
+
+}  // namespace tovan

@@ -1,0 +1,54 @@
+#include "platform/qt/qt_sound.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace tovan {
+
+QtSound::QtSound() : outputs_(static_cast<int>(QMediaDevices::audioOutputs().size())) {
+  QObject::connect(&devices_, &QMediaDevices::audioOutputsChanged, &effect_, [this] {
+    outputs_ = static_cast<int>(QMediaDevices::audioOutputs().size());
+  });
+  QObject::connect(&effect_, &QSoundEffect::statusChanged, &effect_, [this] { statusChanged(); });
+}
+
+int QtSound::outputDeviceCount() {
+  outputs_ = static_cast<int>(QMediaDevices::audioOutputs().size());
+  return outputs_;
+}
+
+void QtSound::play(const std::string& path, bool loop) {
+  stop();
+  if (outputs_ == 0) return;
+  const QString file = QString::fromStdString(path);
+  // A missing file would only make the effect warn; it is silence either way.
+  if (!QFileInfo(file).isFile()) return;
+  effect_.setLoopCount(loop ? QSoundEffect::Infinite : 1);
+  effect_.setSource(QUrl::fromLocalFile(file));
+  // The same file again is already loaded (or already failed): no status change will come.
+  switch (effect_.status()) {
+    case QSoundEffect::Ready:
+      effect_.play();
+      break;
+    case QSoundEffect::Loading:
+      pending_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void QtSound::stop() {
+  pending_ = false;
+  effect_.stop();
+}
+
+bool QtSound::active() const { return pending_ || effect_.isPlaying(); }
+
+void QtSound::statusChanged() {
+  if (!pending_ || effect_.status() == QSoundEffect::Loading) return;
+  pending_ = false;
+  if (effect_.status() == QSoundEffect::Ready) effect_.play();
+}
+
+}  // namespace tovan

@@ -1,0 +1,99 @@
+// The services the program leans on, as small interfaces. The Qt front end implements them on Qt;
+// the tests and the batch front end bring their own. Every service may fail or be missing; the
+// callers go on (a default value, silence, a quiet end).
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tovan {
+
+class EventPump {
+ public:
+  virtual ~EventPump() = default;
+  // Processes pending window events once: queued clicks, menu choices and repaints run inside.
+  // Cheap when nothing is pending.
+  virtual void processEvents() = 0;
+  // Like processEvents, but when nothing is pending waits up to `seconds` for something to
+  // arrive. For the loops that only wait for the user (the splash, the About box).
+  virtual void waitForEvents(double seconds) = 0;
+};
+
+class SoundOutput {
+ public:
+  virtual ~SoundOutput() = default;
+  virtual int outputDeviceCount() = 0;
+  // Plays a wave file asynchronously, once or repeating; ends what played before. A missing or
+  // unreadable file is silence.
+  virtual void play(const std::string& path, bool loop) = 0;
+  virtual void stop() = 0;
+};
+
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  virtual std::optional<std::string> read(const std::string& app, const std::string& section,
+                                          const std::string& key) = 0;
+  virtual void write(const std::string& app, const std::string& section, const std::string& key,
+                     const std::string& value) = 0;
+};
+
+class MessageBoxes {
+ public:
+  virtual ~MessageBoxes() = default;
+  // A modal box with one OK button; returns once the user has closed it.
+  virtual void show(const std::string& title, const std::string& text) = 0;
+};
+
+// The screen the main window lives on, in twips.
+class Display {
+ public:
+  virtual ~Display() = default;
+  virtual int screenWidth() = 0;
+  virtual int screenHeight() = 0;
+};
+
+class Process {
+ public:
+  virtual ~Process() = default;
+  // What follows the program's name on the command line, leading blanks removed.
+  virtual std::string argumentText() = 0;
+  // The folder that holds the sounds, help and sample files.
+  virtual std::string programFolder() = 0;
+  virtual bool fileExists(const std::string& path) = 0;
+  virtual long long fileLength(const std::string& path) = 0;
+  // Ends the program at once; no further window events run.
+  virtual void exit() = 0;
+};
+
+}  // namespace tovan
+
+namespace tovan {
+
+// The common file dialogs. A chosen file's folder becomes the process's current folder and only
+// its name, without folder, comes back; nullopt means the user cancelled.
+class FileDialogs {
+ public:
+  virtual ~FileDialogs() = default;
+  // `filter` is a description and a pattern joined by "|", as "Data Files (*.TOP)|*.TOP".
+  virtual std::optional<std::string> openFile(const std::string& title,
+                                              const std::string& filter) = 0;
+  // Asks before replacing an existing file; adds `defaultExtension` to a name without one.
+  virtual std::optional<std::string> saveFile(const std::string& title, const std::string& filter,
+                                              const std::string& defaultExtension) = 0;
+};
+
+}  // namespace tovan
+
+namespace tovan {
+
+// The help viewer: one help file, opened at a keyword.
+class HelpViewer {
+ public:
+  virtual ~HelpViewer() = default;
+  virtual void open(const std::string& helpFile, const std::string& keyword) = 0;
+  // Closes the viewer, if open.
+  virtual void quit() = 0;
+};
+
+}  // namespace tovan

@@ -1,0 +1,45 @@
+#include "model/core.h"
+#include "shell/shell.h"
+
+#include <algorithm>
+
+namespace tovan {
+
+void aboutSetup(Core& core) {
+  Form& f = core.form;
+  Control& main = f.Main;
+  Control& about = f.About;
+  const int screenH = core.sv.display->screenHeight();
+  const int screenW = core.sv.display->screenWidth();
+
+  main.setEnabled(false);
+  if (main.visible()) {
+    Rect a = about.rect();
+    const Rect m = main.rect();
+    a.top = std::clamp(m.top + m.height / 6, 0, std::max(0, screenH - a.height));
+    a.left = std::clamp(m.left + (m.width - a.width) / 2, 0, std::max(0, screenW - a.width));
+    about.setRect(a);
+  } else {
+    Rect m = main.rect();
+    m.top = (screenH - m.height) / 2;
+    m.left = (screenW - m.width) / 2;
+    main.setRect(m);
+  }
+  main.setCaption("Tovan 2.4 (32-Bit)");
+  about.setCaption("About " + main.caption());
+
+  if (f.mnuAbout.checked()) {
+    about.setVisible(true);
+    f.aboutCommand1.setEnabled(false);
+    core.yield();
+    core.st.tMark = core.timer();
+    waitUntilElapsed(*core.sv.clock, core.st.tMark, 3.0);
+    f.aboutCommand1.setEnabled(true);
+    f.aboutCommand1.setDefault(true);
+    while (about.visible()) core.sv.pump->waitForEvents(0.05);
+    f.mnuAbout.setChecked(false);
+  }
+  main.setEnabled(true);
+}
+
+}  // namespace tovan

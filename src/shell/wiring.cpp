@@ -1,0 +1,25 @@
+#include "model/core.h"
+#include "model/reset.h"
+#include "model/section.h"
+#include "shell/shell.h"
+
+namespace tovan {
+
+void connectHandlers(Core& core) {
+  Form& f = core.form;
+  f.mnuNew.setHandler([&core] { resetSimulation(core); });
+  f.mnuRef.setHandler([&core] { redrawSection(core); });
+  f.mnuExit.setHandler([&core] { exitProgram(core, false); });
+  f.mnuAbout.setHandler([&core] {
+    core.form.mnuAbout.setChecked(true);
+    aboutSetup(core);
+  });
+  f.aboutCommand1.setHandler([&core] { core.form.About.setVisible(false); });
+
+  // A click anywhere on the splash hides it.
+  for (Control* c : {&f.Introduction, &f.introPanel3D1, &f.introPanel3D2, &f.introImage1,
+                     &f.introLabel1, &f.introLabel2, &f.introLabel3, &f.introLabel4})
+    c->setHandler([&core] { core.form.Introduction.setVisible(false); });
+}
+
+}  // namespace tovan

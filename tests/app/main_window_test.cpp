@@ -1,0 +1,133 @@
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "app/view.h"
+#include "fakes/fakes.h"
+#include "platform/qt/qt_plot.h"
+
+namespace tovan {
+namespace {
+
+struct Window : ::testing::Test {
+  QtPlot plot;
+  test::TestRig rig{&plot};
+  std::unique_ptr<View> view;
+  void SetUp() override {
+    view = std::make_unique<View>(rig.c(), plot);
+    rig.start();
+    QApplication::processEvents();
+  }
+  MainWindow& main() { return view->mainWindow(); }
+  QWidget* widget(const char* name) {
+    for (QWidget* w : main().findChildren<QWidget*>())
+      if (w->objectName() == name) return w;
+    return nullptr;
+  }
+  QStringList captions(QMenu* menu) {
+    QStringList out;
+    for (QAction* a : menu->actions()) out << (a->isSeparator() ? "-" : a->text());
+    return out;
+  }
+};
+
+TEST_F(Window, MenuTreeAsLaidOut) {
+  const auto menus = main().menuBar()->actions();
+  ASSERT_EQ(menus.size(), 4);
+  EXPECT_EQ(menus[0]->text(), "&File");
+  EXPECT_EQ(menus[1]->text(), "&Parameters");
+  EXPECT_EQ(menus[2]->text(), "&Options");
+  EXPECT_EQ(menus[3]->text(), "&Help");
+  EXPECT_EQ(captions(menus[0]->menu()),
+            QStringList({"&New", "&Open", "&Save", "&Print", "-", "&Exit"}));
+  EXPECT_EQ(captions(menus[1]->menu()),
+            QStringList({"&Basaltic Lava", "Silicic &Lava", "&Strombolian", "&Plinian",
+                         "Pyroclastic &Flow/Surge", "Sector &Collapse", "-", "&Tectonic", "-",
+                         "&Auto"}));
+  EXPECT_EQ(captions(menus[2]->menu()),
+            QStringList({"&Sound", "&Gravity", "S&peed", "Stati&c Eruption", "-", "Show &Legend",
+                         "Screen &Refresh"}));
+  const QStringList help = captions(menus[3]->menu());
+  EXPECT_EQ(help.mid(0, 4), QStringList({"&Contents", "&Options", "&Parameters", "-"}));
+  EXPECT_EQ(help.size(), 5);
+  QMenu* gravity = menus[2]->menu()->actions()[1]->menu();
+  ASSERT_NE(gravity, nullptr);
+  EXPECT_EQ(captions(gravity), QStringList({"&8 Earth", "&4 Earth", "&2 Earth", "&Earth",
+                                            "&Venus", "&Mars", "Moo&n"}));
+  EXPECT_TRUE(gravity->actions()[3]->isChecked());
+  EXPECT_FALSE(menus[0]->menu()->actions()[2]->isEnabled());  // Save
+  EXPECT_FALSE(menus[1]->menu()->actions()[5]->isEnabled());  // Sector Collapse
+  // No sound device here: Sound disabled and unchecked.
+  EXPECT_FALSE(menus[2]->menu()->actions()[0]->isEnabled());
+  EXPECT_FALSE(menus[2]->menu()->actions()[0]->isChecked());
+}
+
+TEST_F(Window, ShowsTheModelInItsWidgets) {
+  EXPECT_EQ(main().windowTitle(), "Tovan 2.4 (32-Bit)");
+  EXPECT_EQ(main().centralWidget()->palette().color(QPalette::Window), QColor(192, 255, 192));
+  QStringList labels;
+  for (QLabel* l : main().findChildren<QLabel*>())
+    if (l->isVisibleTo(&main())) labels << l->text();
+  for (const char* text : {"Select Erupt Parameters", "Dormant    ", "No File Loaded",
+                           "Manual Erupt", "Normal Speed", "Earth Gravity", "Mafic Lava",
+                           "Silicic Lave", "Stombolian Tephra", "Plinian Tephra",
+                           "Pyoclastic Surge/Flow", "Avalanche", "Sediments"})
+    EXPECT_TRUE(labels.contains(text)) << text;
+  QStringList buttons;
+  for (QPushButton* b : main().findChildren<QPushButton*>())
+    if (b->isVisibleTo(&main())) buttons << b->text() + (b->isEnabled() ? "+" : "-");
+  EXPECT_TRUE(buttons.contains("Erupt-"));
+  EXPECT_TRUE(buttons.contains("Halt-"));
+}
+
+TEST_F(Window, ResizeRuleOnTheRealWindow) {
+  Form& f = rig.form();
+  PlotWidget* plotWidget = main().plotWidget();
+  ASSERT_NE(plotWidget, nullptr);
+  const QSize minimum = main().size();
+  EXPECT_EQ(plotWidget->size(), QSize(633, 289));
+
+  // Smaller than the minimum: the window keeps its reference size.
+  main().resize(300, 200);
+  QApplication::processEvents();
+  EXPECT_EQ(main().size(), minimum);
+  EXPECT_EQ(f.Main.rect().width, 9600);
+  EXPECT_EQ(f.Main.rect().height, 7200);
+
+  // Larger by 100 x 60 pixels: the plot grows, the buttons move right and down, the panels down.
+  QWidget* erupt = nullptr;
+  for (QPushButton* b : main().findChildren<QPushButton*>())
+    if (b->text() == "Erupt") erupt = b;
+  ASSERT_NE(erupt, nullptr);
+  const QPoint eruptBefore = erupt->pos();
+  main().resize(minimum.width() + 100, minimum.height() + 60);
+  QApplication::processEvents();
+  EXPECT_EQ(f.Main.rect().width, 9600 + 1500);
+  EXPECT_EQ(f.Main.rect().height, 7200 + 900);
+  EXPECT_EQ(plotWidget->size(), QSize(733, 349));
+  EXPECT_EQ(plot.widthPx(), 733);
+  EXPECT_EQ(erupt->pos(), eruptBefore + QPoint(100, 60));
+  EXPECT_EQ(f.Legend.rect().top, 4680 + 900);
+  // The section was redrawn at the new size: the blue strip reaches the right edge.
+  const QImage& shown = plot.shown();
+  EXPECT_EQ(shown.pixel(shown.width() - 2, shown.height() * 630 / 690) & 0xFFFFFF, 0x000080u);
+}
+
+TEST_F(Window, ClosingRunsTheExitSequenceOnce) {
+  main().close();
+  EXPECT_EQ(rig.process.exits, 1);
+  EXPECT_EQ(rig.settings.writtenKeys,
+            (std::vector<std::string>{"Top", "Left", "Height", "Width"}));
+  EXPECT_FALSE(main().isVisible());
+}
+
+}  // namespace
+}  // namespace tovan

@@ -1,0 +1,97 @@
+#include "batch/batch.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "model/sim_state.h"
+
+namespace tovan {
+namespace {
+
+struct Run {
+  int status = 0;
+  std::string out, err;
+  std::vector<std::string> pictures;
+};
+
+Run run(const std::string& script) {
+  Run r;
+  std::ostringstream out, err;
+  BatchSession session(
+      out, err,
+      [&r](const SimState& st, const std::string& file, int w, int h) {
+        r.pictures.push_back(file + " " + std::to_string(w) + "x" + std::to_string(h) + " " +
+                             std::to_string(st.curPhase));
+        return file != "/unwritable.png";
+      },
+      "/opt/tovan");
+  std::istringstream in(script);
+  r.status = session.run(in);
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
+TEST(Batch, StartsWhereTheWindowStandsAfterStartUp) {
+  const Run r = run(
+      "# comments and blank lines are skipped\n"
+      "\n"
+      "print curPhase ventX strength surface[640] layerTop[640][3] layerColor[2] speedCal\n"
+      "print txtLoc cmdErupt.caption StatusBar2.1 StatusBar2.2 StatusBar1.4\n"
+      "print mnuSound.checked mnuSound.enabled cmdErupt.enabled Legend.visible cmdErupt.default\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "curPhase=0\nventX=640\nstrength=1\nsurface[640]=0\nlayerTop[640][3]=0\n"
+            "layerColor[2]=0\nspeedCal=100\n"
+            "txtLoc=12.8\ncmdErupt.caption=Erupt\nStatusBar2.1=Select Erupt Parameters\n"
+            "StatusBar2.2=Dormant    \nStatusBar1.4=Manual Erupt\n"
+            "mnuSound.checked=0\nmnuSound.enabled=0\ncmdErupt.enabled=0\nLegend.visible=1\n"
+            "cmdErupt.default=0\n");
+}
+
+TEST(Batch, ClicksNewAndPictures) {
+  const Run r = run(
+      "click mnuRef\n"
+      "new\n"
+      "png /tmp/a.png\n"
+      "png /tmp/b.png 640x345\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.pictures, (std::vector<std::string>{"/tmp/a.png 1280x690 0", "/tmp/b.png 640x345 0"}));
+}
+
+TEST(Batch, ErrorsNameTheLineAndStopTheScript) {
+  struct Case {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"print curPhase\nfrobnicate\nprint ventX\n", "line 2: unknown action 'frobnicate'"},
+      {"print nosuch\nprint ventX\n", "line 1: unknown name 'nosuch'"},
+      {"print layerTop[1281][0]\n", "line 1: unknown name 'layerTop[1281][0]'"},
+      {"click mnuNothing\n", "line 1: unknown control 'mnuNothing'"},
+      {"png /tmp/x.png 0x10\n", "line 1: bad picture size"},
+      {"png /unwritable.png\n", "line 1: cannot write '/unwritable.png'"},
+      {"seed\n", "line 1: 'seed' needs more arguments"},
+  };
+  for (const Case& c : cases) {
+    const Run r = run(c.script);
+    EXPECT_EQ(r.status, 2) << c.script;
+    EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("ventX="), std::string::npos) << "ran past the error: " << c.script;
+  }
+}
+
+TEST(Batch, DisabledControlsCannotBeClicked) {
+  const Run r = run("click cmdErupt\nclick mnuSave\nprint curPhase\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "disabled: cmdErupt\ndisabled: mnuSave\ncurPhase=0\n");
+}
+
+TEST(Batch, HiddenFieldsCannotBeTyped) {
+  const Run r = run("type txtLoc 5\nprint txtLoc\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "disabled: txtLoc\ntxtLoc=12.8\n");
+}
+
+}  // namespace
+}  // namespace tovan

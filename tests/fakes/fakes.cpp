@@ -1,0 +1,50 @@
+#include "fakes/fakes.h"
+
+#include <filesystem>
+
+#include "shell/shell.h"
+
+namespace tovan::test {
+
+std::vector<RecordingPlot::Call> RecordingPlot::only(const std::string& op) const {
+  std::vector<Call> out;
+  for (const Call& c : calls)
+    if (c.op == op) out.push_back(c);
+  return out;
+}
+
+bool FakeProcess::fileExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+long long FakeProcess::fileLength(const std::string& path) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  return ec ? -1 : static_cast<long long>(size);
+}
+
+TestRig::TestRig(Plot* realPlot) {
+  Services sv;
+  sv.pump = &pump;
+  sv.clock = &clock;
+  sv.plot = realPlot ? realPlot : &plot;
+  sv.sound = &sound;
+  sv.settings = &settings;
+  sv.messages = &messages;
+  sv.display = &display;
+  sv.process = &process;
+  sv.files = &files;
+  sv.help = &help;
+  core = std::make_unique<Core>(sv);
+  core->rng.seed(1);
+  connectHandlers(*core);
+}
+
+void TestRig::start() {
+  pump.queue.push_back([this] { form().introLabel4.click(); });
+  startUp(*core);
+  pump.queue.clear();
+}
+
+}  // namespace tovan::test

@@ -1,0 +1,160 @@
+// Fakes of the services, and a rig that builds a Core on them. The clock is virtual: waits take no
+// real time, and the pump runs scripted actions the way queued window events would run.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "model/core.h"
+#include "platform/memory_settings.h"
+#include "platform/virtual_clock.h"
+
+namespace tovan::test {
+
+using FakeClock = VirtualClock;
+
+// Runs one queued action per processEvents call, as window events arrive one by one; waiting
+// for events advances the virtual clock.
+class ScriptedPump : public EventPump {
+ public:
+  explicit ScriptedPump(FakeClock& clock) : clock_(clock) {}
+  std::deque<std::function<void()>> queue;
+  int calls = 0;
+  void processEvents() override {
+    ++calls;
+    if (queue.empty()) return;
+    auto action = std::move(queue.front());
+    queue.pop_front();
+    action();
+  }
+  void waitForEvents(double seconds) override {
+    if (queue.empty()) clock_.advance(seconds);
+    processEvents();
+  }
+
+ private:
+  FakeClock& clock_;
+};
+
+// Records every drawing call in user coordinates.
+class RecordingPlot : public Plot {
+ public:
+  struct Call {
+    std::string op;  // "persistent", "clear", "pen", "line", "box", "point", "text"
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int value = 0;  // colour, pen width or on/off
+    std::string text;
+    bool operator==(const Call&) const = default;
+  };
+  std::vector<Call> calls;
+  void setPersistent(bool on) override { calls.push_back({"persistent", 0, 0, 0, 0, on, {}}); }
+  void clear() override { calls.push_back({"clear", 0, 0, 0, 0, 0, {}}); }
+  void setPenWidth(int w) override { calls.push_back({"pen", 0, 0, 0, 0, w, {}}); }
+  void line(float x1, float y1, float x2, float y2, int c) override {
+    calls.push_back({"line", x1, y1, x2, y2, c, {}});
+  }
+  void box(float x1, float y1, float x2, float y2, int c) override {
+    calls.push_back({"box", x1, y1, x2, y2, c, {}});
+  }
+  void point(float x, float y, int c) override { calls.push_back({"point", x, y, 0, 0, c, {}}); }
+  void text(float x, float y, std::string_view t, int c) override {
+    calls.push_back({"text", x, y, 0, 0, c, std::string(t)});
+  }
+  std::vector<Call> only(const std::string& op) const;
+};
+
+class FakeSound : public SoundOutput {
+ public:
+  int devices = 0;
+  std::vector<std::pair<std::string, bool>> played;  // path, looping
+  int stops = 0;
+  int outputDeviceCount() override { return devices; }
+  void play(const std::string& path, bool loop) override { played.emplace_back(path, loop); }
+  void stop() override { ++stops; }
+};
+
+class RecordingMessages : public MessageBoxes {
+ public:
+  std::vector<std::string> texts;
+  std::vector<std::string> titles;
+  void show(const std::string& title, const std::string& text) override {
+    titles.push_back(title);
+    texts.push_back(text);
+  }
+};
+
+class FakeDisplay : public Display {
+ public:
+  int width = 1920 * 15, height = 1080 * 15;
+  int screenWidth() override { return width; }
+  int screenHeight() override { return height; }
+};
+
+class FakeProcess : public Process {
+ public:
+  std::string args;
+  std::string folder = "/opt/tovan";
+  int exits = 0;
+  std::string argumentText() override { return args; }
+  std::string programFolder() override { return folder; }
+  bool fileExists(const std::string& path) override;
+  long long fileLength(const std::string& path) override;
+  void exit() override { ++exits; }
+};
+
+class FakeFiles : public FileDialogs {
+ public:
+  std::optional<std::string> answer;  // the name the dialog returns; nullopt = cancel
+  std::vector<std::string> titles;
+  std::optional<std::string> openFile(const std::string& title, const std::string&) override {
+    titles.push_back(title);
+    return answer;
+  }
+  std::optional<std::string> saveFile(const std::string& title, const std::string&,
+                                      const std::string&) override {
+    titles.push_back(title);
+    return answer;
+  }
+};
+
+class FakeHelp : public HelpViewer {
+ public:
+  std::vector<std::string> opened;
+  int quits = 0;
+  void open(const std::string& file, const std::string& keyword) override {
+    opened.push_back(file + "#" + keyword);
+  }
+  void quit() override { ++quits; }
+};
+
+// A Core on fakes with every handler connected. `start()` runs the start-up with the splash
+// clicked away at once; tests that look at the start-up itself drive it by hand.
+struct TestRig {
+  FakeClock clock;
+  ScriptedPump pump{clock};
+  RecordingPlot plot;
+  FakeSound sound;
+  MemorySettings settings;
+  RecordingMessages messages;
+  FakeDisplay display;
+  FakeProcess process;
+  FakeFiles files;
+  FakeHelp help;
+  std::unique_ptr<Core> core;
+
+  // `plot`: a real drawing surface in place of the recording one.
+  explicit TestRig(Plot* plot = nullptr);
+  Core& c() { return *core; }
+  SimState& st() { return core->st; }
+  Form& form() { return core->form; }
+  // Start-up with the splash clicked at the first chance.
+  void start();
+};
+
+}  // namespace tovan::test

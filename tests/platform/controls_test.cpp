@@ -1,0 +1,97 @@
+#include "platform/controls.h"
+
+#include <gtest/gtest.h>
+
+namespace tovan {
+namespace {
+
+struct Counting {
+  Control panel{Kind::Panel, "panel"};
+  Control field{Kind::TextField, "field", "", &panel};
+  Control combo{Kind::ComboBox, "combo", "", &panel};
+  Control box{Kind::CheckBox, "box", "", &panel};
+  Control optA{Kind::OptionButton, "optA", "", &panel};
+  Control optB{Kind::OptionButton, "optB", "", &panel};
+  Control item{Kind::MenuItem, "item"};
+  int field_ = 0, combo_ = 0, box_ = 0, a_ = 0, b_ = 0, item_ = 0, changes = 0;
+  Control::Observer observer = [this](Control&) { ++changes; };
+  Counting() {
+    field.setHandler([this] { ++field_; });
+    combo.setHandler([this] { ++combo_; });
+    box.setHandler([this] { ++box_; });
+    optA.setHandler([this] { ++a_; });
+    optB.setHandler([this] { ++b_; });
+    item.setHandler([this] { ++item_; });
+    for (Control* c : {&panel, &field, &combo, &box, &optA, &optB, &item})
+      c->setObserver(&observer);
+  }
+};
+
+TEST(Controls, CodeWritesRunHandlersOnlyOnChange) {
+  Counting c;
+  c.field.setText("12.8");
+  c.field.setText("12.8");
+  c.field.setText("12.9");
+  EXPECT_EQ(c.field_, 2);
+  c.combo.setText("Valles Type");
+  c.combo.setText("Valles Type");
+  EXPECT_EQ(c.combo_, 1);
+  c.box.setChecked(false);  // already unchecked
+  EXPECT_EQ(c.box_, 0);
+  c.box.setChecked(true);
+  c.box.setChecked(true);
+  c.box.setChecked(false);
+  EXPECT_EQ(c.box_, 2);
+}
+
+TEST(Controls, OptionButtonsAreExclusiveAndRunOnSelection) {
+  Counting c;
+  c.optA.setChecked(true);
+  c.optB.setChecked(true);
+  EXPECT_FALSE(c.optA.checked());
+  EXPECT_TRUE(c.optB.checked());
+  EXPECT_EQ(c.a_, 1);
+  EXPECT_EQ(c.b_, 1);
+  c.optB.setChecked(false);  // clearing runs nothing, as a reset does to both
+  EXPECT_FALSE(c.optB.checked());
+  EXPECT_EQ(c.b_, 1);
+  c.optA.click();
+  c.optA.click();  // a click on the selected button changes nothing
+  EXPECT_EQ(c.a_, 2);
+}
+
+TEST(Controls, MenuCheckMarksRunNothingButClicksDo) {
+  Counting c;
+  c.item.setChecked(true);
+  EXPECT_EQ(c.item_, 0);
+  c.item.click();
+  EXPECT_EQ(c.item_, 1);
+  EXPECT_TRUE(c.item.checked());
+  c.box.click();
+  EXPECT_TRUE(c.box.checked());
+  EXPECT_EQ(c.box_, 1);
+}
+
+TEST(Controls, ObserverSeesEveryChangeAndNothingElse) {
+  Counting c;
+  c.field.setEnabled(true);  // unchanged
+  c.field.setVisible(true);
+  EXPECT_EQ(c.changes, 0);
+  c.field.setEnabled(false);
+  c.field.setText("x");
+  c.box.setChecked(true);
+  EXPECT_EQ(c.changes, 3);
+}
+
+TEST(Controls, ReachableNeedsTheWholeContainerChain) {
+  Counting c;
+  EXPECT_TRUE(c.field.reachable());
+  c.panel.setVisible(false);
+  EXPECT_FALSE(c.field.reachable());
+  c.panel.setVisible(true);
+  c.panel.setEnabled(false);
+  EXPECT_FALSE(c.field.reachable());
+}
+
+}  // namespace
+}  // namespace tovan

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/program_folder.h"
+#include "platform/random.h"
+#include "platform/switches.h"
+#include "platform/virtual_clock.h"
+
+namespace tovan {
+namespace {
+
+TEST(Switches, OnlyPositionsTwoToFiveCount) {
+  struct Case {
+    const char* args;
+    char letter;
+    bool on;
+  } cases[] = {{"/s", 's', true},    {"/S", 's', false},  {"s", 's', false},
+               {"-f -s", 's', true}, {"-f -s", 'f', true}, {"-abcds", 's', false},
+               {"", 's', false},     {"/la", 'a', true},   {"/la", 'l', true},
+               {"-x", 'f', false},   {"-ffff", 'f', true}, {"-xxxf", 'f', true}, {"-xxxxf", 'f', false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(switchOn(c.args, c.letter), c.on) << "'" << c.args << "' " << c.letter;
+}
+
+TEST(Clock, ElapsedAndWaitsSurviveMidnight) {
+  EXPECT_DOUBLE_EQ(elapsedSince(86399.5, 0.5), 1.0);
+  EXPECT_DOUBLE_EQ(elapsedSince(100.0, 103.0), 3.0);
+  VirtualClock clock(86398.0);
+  const double mark = clock.timer();
+  waitUntilElapsed(clock, mark, 3.0);
+  EXPECT_GE(elapsedSince(mark, clock.timer()), 3.0);
+  EXPECT_LT(elapsedSince(mark, clock.timer()), 3.01);
+  EXPECT_LT(clock.timer(), 2.0);  // it did wrap
+}
+
+TEST(Random, DrawsLieInTheUnitInterval) {
+  Random rng;
+  rng.seed(7);
+  for (int i = 0; i < 100000; ++i) {
+    const float r = rng.next();
+    ASSERT_GE(r, 0.0f);
+    ASSERT_LT(r, 1.0f);
+  }
+}
+
+TEST(Random, SeededRunsRepeatAndReseedsDoNot) {
+  Random a, b;
+  a.seed(42);
+  b.seed(42);
+  a.reseedFromTimer(100.0);
+  b.reseedFromTimer(999.0);  // a seeded run ignores the clock
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(a.next(), b.next());
+
+  // Reseeding from a clock that has not moved still gives new draws.
+  Random c;
+  std::set<float> firsts;
+  for (int i = 0; i < 20; ++i) {
+    c.reseedFromTimer(5000.0);
+    firsts.insert(c.next());
+  }
+  EXPECT_EQ(firsts.size(), 20u);
+}
+
+TEST(ProgramFolder, BuildTreeThenInstalledFolder) {
+  std::set<std::string> files;
+  auto exists = [&](const std::string& p) { return files.count(p) > 0; };
+  EXPECT_EQ(chooseProgramFolder("/b/bin", exists), "/b/bin");
+  files = {"/usr/bin/../share/tovan/opening.wav"};
+  EXPECT_EQ(chooseProgramFolder("/usr/bin", exists), "/usr/bin/../share/tovan");
+  files.insert("/usr/bin/opening.wav");
+  EXPECT_EQ(chooseProgramFolder("/usr/bin", exists), "/usr/bin");
+}
+
+}  // namespace
+}  // namespace tovan
