@@ -171,3 +171,23 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   return 0;
 }
+namespace tovan { namespace {
+void BM_TmpEmpty(benchmark::State& state) {
+  Bench bench;
+  bench.core->st.curPhase = 0;
+  for (auto _ : state) redrawSection(*bench.core);
+}
+BENCHMARK(BM_TmpEmpty)->Unit(benchmark::kMicrosecond);
+void BM_TmpLines(benchmark::State& state) {
+  Bench bench;
+  const SimState& st = bench.core->st;
+  for (auto _ : state) {
+    for (int k = 1; k <= st.curPhase; ++k)
+      for (int x = 1; x <= kColumns; ++x) {
+        const float below = st.layerTop(x, k - 1), top = st.layerTop(x, k);
+        if (top > below) bench.plot.line(x, 600 - below, x, 600 - top, 5);
+      }
+  }
+}
+BENCHMARK(BM_TmpLines)->Unit(benchmark::kMicrosecond);
+}}

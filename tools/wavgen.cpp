@@ -22,8 +22,12 @@ constexpr double kLoopFade = 0.25;  // seconds of tail crossfaded into the head 
 
 using Samples = std::vector<double>;
 
-std::size_t count(double seconds) { return static_cast<std::size_t>(seconds * kRate + 0.5); }
-double timeOf(std::size_t i) { return static_cast<double>(i) / kRate; }
+std::size_t count(double seconds) {
+  return static_cast<std::size_t>(seconds * kRate + 0.5);
+}
+double timeOf(std::size_t i) {
+  return static_cast<double>(i) / kRate;
+}
 
 // splitmix64, mapped to [0, 1) by our own lines: the same on every standard library.
 class Rng {
@@ -217,8 +221,12 @@ Samples chime(const std::vector<double>& notesHz) {
   return s;
 }
 
-Samples opening() { return chime({523.25, 659.26, 783.99, 1046.50}); }
-Samples closing() { return chime({1046.50, 783.99, 659.26, 523.25}); }
+Samples opening() {
+  return chime({523.25, 659.26, 783.99, 1046.50});
+}
+Samples closing() {
+  return chime({1046.50, 783.99, 659.26, 523.25});
+}
 
 // Magma forcing its way up: a deep rumble with a slow groaning undertone.
 Samples dikeIntrusion() {
@@ -410,13 +418,13 @@ std::string waveFile(const Samples& s, double peak) {
   std::string out = "RIFF";
   putLe(out, 36 + dataBytes, 4);
   out += "WAVEfmt ";
-  putLe(out, 16, 4);           // format chunk size
-  putLe(out, 1, 2);            // PCM
-  putLe(out, 1, 2);            // mono
-  putLe(out, kRate, 4);        // frames per second
-  putLe(out, 2 * kRate, 4);    // bytes per second
-  putLe(out, 2, 2);            // bytes per frame
-  putLe(out, 16, 2);           // bits per sample
+  putLe(out, 16, 4);         // format chunk size
+  putLe(out, 1, 2);          // PCM
+  putLe(out, 1, 2);          // mono
+  putLe(out, kRate, 4);      // frames per second
+  putLe(out, 2 * kRate, 4);  // bytes per second
+  putLe(out, 2, 2);          // bytes per frame
+  putLe(out, 16, 2);         // bits per sample
   out += "data";
   putLe(out, dataBytes, 4);
   for (double x : s) {
@@ -434,12 +442,18 @@ struct Sound {
 };
 
 const Sound kSounds[] = {
-    {"opening.wav", opening, 0.8},      {"closing.wav", closing, 0.8},
-    {"dikeint.wav", dikeIntrusion, 0.85}, {"dikecool.wav", dikeCooling, 0.7},
-    {"fault.wav", fault, 0.9},           {"lava.wav", lava, 0.85},
-    {"dome.wav", dome, 0.85},            {"stromb.wav", strombolian, 0.9},
-    {"plinian.wav", plinian, 0.8},       {"surge.wav", surge, 0.8},
-    {"erode.wav", erode, 0.5},           {"collapse.wav", collapse, 0.85},
+    {"opening.wav", opening, 0.8},
+    {"closing.wav", closing, 0.8},
+    {"dikeint.wav", dikeIntrusion, 0.85},
+    {"dikecool.wav", dikeCooling, 0.7},
+    {"fault.wav", fault, 0.9},
+    {"lava.wav", lava, 0.85},
+    {"dome.wav", dome, 0.85},
+    {"stromb.wav", strombolian, 0.9},
+    {"plinian.wav", plinian, 0.8},
+    {"surge.wav", surge, 0.8},
+    {"erode.wav", erode, 0.5},
+    {"collapse.wav", collapse, 0.85},
 };
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include "control/parameters.h"
 #include "model/core.h"
+#include "model/topo_file.h"
+#include "options/options.h"
 #include "model/reset.h"
 #include "model/section.h"
 #include "shell/shell.h"
@@ -7,6 +10,10 @@ namespace tovan {
 
 void connectHandlers(Core& core) {
   Form& f = core.form;
+  connectParameterHandlers(core);
+  connectOptionHandlers(core);
+  f.mnuOpen.setHandler([&core] { openTopoFile(core); });
+  f.mnuSave.setHandler([&core] { saveTopoFile(core); });
   f.mnuNew.setHandler([&core] { resetSimulation(core); });
   f.mnuRef.setHandler([&core] { redrawSection(core); });
   f.mnuExit.setHandler([&core] { exitProgram(core, false); });

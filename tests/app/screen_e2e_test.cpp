@@ -1,6 +1,7 @@
 // The real program on a virtual X display: started, the splash clicked away, the screen looked at.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>

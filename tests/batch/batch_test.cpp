@@ -9,14 +9,14 @@
 namespace tovan {
 namespace {
 
-struct Run {
+struct Outcome {
   int status = 0;
   std::string out, err;
   std::vector<std::string> pictures;
 };
 
-Run run(const std::string& script) {
-  Run r;
+Outcome run(const std::string& script) {
+  Outcome r;
   std::ostringstream out, err;
   BatchSession session(
       out, err,
@@ -34,7 +34,7 @@ Run run(const std::string& script) {
 }
 
 TEST(Batch, StartsWhereTheWindowStandsAfterStartUp) {
-  const Run r = run(
+  const Outcome r = run(
       "# comments and blank lines are skipped\n"
       "\n"
       "print curPhase ventX strength surface[640] layerTop[640][3] layerColor[2] speedCal\n"
@@ -51,7 +51,7 @@ TEST(Batch, StartsWhereTheWindowStandsAfterStartUp) {
 }
 
 TEST(Batch, ClicksNewAndPictures) {
-  const Run r = run(
+  const Outcome r = run(
       "click mnuRef\n"
       "new\n"
       "png /tmp/a.png\n"
@@ -74,7 +74,7 @@ TEST(Batch, ErrorsNameTheLineAndStopTheScript) {
       {"seed\n", "line 1: 'seed' needs more arguments"},
   };
   for (const Case& c : cases) {
-    const Run r = run(c.script);
+    const Outcome r = run(c.script);
     EXPECT_EQ(r.status, 2) << c.script;
     EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
     EXPECT_EQ(r.out.find("ventX="), std::string::npos) << "ran past the error: " << c.script;
@@ -82,13 +82,13 @@ TEST(Batch, ErrorsNameTheLineAndStopTheScript) {
 }
 
 TEST(Batch, DisabledControlsCannotBeClicked) {
-  const Run r = run("click cmdErupt\nclick mnuSave\nprint curPhase\n");
+  const Outcome r = run("click cmdErupt\nclick mnuSave\nprint curPhase\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "disabled: cmdErupt\ndisabled: mnuSave\ncurPhase=0\n");
 }
 
 TEST(Batch, HiddenFieldsCannotBeTyped) {
-  const Run r = run("type txtLoc 5\nprint txtLoc\n");
+  const Outcome r = run("type txtLoc 5\nprint txtLoc\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "disabled: txtLoc\ntxtLoc=12.8\n");
 }

@@ -16,6 +16,8 @@ namespace {
 constexpr double kFar = 1 << 24;
 // A slanted line costs a pen square per pixel of its length; the program draws with 1 and 2.
 constexpr int kMaxPenWidth = 64;
+// Whole user columns 0 to 1281 have their cells in a table.
+constexpr int kColumnCells = 1282;
 
 uint32_t pixelOf(int color) { return 0xFF000000u | paletteRgb(color); }
 
@@ -58,6 +60,10 @@ QtPlot::QtPlot(int widthPx, int heightPx) { resize(widthPx, heightPx); }
 void QtPlot::resize(int widthPx, int heightPx) {
   w_ = std::max(widthPx, 0);
   h_ = std::max(heightPx, 0);
+  xAxis_ = {w_, kPlotWidth, 1.0 / kPlotWidth};
+  yAxis_ = {h_, kPlotHeight, 1.0 / kPlotHeight};
+  columnCells_.resize(kColumnCells);
+  for (int x = 0; x < kColumnCells; ++x) columnCells_[static_cast<size_t>(x)] = xAxis_.cell(x);
   persistent_ = QImage(w_, h_, QImage::Format_RGB32);
   persistent_.fill(0xFF000000u);
   shown_ = QImage(w_, h_, QImage::Format_RGB32);
@@ -88,33 +94,48 @@ void QtPlot::clear() {
 
 void QtPlot::setPenWidth(int width) { penWidth_ = std::clamp(width, 1, kMaxPenWidth); }
 
-uint32_t* QtPlot::beginDraw() {
+inline uint32_t* QtPlot::beginDraw() {
   if (!persistentOn_) dirty_ = true;
   // bits() detaches the image if anyone else holds a copy of it.
   return reinterpret_cast<uint32_t*>(target().bits());
 }
 
-int QtPlot::pixelX(float x) const { return floorToInt(static_cast<double>(x) * w_ / kPlotWidth); }
-
-int QtPlot::pixelY(float y) const { return floorToInt(static_cast<double>(y) * h_ / kPlotHeight); }
-
-QtPlot::Span QtPlot::cellX(float x) const {
-  const int lo = pixelX(x);
-  return {lo, std::max(lo + 1, pixelX(x + 1.0f))};
+// Exact for every float v at any image size below 2^29 pixels (v * pixels and i * extent are exact
+// in double) and free of a division, which would dominate the cost of a short layer line.
+inline int QtPlot::Axis::pixel(float v) const {
+  const double p = static_cast<double>(v) * pixels;
+  const double q = std::clamp(p * inverse, -kFar, kFar);
+  int i = static_cast<int>(q);
+  i -= i > q;
+  // q may lie one rounding away from an integer: settle which side p is on exactly.
+  const double lo = i * extent;
+  if (lo > p)
+    --i;
+  else if (lo + extent <= p)
+    ++i;
+  return i;
 }
 
-QtPlot::Span QtPlot::cellY(float y) const {
-  const int lo = pixelY(y);
-  return {lo, std::max(lo + 1, pixelY(y + 1.0f))};
+inline QtPlot::Span QtPlot::Axis::cell(float v) const {
+  const int lo = pixel(v);
+  return {lo, std::max(lo + 1, pixel(v + 1.0f))};
 }
 
-QtPlot::Span QtPlot::widened(Span s) const {
+inline QtPlot::Span QtPlot::columnCell(float x) const {
+  if (x >= 0 && x < kColumnCells) {
+    const int i = static_cast<int>(x);
+    if (i == x) return columnCells_[static_cast<size_t>(i)];
+  }
+  return xAxis_.cell(x);
+}
+
+inline QtPlot::Span QtPlot::widened(Span s) const {
   if (s.hi - s.lo >= penWidth_) return s;
   const int lo = s.lo - (penWidth_ - (s.hi - s.lo)) / 2;
   return {lo, lo + penWidth_};
 }
 
-void QtPlot::fill(uint32_t* bits, Span cols, Span rows, uint32_t rgb) const {
+inline void QtPlot::fill(uint32_t* bits, Span cols, Span rows, uint32_t rgb) const {
   const int c0 = std::max(cols.lo, 0), c1 = std::min(cols.hi, w_);
   const int r0 = std::max(rows.lo, 0), r1 = std::min(rows.hi, h_);
   if (c0 >= c1 || r0 >= r1) return;
@@ -122,6 +143,8 @@ void QtPlot::fill(uint32_t* bits, Span cols, Span rows, uint32_t rgb) const {
   const int n = c1 - c0;
   if (n == 1) {
     for (int r = r0; r < r1; ++r, p += stride_) *p = rgb;
+  } else if (n == 2) {
+    for (int r = r0; r < r1; ++r, p += stride_) p[0] = p[1] = rgb;
   } else {
     for (int r = r0; r < r1; ++r, p += stride_) std::fill_n(p, n, rgb);
   }
@@ -133,10 +156,10 @@ void QtPlot::line(float x1, float y1, float x2, float y2, int color) {
   const uint32_t rgb = pixelOf(color);
   if (x1 == x2) {
     const auto [top, bottom] = std::minmax(y1, y2);
-    fill(bits, widened(cellX(x1)), {pixelY(top), pixelY(bottom) + 1}, rgb);
+    fill(bits, widened(columnCell(x1)), {yAxis_.pixel(top), yAxis_.pixel(bottom) + 1}, rgb);
   } else if (y1 == y2) {
     const auto [left, right] = std::minmax(x1, x2);
-    fill(bits, {pixelX(left), pixelX(right) + 1}, widened(cellY(y1)), rgb);
+    fill(bits, {xAxis_.pixel(left), xAxis_.pixel(right) + 1}, widened(yAxis_.cell(y1)), rgb);
   } else {
     slantedLine(bits, x1, y1, x2, y2, rgb);
   }
@@ -185,17 +208,18 @@ void QtPlot::box(float x1, float y1, float x2, float y2, int color) {
   uint32_t* bits = beginDraw();
   const auto [left, right] = std::minmax(x1, x2);
   const auto [top, bottom] = std::minmax(y1, y2);
-  fill(bits, {pixelX(left), cellX(right).hi}, {pixelY(top), cellY(bottom).hi}, pixelOf(color));
+  fill(bits, {xAxis_.pixel(left), xAxis_.cell(right).hi}, {yAxis_.pixel(top), yAxis_.cell(bottom).hi},
+       pixelOf(color));
 }
 
 void QtPlot::point(float x, float y, int color) {
   if (std::isnan(x) || std::isnan(y)) return;
-  fill(beginDraw(), widened(cellX(x)), widened(cellY(y)), pixelOf(color));
+  fill(beginDraw(), widened(xAxis_.cell(x)), widened(yAxis_.cell(y)), pixelOf(color));
 }
 
 void QtPlot::text(float x, float y, std::string_view text, int color) {
   if (std::isnan(x) || std::isnan(y) || text.empty() || w_ == 0 || h_ == 0) return;
-  const int px = pixelX(x), py = pixelY(y);
+  const int px = xAxis_.pixel(x), py = yAxis_.pixel(y);
   // Nothing of a label this far out can reach the image.
   if (px >= w_ || py >= h_ || px < -(1 << 16) || py < -(1 << 16)) return;
   if (!font_) {

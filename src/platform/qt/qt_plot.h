@@ -11,6 +11,7 @@
 #include <QImage>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/plot.h"
 
@@ -46,14 +47,21 @@ class QtPlot : public Plot {
   struct Span {
     int lo, hi;
   };
+  // One axis of the user scale: user coordinate v lies in pixel floor(v * pixels / extent).
+  struct Axis {
+    int pixels = 0;
+    double extent = 1;
+    double inverse = 1;
+    int pixel(float v) const;
+    // The pixels of the cell [v, v + 1), at least one.
+    Span cell(float v) const;
+  };
 
   QImage& target() { return persistentOn_ ? persistent_ : shown_; }
   // The target's pixels for writing; marks the shown image changed when drawing live.
   uint32_t* beginDraw();
-  int pixelX(float x) const;
-  int pixelY(float y) const;
-  Span cellX(float x) const;
-  Span cellY(float y) const;
+  // The cell of column x, from the table for the whole columns the layers use.
+  Span columnCell(float x) const;
   Span widened(Span s) const;
   void fill(uint32_t* bits, Span cols, Span rows, uint32_t rgb) const;
   void slantedLine(uint32_t* bits, float x1, float y1, float x2, float y2, uint32_t rgb) const;
@@ -64,6 +72,8 @@ class QtPlot : public Plot {
   bool dirty_ = true;
   int penWidth_ = 1;
   // Geometry of both images, cached for the per-call path.
+  Axis xAxis_, yAxis_;
+  std::vector<Span> columnCells_;  // xAxis_.cell(x) for x = 0 to 1281
   int w_ = 0, h_ = 0;
   qsizetype stride_ = 0;  // in pixels
   std::optional<QFont> font_;  // made on first use: a font needs the application object

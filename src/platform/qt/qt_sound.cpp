@@ -6,8 +6,10 @@
 namespace tovan {
 
 QtSound::QtSound() : outputs_(static_cast<int>(QMediaDevices::audioOutputs().size())) {
+  // A device plugged in (or a sound server started) later is used from the next sound on.
   QObject::connect(&devices_, &QMediaDevices::audioOutputsChanged, &effect_, [this] {
     outputs_ = static_cast<int>(QMediaDevices::audioOutputs().size());
+    effect_.setAudioDevice(QMediaDevices::defaultAudioOutput());
   });
   QObject::connect(&effect_, &QSoundEffect::statusChanged, &effect_, [this] { statusChanged(); });
 }
@@ -25,17 +27,12 @@ void QtSound::play(const std::string& path, bool loop) {
   if (!QFileInfo(file).isFile()) return;
   effect_.setLoopCount(loop ? QSoundEffect::Infinite : 1);
   effect_.setSource(QUrl::fromLocalFile(file));
-  // The same file again is already loaded (or already failed): no status change will come.
-  switch (effect_.status()) {
-    case QSoundEffect::Ready:
-      effect_.play();
-      break;
-    case QSoundEffect::Loading:
-      pending_ = true;
-      break;
-    default:
-      break;
-  }
+  // Loading runs in the background; the same file again is already loaded (or already failed),
+  // and then no status change will come.
+  if (effect_.status() == QSoundEffect::Ready)
+    effect_.play();
+  else if (effect_.status() != QSoundEffect::Error)
+    pending_ = true;
 }
 
 void QtSound::stop() {
@@ -43,7 +40,9 @@ void QtSound::stop() {
   effect_.stop();
 }
 
-bool QtSound::active() const { return pending_ || effect_.isPlaying(); }
+bool QtSound::active() const {
+  return pending_ || effect_.isPlaying();
+}
 
 void QtSound::statusChanged() {
   if (!pending_ || effect_.status() == QSoundEffect::Loading) return;

@@ -1,6 +1,7 @@
 // The sound output on one QSoundEffect: one wave file plays at a time.
 #pragma once
 
+#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <string>

@@ -1,0 +1,188 @@
+// The two OK buttons and the strength field: what turns typed parameters into the committed
+// state that the next Erupt runs with.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "control/parameters.h"
+#include "model/core.h"
+#include "platform/numbers.h"
+
+namespace tovan {
+namespace {
+
+float number(const Control& field) { return static_cast<float>(fieldNumber(field.text())); }
+
+void setMessage(Core& core, const std::string& text) { core.form.statusBar2[0].setText(text); }
+
+// Both OKs end the same way: Erupt is the default button, ready to run.
+void readyToErupt(Form& f) {
+  f.Command1.setDefault(false);
+  f.Command2.setDefault(false);
+  f.cmdErupt.setDefault(true);
+  f.cmdErupt.setEnabled(true);
+  f.cmdHalt.setDefault(false);
+  f.cmdHalt.setEnabled(false);
+}
+
+void capParticles(Core& core) {
+  if (core.st.nPart > 50) core.st.nPart = 50;
+  core.form.txtPart.setText(formatFixed(core.st.nPart, 0));
+}
+
+// A Mazama caldera needs a composite cone: ground at the vent at least 15 units above the
+// ground 1 km away on at least one side. Anything but "Mazama Type" becomes "Valles Type".
+void calderaStyleCheck(Core& core) {
+  Form& f = core.form;
+  const SimState& st = core.st;
+  if (f.CaldStyle.text() != "Mazama Type") {
+    f.CaldStyle.setText("Valles Type");
+    return;
+  }
+  const int vent = std::clamp<int>(st.ventX, 0, kColumns);
+  const int left = std::max(vent - 50, 1);
+  const int right = std::min(vent + 50, kColumns);
+  const auto& s = st.surface;
+  const float here = s[static_cast<size_t>(vent)];
+  if (here < s[static_cast<size_t>(left)] + 15.0f && here < s[static_cast<size_t>(right)] + 15.0f) {
+    core.message("Composite cone structure not found for Mazama Type, using Valles Type");
+    f.CaldStyle.setText("Valles Type");
+  }
+}
+
+// A scarp position in km, or nothing after telling the user which one is wrong.
+bool scarpColumn(Core& core, const Control& field, const char* which, int16_t& column) {
+  const double km = fieldNumber(field.text());
+  if (km < 1.0 || km > 25.6) {
+    core.message(std::string("Please enter a valid scarp ") + which + " location");
+    return false;
+  }
+  column = toInt16(km * 50.0);
+  return true;
+}
+
+}  // namespace
+
+void eruptionOk(Core& core) {
+  Form& f = core.form;
+  SimState& st = core.st;
+  int16_t kind = 0;
+  if (f.mnuPfs.checked()) kind = 1;
+  else if (f.mnuStrom.checked()) kind = 2;
+  else if (f.mnuLava.checked()) kind = 3;
+  else if (f.mnuDome.checked()) kind = 4;
+  else if (f.mnuPlin.checked()) kind = 5;
+  else if (f.mnuCol.checked()) kind = 6;
+  if (kind == 0) return;  // the panel offers OK only with an eruption kind chosen
+
+  if (f.mnuStatic.checked()) f.chkCaldDiat.setChecked(false);
+  if (f.txtLoc.visible()) {
+    const float km = number(f.txtLoc);
+    if (!(km >= 0.0f && km <= 25.6f)) {
+      core.message("Please enter a valid vent location");
+      return;
+    }
+    st.ventKm = km;
+    st.ventX = toInt16(km * 50.0f);
+  }
+  if (f.txtStr.visible()) st.strength = number(f.txtStr);
+  if (f.txtWind.visible()) st.windSpeed = number(f.txtWind);
+  if (f.txtPart.visible()) st.nPart = toInt16(fieldNumber(f.txtPart.text()));
+
+  switch (kind) {
+    case 3:
+      setMessage(core, "Hawaiian (Basaltic) Lava Eruption");
+      break;
+    case 4:
+      setMessage(core, "Dome (Silicic) Lava Eruption");
+      break;
+    case 2:
+      st.strength = std::clamp(st.strength, 0.2f, 2.0f);
+      f.txtStr.setText(formatFixed(st.strength, 2));
+      capParticles(core);
+      setMessage(core, "Strombolian (Scoria) Eruption");
+      if (f.chkCaldDiat.checked()) setMessage(core, "Diatreme Eruption");
+      break;
+    case 1:
+      setMessage(core, "Pyroclastic Flow/Surge Eruption");
+      st.heimCoef = std::clamp(st.strength, 0.05f, 0.8f);
+      f.txtStr.setText(formatFixed(st.heimCoef, 2));
+      capParticles(core);
+      if (f.chkCaldDiat.checked()) {
+        calderaStyleCheck(core);
+        setMessage(core, "Caldera Ignimbrite Eruption (" + f.CaldStyle.text() + ")");
+      }
+      break;
+    case 5:
+      st.strength = std::clamp(st.strength, 0.2f, 1.0f);
+      f.txtStr.setText(formatFixed(st.strength, 2));
+      setMessage(core, st.strength < 0.5f ? "Subplinian Eruption" : "Plinian (Pumice) Eruption");
+      st.caldStage = 0;
+      capParticles(core);
+      if (f.chkCaldDiat.checked()) {
+        calderaStyleCheck(core);
+        setMessage(core, "Caldera Plinian Eruption (" + f.CaldStyle.text() + ")");
+      }
+      break;
+    case 6: {
+      int16_t top = 0, base = 0;
+      if (!scarpColumn(core, f.txtCtop, "top", top)) return;
+      if (!scarpColumn(core, f.txtCbase, "base", base)) return;
+      st.ventX = top;
+      st.scarpBaseX = base;
+      setMessage(core, "Sector Collapse Eruption");
+      break;
+    }
+  }
+  st.eruptKind = kind;
+  st.eruptStatus = f.statusBar2[0].text();
+  readyToErupt(f);
+}
+
+void tectonicOk(Core& core) {
+  Form& f = core.form;
+  const std::string phase = "Phase: " + formatFixed(core.st.curPhase, 0);
+  if (f.opFault.checked()) {
+    setMessage(core, "Faulting Interval");
+    f.statusBar2[1].setText(phase + "  (Dormant)     ");
+  } else {
+    setMessage(core, "Erosion Interval");
+    f.statusBar2[1].setText(phase + "  (Dormant)  Cycle:   ");
+  }
+  readyToErupt(f);
+  core.st.eruptStatus = f.statusBar2[0].text();
+}
+
+void strengthChanged(Core& core) {
+  Form& f = core.form;
+  SimState& st = core.st;
+  f.cmdErupt.setEnabled(false);
+  const bool still = !f.mnuStatic.checked();
+  // The typing form of the caldera-box rule keeps a check mark while the value passes.
+  auto calderaBox = [&f](bool allowed) {
+    if (allowed) {
+      f.chkCaldDiat.setEnabled(true);
+    } else {
+      f.chkCaldDiat.setEnabled(false);
+      f.chkCaldDiat.setChecked(false);
+    }
+  };
+  if (f.mnuStrom.checked()) {
+    st.strength = number(f.txtStr);
+    calderaBox(st.strength <= 0.3f && still);
+    applyParticleRule(core, 50.0f * st.strength);
+  } else if (f.mnuPfs.checked()) {
+    st.heimCoef = number(f.txtStr);
+    calderaBox(st.heimCoef <= 0.4f && still);
+    applyParticleRule(core, 20.0f + 30.0f * (1.0f - st.heimCoef) * st.speedCal);
+  } else if (f.mnuPlin.checked()) {
+    st.strength = number(f.txtStr);
+    calderaBox(st.strength >= 0.5f && still);
+    applyParticleRule(core, 50.0f * st.strength * st.speedCal);
+  } else if (f.mnuCol.checked()) {
+    st.heimCoef = number(f.txtStr);
+    if (st.heimCoef >= 0.5f && still) core.message("If Heim Coef. too large, avalanche may unrealistic!");
+  }
+}
+
+}  // namespace tovan

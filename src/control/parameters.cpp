@@ -1,0 +1,255 @@
+#include "control/parameters.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/core.h"
+#include "platform/numbers.h"
+
+namespace tovan {
+namespace {
+
+float number(const Control& field) { return static_cast<float>(fieldNumber(field.text())); }
+
+bool staticOn(const Form& f) { return f.mnuStatic.checked(); }
+
+enum class Rows { LocationOnly, All, StrengthOnly };
+
+struct KindLayout {
+  Control Form::*item;
+  Rows rows;
+  const char* strengthCaption;  // nullptr: the row is hidden and keeps its caption
+  const char* panelCaption;
+  const char* prompt;  // nullptr: the message line keeps its text
+  const char* eruptCaption;
+};
+
+constexpr KindLayout kLayouts[] = {
+    {&Form::mnuLava, Rows::LocationOnly, nullptr, "Lava Flow Parameters",
+     "Choose Basaltic Lava Parameters", "Erupt"},
+    {&Form::mnuDome, Rows::LocationOnly, nullptr, "Dome Lava Parameters",
+     "Choose Silicic Lava Parameters", "Erupt"},
+    {&Form::mnuStrom, Rows::All, "Strength", "Strombolian Parameters",
+     "Choose Strombolian Parameters", "Erupt"},
+    {&Form::mnuPlin, Rows::All, "Strength", "Plinian Parameters", "Choose Plinian Parameters",
+     "Erupt"},
+    {&Form::mnuPfs, Rows::All, "Heim Coef.", "Pyroclastic Flow/Surge Parameters", nullptr,
+     "Erupt"},
+    {&Form::mnuCol, Rows::StrengthOnly, "Heim Coef.", "Sector Collapse Parameters",
+     "Choose Sector Collapse Parameters", "Collapse"},
+};
+
+void showRows(Form& f, Rows rows) {
+  const bool all = rows == Rows::All;
+  for (Control* c : {&f.labLoc, &f.txtLoc}) c->setVisible(rows != Rows::StrengthOnly);
+  for (Control* c : {&f.labStr, &f.txtStr}) c->setVisible(rows != Rows::LocationOnly);
+  for (Control* c : {&f.labWind, &f.txtWind, &f.labPart, &f.txtPart}) c->setVisible(all);
+  f.panTephra.setVisible(all);
+  f.panTephra.setEnabled(all);
+  f.panCol.setVisible(rows == Rows::StrengthOnly);
+}
+
+// The kind choice's form of the caldera-box rule: the box always ends unchecked.
+void resetCalderaBox(Form& f, const char* caption, bool allowed) {
+  f.chkCaldDiat.setCaption(caption);
+  f.chkCaldDiat.setChecked(false);
+  f.chkCaldDiat.setEnabled(allowed && !staticOn(f));
+  f.CaldStyle.setVisible(false);
+}
+
+void kindSteps(Core& core, Control& item) {
+  Form& f = core.form;
+  SimState& st = core.st;
+  const bool noLayers = st.curPhase == 0;
+  if (&item == &f.mnuStrom || &item == &f.mnuPlin) {
+    const bool strom = &item == &f.mnuStrom;
+    if (noLayers) f.txtStr.setText("1.00");
+    st.strength = number(f.txtStr);
+    f.chkDirected.setEnabled(false);
+    f.chkDirected.setChecked(false);
+    if (strom) {
+      resetCalderaBox(f, "Diatreme", st.strength <= 0.3f);
+      applyParticleRule(core, 50.0f * st.strength);
+    } else {
+      resetCalderaBox(f, "Caldera", st.strength >= 0.5f);
+      applyParticleRule(core, 50.0f * st.strength * st.speedCal);
+    }
+  } else if (&item == &f.mnuPfs) {
+    if (number(f.txtStr) > 0.8f) f.txtStr.setText("0.50");
+    if (noLayers) f.txtStr.setText("0.4");
+    st.heimCoef = number(f.txtStr);
+    f.chkDirected.setEnabled(true);
+    f.chkDirected.setChecked(false);
+    resetCalderaBox(f, "Caldera", st.heimCoef <= 0.4f);
+    applyParticleRule(core, 20.0f + 30.0f * (1.0f - st.heimCoef) * st.speedCal);
+  } else if (&item == &f.mnuCol) {
+    if (number(f.txtStr) > 0.4f) {
+      f.txtStr.setText("0.30");
+      st.heimCoef = 0.3f;
+    }
+  }
+}
+
+void chooseEruptionKind(Core& core, const KindLayout& layout) {
+  Form& f = core.form;
+  Control& item = f.*(layout.item);
+  chooseOnly(f, item);
+  f.Tectonic.setVisible(false);
+  f.Legend.setVisible(false);
+  f.Change.setVisible(true);
+  f.Change.setEnabled(true);
+  showRows(f, layout.rows);
+  if (layout.strengthCaption) f.labStr.setCaption(layout.strengthCaption);
+  kindSteps(core, item);
+  f.Change.setCaption(layout.panelCaption);
+  if (layout.prompt) f.statusBar2[0].setText(layout.prompt);
+  f.cmdErupt.setCaption(layout.eruptCaption);
+  f.Command1.setEnabled(true);
+  f.Command1.setDefault(true);
+  f.Command2.setDefault(false);
+  f.Command3.setEnabled(true);
+  f.cmdErupt.setDefault(false);
+  f.cmdErupt.setEnabled(false);
+  f.cmdHalt.setDefault(false);
+  f.cmdHalt.setEnabled(false);
+  f.statusBar1[3].setText("Manual Erupt");
+}
+
+void showDownWhenDipIsZero(Form& f) { f.Down.setVisible(number(f.txtDip) == 0.0f); }
+
+void chooseTectonic(Core& core) {
+  Form& f = core.form;
+  chooseOnly(f, f.mnuTec);
+  f.Tectonic.setVisible(true);
+  f.Tectonic.setEnabled(true);
+  f.Legend.setVisible(false);
+  f.Change.setVisible(false);
+  if (f.opErode.checked()) f.panFault.setVisible(false);
+  if (f.opFault.checked()) {
+    f.panFault.setVisible(true);
+    showDownWhenDipIsZero(f);
+  }
+  f.Tectonic.setCaption("Tectonic Parameters");
+  f.statusBar2[0].setText("Choose Tectonic Parameters");
+  f.Command1.setDefault(false);
+  f.Command2.setEnabled(true);
+  f.Command2.setDefault(true);
+  f.Command4.setEnabled(true);
+  f.cmdErupt.setDefault(false);
+  f.cmdErupt.setEnabled(false);
+  f.cmdHalt.setDefault(false);
+  f.cmdHalt.setEnabled(false);
+  if (!f.opFault.checked() && !f.opErode.checked()) f.Command2.setEnabled(false);
+  f.statusBar1[3].setText("Manual Erupt");
+}
+
+void staticToggle(Core& core) {
+  Form& f = core.form;
+  f.Tectonic.setVisible(false);
+  f.Change.setVisible(false);
+  f.Legend.setVisible(true);
+  for (Control* item : kindItems(f)) item->setChecked(false);
+  if (!f.mnuStatic.checked()) {
+    applyStaticMenuState(f);
+  } else {
+    for (Control* item : kindItems(f)) item->setEnabled(true);
+    f.mnuStatic.setChecked(false);
+  }
+  f.cmdErupt.setEnabled(false);
+}
+
+// Every field and box handler ends with Erupt disabled until the next OK.
+void connectField(Core& core, Control& control, void (*effect)(Core&)) {
+  control.setHandler([&core, effect] {
+    if (effect) effect(core);
+    core.form.cmdErupt.setEnabled(false);
+  });
+}
+
+}  // namespace
+
+std::array<Control*, 8> kindItems(Form& f) {
+  return {&f.mnuLava, &f.mnuDome, &f.mnuStrom, &f.mnuPlin,
+          &f.mnuPfs,  &f.mnuCol,  &f.mnuTec,   &f.mnuAuto};
+}
+
+void chooseOnly(Form& f, Control& chosen) {
+  for (Control* item : kindItems(f)) item->setChecked(item == &chosen);
+}
+
+void applyStaticMenuState(Form& f) {
+  for (Control* item : {&f.mnuLava, &f.mnuDome, &f.mnuTec, &f.mnuCol}) item->setEnabled(false);
+  for (Control* item : {&f.mnuStrom, &f.mnuPlin, &f.mnuPfs, &f.mnuAuto}) item->setEnabled(true);
+  f.mnuStatic.setChecked(true);
+}
+
+void parametersMenuOpening(Core& core) {
+  Form& f = core.form;
+  if (core.st.curPhase == 0) {
+    f.mnuCol.setEnabled(false);
+    f.mnuTec.setEnabled(false);
+  } else if (!f.mnuStatic.checked()) {
+    f.mnuCol.setEnabled(true);
+    f.mnuTec.setEnabled(true);
+  }
+  if (core.st.curPhase >= kMaxLayers) applyStaticMenuState(f);
+}
+
+void applyParticleRule(Core& core, float count) {
+  const float limited = std::clamp(count, 20.0f, 50.0f);
+  core.st.nPart = toInt16(limited);
+  core.form.txtPart.setText(formatFixed(core.st.nPart, 0));
+}
+
+void connectParameterHandlers(Core& core) {
+  Form& f = core.form;
+  for (const KindLayout& layout : kLayouts)
+    (f.*(layout.item)).setHandler([&core, &layout] { chooseEruptionKind(core, layout); });
+  f.mnuTec.setHandler([&core] { chooseTectonic(core); });
+  f.mnuStatic.setHandler([&core] { staticToggle(core); });
+  f.mnuPar.setHandler([&core] { parametersMenuOpening(core); });
+  f.Command1.setHandler([&core] { eruptionOk(core); });
+  f.Command2.setHandler([&core] { tectonicOk(core); });
+  f.Command3.setHandler([&core] {
+    core.form.Change.setVisible(false);
+    core.form.Legend.setVisible(true);
+    core.yield();
+  });
+  f.Command4.setHandler([&core] {
+    core.form.Tectonic.setVisible(false);
+    core.form.Legend.setVisible(true);
+  });
+  f.txtStr.setHandler([&core] { strengthChanged(core); });
+
+  connectField(core, f.txtLoc, [](Core& c) {
+    c.st.ventKm = number(c.form.txtLoc);
+    c.st.ventX = toInt16(c.st.ventKm * 50.0f);
+  });
+  connectField(core, f.txtWind, [](Core& c) { c.st.windSpeed = number(c.form.txtWind); });
+  connectField(core, f.txtPart,
+               [](Core& c) { c.st.nPart = toInt16(fieldNumber(c.form.txtPart.text())); });
+  connectField(core, f.txtDip, [](Core& c) { showDownWhenDipIsZero(c.form); });
+  connectField(core, f.txtMag, nullptr);
+  connectField(core, f.txtTloc, nullptr);
+  connectField(core, f.chkDirected, nullptr);
+  connectField(core, f.chkCaldDiat, [](Core& c) {
+    Form& form = c.form;
+    if (form.mnuPfs.checked() || form.mnuPlin.checked())
+      form.CaldStyle.setVisible(!form.CaldStyle.visible());
+  });
+  connectField(core, f.opFault, [](Core& c) {
+    Form& form = c.form;
+    form.panFault.setVisible(true);
+    showDownWhenDipIsZero(form);
+    form.cmdErupt.setCaption("Fault");
+    if (!form.mnuAuto.checked()) form.Command2.setEnabled(true);
+  });
+  connectField(core, f.opErode, [](Core& c) {
+    Form& form = c.form;
+    form.panFault.setVisible(false);
+    form.cmdErupt.setCaption("Erode");
+    if (!form.mnuAuto.checked()) form.Command2.setEnabled(true);
+  });
+}
+
+}  // namespace tovan

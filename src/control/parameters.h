@@ -1,0 +1,36 @@
+// The Parameters menu and the two parameter panels: choosing what Erupt runs, the field
+// handling that keeps the model in step with typing, and the two OK buttons that commit.
+#pragma once
+
+#include <array>
+
+namespace tovan {
+
+struct Core;
+class Control;
+struct Form;
+
+// Attaches the handlers of the Parameters menu, the Static Eruption item, the panels' fields,
+// boxes and buttons.
+void connectParameterHandlers(Core& core);
+
+// The eight items of the Parameters menu that choose what Erupt runs; at most one is checked.
+std::array<Control*, 8> kindItems(Form& form);
+
+// Checks `item` and unchecks the other seven kind items.
+void chooseOnly(Form& form, Control& item);
+
+// The menu state of static eruptions: only the kinds that can erupt without a new layer.
+void applyStaticMenuState(Form& form);
+
+// The Parameters menu's enabling rule, run each time the menu opens.
+void parametersMenuOpening(Core& core);
+
+// The particle-count rule: `count` limited to 20..50, rounded, stored in nPart and shown.
+void applyParticleRule(Core& core, float count);
+
+void eruptionOk(Core& core);
+void tectonicOk(Core& core);
+void strengthChanged(Core& core);
+
+}  // namespace tovan
