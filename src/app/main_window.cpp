@@ -26,13 +26,6 @@ namespace {
 constexpr int kFrameWidth = 120;
 constexpr int kFrameHeight = 690;
 
-QFont boldPixels(int pixels) {
-  QFont f(QStringLiteral("Sans Serif"));
-  f.setPixelSize(pixels);
-  f.setBold(true);
-  return f;
-}
-
 }  // namespace
 
 PlotWidget::PlotWidget(QtPlot& plot, QWidget* parent) : QWidget(parent), plot_(plot) {
@@ -52,7 +45,7 @@ void PlotWidget::resizeEvent(QResizeEvent*) {
 
 MainWindow::MainWindow(Core& core, QtPlot& plot, WidgetMap& widgets)
     : core_(core), plot_(plot), widgets_(widgets) {
-  setFont(boldPixels(11));
+  setFont(uiFont(11));
   client_ = new QWidget(this);
   QPalette p = client_->palette();
   p.setColor(QPalette::Window, QColor(192, 255, 192));
@@ -71,7 +64,7 @@ MainWindow::MainWindow(Core& core, QtPlot& plot, WidgetMap& widgets)
     });
   }
   for (Control* button : {&f.cmdErupt, &f.cmdHalt})
-    if (QWidget* w = widgets_.widget(*button)) w->setFont(boldPixels(16));
+    if (QWidget* w = widgets_.widget(*button)) w->setFont(uiFont(16));
   buildStatusBars(client_);
 
   auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), this);

@@ -13,17 +13,6 @@
 #include "platform/qt/qt_services.h"
 
 namespace tovan {
-namespace {
-
-QFont boldFont(const char* family, int pixels) {
-  QFont f(QString::fromLatin1(family));
-  f.setPixelSize(pixels);
-  f.setBold(true);
-  return f;
-}
-
-}  // namespace
-
 QImage volcanoPicture(int width, int height) {
   // A shield with a scoria cone, a dome and an ash blanket: the deposits the program builds.
   auto st = std::make_unique<SimState>();
@@ -54,7 +43,7 @@ QImage volcanoPicture(int width, int height) {
 SideWindow::SideWindow(Core& core, Control& window, WidgetMap& widgets, Qt::WindowFlags flags,
                        bool clickHides)
     : QWidget(nullptr, flags), core_(core), window_(window), clickHides_(clickHides) {
-  setFont(boldFont("Sans Serif", 11));
+  setFont(uiFont(11));
   QPalette p = palette();
   p.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(p);
@@ -68,16 +57,16 @@ SideWindow::SideWindow(Core& core, Control& window, WidgetMap& widgets, Qt::Wind
       label->setPixmap(QPixmap::fromImage(volcanoPicture(px(image->rect().width) * 2,
                                                          px(image->rect().height) * 2)));
   }
-  if (QWidget* w = widgets.widget(f.introPanel3D2)) w->setFont(boldFont("Arial", 48));
+  if (QWidget* w = widgets.widget(f.introPanel3D2)) w->setFont(uiFont(48, true, "Liberation Sans"));
   if (QWidget* w = widgets.widget(f.aboutSSPanel2)) {
-    QFont big = boldFont("Sans Serif", 32);
-    big.setBold(false);
-    w->setFont(big);
+    w->setFont(uiFont(32, false));
   }
-  if (QWidget* w = widgets.widget(f.aboutCommand1)) w->setFont(boldFont("Sans Serif", 13));
+  if (QWidget* w = widgets.widget(f.aboutCommand1)) w->setFont(uiFont(13));
   for (const Control* c : {&f.introPanel3D2, &f.introLabel1, &f.introLabel4, &f.aboutSSPanel2})
-    if (auto* label = qobject_cast<QLabel*>(widgets.widget(*c)))
+    if (auto* label = qobject_cast<QLabel*>(widgets.widget(*c))) {
       label->setAlignment(Qt::AlignCenter);
+      label->setAutoFillBackground(true);  // the 3-D panels stand on the picture
+    }
   for (const Control* c : {&f.introLabel2, &f.introLabel3, &f.introLabel4}) {
     if (auto* label = qobject_cast<QLabel*>(widgets.widget(*c))) {
       QPalette lp = label->palette();

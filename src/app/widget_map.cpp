@@ -48,16 +48,17 @@ class CaptionPanel : public QFrame {
   QLabel* caption_;
 };
 
-QFont boldPixels(int pixels) {
-  QFont f(QStringLiteral("Sans Serif"));
-  f.setPixelSize(pixels);
-  f.setBold(true);
-  return f;
-}
-
 }  // namespace
 
 QColor paletteColor(int index) { return QColor::fromRgb(paletteRgb(index)); }
+
+QFont uiFont(int pixels, bool bold, const char* family) {
+  QFont f(QString::fromLatin1(family));
+  f.setStyleHint(QFont::SansSerif);
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
 
 QWidget* WidgetMap::widget(const Control& control) const {
   const auto it = widgets_.find(&control);
@@ -151,7 +152,7 @@ bool WidgetMap::mirror(Control& c) {
   w->setEnabled(c.enabled());
   const QString caption = qs(c.caption());
   if (auto* panel = dynamic_cast<CaptionPanel*>(w)) {
-    panel->setCaption(caption, c.name() == "Legend" ? boldPixels(13) : w->font());
+    panel->setCaption(caption, c.name() == "Legend" ? uiFont(13) : w->font());
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
     if (c.kind() == Kind::StatusPanel)
       label->setText(qs(c.text()));

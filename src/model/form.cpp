@@ -21,7 +21,7 @@ Form::Form() {
   panFault.setVisible(false);
   Plot.setColor(0);
 
-  introLabel2.setCaption("A volcano simulator for the classroom");
+  introLabel2.setCaption("A volcano simulator for teaching");
   introLabel3.setCaption("by the Tovan developers");
   aboutSSPanel3.setCaption(
       "Tovan version 2.4\n\nA cross-section simulator of volcanic eruptions, "

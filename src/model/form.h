@@ -170,13 +170,14 @@ struct Form {
   Control introPanel3D2{Kind::Panel, "Introduction.Panel3D2", "TOVAN", &introPanel3D1,
                         {1920, 360, 2895, 870}};
   Control introLabel1{Kind::Panel, "Introduction.Label1", "by", &introPanel3D1,
-                      {3120, 1320, 495, 255}};
+                      {3120, 1320, 600, 255}};
   Control introLabel2{Kind::Panel, "Introduction.Label2", "", &introPanel3D1,
                       {1680, 1800, 3495, 255}};
   Control introLabel3{Kind::Panel, "Introduction.Label3", "", &introPanel3D1,
                       {1680, 2040, 3495, 255}};
+  // Centred on its layout position (2640, 2400).
   Control introLabel4{Kind::Panel, "Introduction.Label4", "(Click to continue)", &introPanel3D1,
-                      {2640, 2400, 1575, 255}};
+                      {2040, 2400, 2775, 255}};
 
   // --- The About box ----------------------------------------------------------------------
   Control About{Kind::Window, "About", "", nullptr, {0, 0, 8400, 4395}};

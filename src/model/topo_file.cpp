@@ -151,6 +151,10 @@ class TopoReader {
   explicit TopoReader(std::string_view text) : fields_(text) {}
 
   const TopoError& error() const { return error_; }
+  bool atEnd() {
+    std::string_view f;
+    return fields_.next(f) == FieldStream::Next::End;
+  }
 
   // An integer field in lo..hi. Integral reals ("3.0", "3E2") count as whole numbers.
   bool integer(const FieldName& what, double lo, double hi, double& out) {
@@ -352,10 +356,12 @@ TopoParse parseTopo(std::string_view text) {
   TopoParse result;
   auto st = std::make_unique<SimState>();
   TopoReader in(text);
-  if (readStack(in, *st))
+  if (readStack(in, *st)) {
     result.state = std::move(st);
-  else
+    result.trailingFields = !in.atEnd();
+  } else {
     result.error = in.error();
+  }
   return result;
 }
 
@@ -481,6 +487,8 @@ void saveTopoFile(Core& core) {
   // A file this program could not read back is not worth writing.
   if (const TopoParse check = parseTopo(text); !check.ok())
     failure = "the model holds what the file cannot keep: " + check.error.what;
+  else if (check.trailingFields)
+    failure = "the text written does not read back field for field";
   else
     failure = replaceFileWith(name, text);
   if (failure) {

@@ -31,13 +31,16 @@ struct TopoParse {
   // layerColor, layerTop; nothing else is set). Null when the file is refused.
   std::unique_ptr<SimState> state;
   TopoError error;  // when refused
+  // Fields follow the last one the file needs. Reading ignores them; a text just written must
+  // have none.
+  bool trailingFields = false;
   bool ok() const { return state != nullptr; }
 };
 
 // Reads a whole file's text. Refuses it unless every field is there and in range: a layer count
 // of 0 to 100, a vent column of 1 to 1280 and layer vent columns of 0 to 1280 (after the
 // doubling of the half-resolution form), toggles 0 or 1, colours 0 to 15, integer fields whole
-// numbers ("3.0" is 3, "3.5" is refused), singles finite. Text after the last field is ignored.
+// numbers ("3.0" is 3, "3.5" is refused), singles finite.
 TopoParse parseTopo(std::string_view text);
 
 // The model in the full-resolution form, CR LF lines, singles with 7 significant digits.

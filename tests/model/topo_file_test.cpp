@@ -138,7 +138,16 @@ TEST(TopoRead, WrittenModelReadsBackAndWritesTheSameText) {
     ASSERT_TRUE(back.ok()) << back.error.what;
     expectSameStack(*back.state, *model);
     EXPECT_EQ(writeTopo(*back.state), text);
+    EXPECT_FALSE(back.trailingFields);
   }
+}
+
+TEST(TopoRead, FieldsAfterTheLastAreIgnoredButNoticed) {
+  const auto model = sampleStack(1);
+  const TopoParse read = parseTopo(writeTopo(*model) + "7,8\r\n");
+  ASSERT_TRUE(read.ok()) << read.error.what;
+  EXPECT_TRUE(read.trailingFields);
+  expectSameStack(*read.state, *model);
 }
 
 TEST(TopoRead, HalfResolutionFileDoublesColumnsAndSpreadsEachTop) {
@@ -504,7 +513,8 @@ TEST_F(TopoFiles, FailedSaveIsReportedAndLeavesFileAndNameAsTheyWere) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, previous);
     expectRefused("KEEP.TOP");
-    EXPECT_EQ(contents(here() / "KEEP.TOP"), "old contents");
+    EXPECT_TRUE(contents(here() / "KEEP.TOP") == "old contents")
+        << "now " << fs::file_size(here() / "KEEP.TOP") << " bytes";
   }
   {
     SCOPED_TRACE("the name is a folder");
@@ -521,7 +531,8 @@ TEST_F(TopoFiles, FailedSaveIsReportedAndLeavesFileAndNameAsTheyWere) {
     rig.files.answer = "KEEP.TOP";
     saveTopoFile(rig.c());
     expectRefused("KEEP.TOP");
-    EXPECT_EQ(contents(here() / "KEEP.TOP"), "old contents");
+    EXPECT_TRUE(contents(here() / "KEEP.TOP") == "old contents")
+        << "now " << fs::file_size(here() / "KEEP.TOP") << " bytes";
   }
   EXPECT_EQ(listing(here()), (std::vector<std::string>{"DIR.TOP", "KEEP.TOP"}));
 }

@@ -5,17 +5,21 @@
 
 namespace tovan {
 
-QtSound::QtSound() : outputs_(static_cast<int>(QMediaDevices::audioOutputs().size())) {
+QtSound::QtSound() : QtSound(static_cast<int>(QMediaDevices::audioOutputs().size())) {
+  assumed_ = false;
   // A device plugged in (or a sound server started) later is used from the next sound on.
   QObject::connect(&devices_, &QMediaDevices::audioOutputsChanged, &effect_, [this] {
     outputs_ = static_cast<int>(QMediaDevices::audioOutputs().size());
     effect_.setAudioDevice(QMediaDevices::defaultAudioOutput());
   });
+}
+
+QtSound::QtSound(int outputs) : outputs_(outputs) {
   QObject::connect(&effect_, &QSoundEffect::statusChanged, &effect_, [this] { statusChanged(); });
 }
 
 int QtSound::outputDeviceCount() {
-  outputs_ = static_cast<int>(QMediaDevices::audioOutputs().size());
+  if (!assumed_) outputs_ = static_cast<int>(QMediaDevices::audioOutputs().size());
   return outputs_;
 }
 
@@ -40,8 +44,8 @@ void QtSound::stop() {
   effect_.stop();
 }
 
-bool QtSound::active() const {
-  return pending_ || effect_.isPlaying();
+bool QtSound::playing() const {
+  return effect_.isPlaying();
 }
 
 void QtSound::statusChanged() {

@@ -1,6 +1,7 @@
 // The Qt sound output: silence where there is nothing to play on or nothing to play, and no noise
-// in the log about it. The truth on this machine comes from QMediaDevices itself, so the tests
-// hold with and without audio outputs.
+// in the log about it. The truth about this machine comes from QMediaDevices itself, so the tests
+// hold with and without audio outputs; a sound that assumes one output runs the loading and
+// playing everywhere.
 #include "platform/qt/qt_sound.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,16 @@ void countWarnings(QtMsgType type, const QMessageLogContext&, const QString&) {
   if (type != QtDebugMsg && type != QtInfoMsg) ++warnings;
 }
 
+// Counts what Qt logs above debug level while it lives.
+class LogWatch {
+ public:
+  LogWatch() : previous_(qInstallMessageHandler(countWarnings)) { warnings = 0; }
+  ~LogWatch() { qInstallMessageHandler(previous_); }
+
+ private:
+  QtMessageHandler previous_;
+};
+
 // Runs the event loop for `ms`, long enough for a wave file to load.
 void pumpFor(int ms) {
   QElapsedTimer t;
@@ -33,57 +44,79 @@ std::string dataFile(const char* name) {
   return std::string(dir ? dir : ".") + "/" + name;
 }
 
-bool haveOutputs() {
-  return !QMediaDevices::audioOutputs().isEmpty();
-}
+const std::string kMissing = "/nonexistent/tovan/lava.wav";
 
-TEST(QtSound, CountsTheOutputsQtSees) {
+class QtSoundTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(lava))) << "TOVAN_BIN_DIR";
+  }
+  const std::string lava = dataFile("lava.wav");
+};
+
+TEST_F(QtSoundTest, MachineSoundCountsAndPlaysOnlyWhatQtOffers) {
+  const bool haveOutputs = !QMediaDevices::audioOutputs().isEmpty();
   QtSound sound;
   EXPECT_EQ(sound.outputDeviceCount(), QMediaDevices::audioOutputs().size());
-}
-
-TEST(QtSound, MissingFileIsSilentAndQuiet) {
-  QtSound sound;
-  warnings = 0;
-  const QtMessageHandler previous = qInstallMessageHandler(countWarnings);
-  sound.play("/nonexistent/tovan/lava.wav", true);
-  pumpFor(300);
-  const bool activeAfterMissing = sound.active();
-  sound.stop();
-  qInstallMessageHandler(previous);
-  EXPECT_FALSE(activeAfterMissing);
-  EXPECT_FALSE(sound.active());
-  EXPECT_EQ(warnings, 0);
-}
-
-TEST(QtSound, PlaysAWaveFileOnlyWithAnOutput) {
-  const std::string lava = dataFile("lava.wav");
-  ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(lava)));
-  QtSound sound;
-  warnings = 0;
-  const QtMessageHandler previous = qInstallMessageHandler(countWarnings);
+  LogWatch log;
   sound.play(lava, true);
   pumpFor(500);
-  const bool looping = sound.active();
-  sound.play(lava, true);  // already loaded: starts again at once
-  const bool again = sound.active();
+  EXPECT_EQ(sound.playing(), haveOutputs);
   sound.stop();
-  const bool afterStop = sound.active();
-  qInstallMessageHandler(previous);
-  EXPECT_EQ(looping, haveOutputs());
-  EXPECT_EQ(again, haveOutputs());
-  EXPECT_FALSE(afterStop);
-  if (!haveOutputs()) {
+  EXPECT_FALSE(sound.playing());
+  if (!haveOutputs) {
     EXPECT_EQ(warnings, 0) << "no output must mean no log spam";
   }
 }
 
-TEST(QtSound, StopBeforeTheFileHasLoadedKeepsItSilent) {
-  QtSound sound;
+TEST_F(QtSoundTest, NoOutputPlaysNothingAndLogsNothing) {
+  QtSound sound(0);
+  EXPECT_EQ(sound.outputDeviceCount(), 0);
+  LogWatch log;
+  for (bool loop : {false, true}) {
+    sound.play(lava, loop);
+    EXPECT_FALSE(sound.playing());
+  }
+  pumpFor(300);
+  EXPECT_FALSE(sound.playing());
+  EXPECT_EQ(warnings, 0);
+}
+
+TEST_F(QtSoundTest, WithAnOutputLoopsOnceLoadedAndStops) {
+  QtSound sound(1);
+  sound.play(lava, true);
+  pumpFor(500);
+  EXPECT_TRUE(sound.playing());
+  sound.play(lava, true);  // already loaded: no status change comes, it starts at once
+  EXPECT_TRUE(sound.playing());
+  pumpFor(100);
+  EXPECT_TRUE(sound.playing());
+  sound.stop();
+  EXPECT_FALSE(sound.playing());
+  pumpFor(100);
+  EXPECT_FALSE(sound.playing());
+}
+
+TEST_F(QtSoundTest, WithAnOutputMissingFileIsSilentAndQuiet) {
+  QtSound sound(1);
+  sound.play(lava, true);
+  pumpFor(300);
+  LogWatch log;
+  sound.play(kMissing, true);  // also ends what played
+  EXPECT_FALSE(sound.playing());
+  pumpFor(300);
+  EXPECT_FALSE(sound.playing());
+  sound.stop();
+  EXPECT_FALSE(sound.playing());
+  EXPECT_EQ(warnings, 0);
+}
+
+TEST_F(QtSoundTest, WithAnOutputStopBeforeLoadedStaysSilent) {
+  QtSound sound(1);
   sound.play(dataFile("plinian.wav"), true);
   sound.stop();
   pumpFor(500);
-  EXPECT_FALSE(sound.active());
+  EXPECT_FALSE(sound.playing());
 }
 
 }  // namespace
