@@ -163,10 +163,9 @@ class TopoReader {
     double v = 0;
     const std::string_view digits = withoutPlus(f);
     const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v);
-    if (r.ec == std::errc::result_out_of_range && negativeExponent(f)) {
-      v = 0;  // vanishingly small: zero
-    } else if (r.ec != std::errc()) {
-      return fail(what.text() + " \"" + std::string(f) + "\" is out of range");
+    if (r.ec != std::errc()) {
+      return fail(what.text() + " \"" + std::string(f) + "\"" +
+                  (negativeExponent(f) ? " is not a whole number" : " is out of range"));
     }
     if (v != std::floor(v))
       return fail(what.text() + " \"" + std::string(f) + "\" is not a whole number");

@@ -16,6 +16,8 @@ namespace {
 constexpr double kFar = 1 << 24;
 // A slanted line costs a pen square per pixel of its length; the program draws with 1 and 2.
 constexpr int kMaxPenWidth = 64;
+// Below kNear pixels the rounding error of v * scale stays far below kEdge.
+constexpr double kNear = 1 << 20, kEdge = 1.0 / 4096;
 // Whole user columns 0 to 1281 have their cells in a table.
 constexpr int kColumnCells = 1282;
 
@@ -60,8 +62,9 @@ QtPlot::QtPlot(int widthPx, int heightPx) { resize(widthPx, heightPx); }
 void QtPlot::resize(int widthPx, int heightPx) {
   w_ = std::max(widthPx, 0);
   h_ = std::max(heightPx, 0);
-  xAxis_ = {w_, kPlotWidth, 1.0 / kPlotWidth};
-  yAxis_ = {h_, kPlotHeight, 1.0 / kPlotHeight};
+  const double w = w_, h = h_, extentX = kPlotWidth, extentY = kPlotHeight;
+  xAxis_ = {w, extentX, 1 / extentX, w / extentX};
+  yAxis_ = {h, extentY, 1 / extentY, h / extentY};
   columnCells_.resize(kColumnCells);
   for (int x = 0; x < kColumnCells; ++x) columnCells_[static_cast<size_t>(x)] = xAxis_.cell(x);
   persistent_ = QImage(w_, h_, QImage::Format_RGB32);
@@ -69,6 +72,7 @@ void QtPlot::resize(int widthPx, int heightPx) {
   shown_ = QImage(w_, h_, QImage::Format_RGB32);
   shown_.fill(0xFF000000u);
   stride_ = shown_.bytesPerLine() / static_cast<qsizetype>(sizeof(uint32_t));
+  bits_ = nullptr;
   dirty_ = true;
 }
 
@@ -80,6 +84,7 @@ bool QtPlot::takeDirty() {
 
 void QtPlot::setPersistent(bool on) {
   persistentOn_ = on;
+  bits_ = nullptr;
   if (on) return;
   // Both images always have the same size and layout, so the copy is one block.
   if (shown_.sizeInBytes() > 0) std::memcpy(shown_.bits(), persistent_.constBits(),
@@ -90,6 +95,7 @@ void QtPlot::setPersistent(bool on) {
 void QtPlot::clear() {
   if (!persistentOn_) dirty_ = true;
   target().fill(0xFF000000u);
+  bits_ = nullptr;
 }
 
 void QtPlot::setPenWidth(int width) { penWidth_ = std::clamp(width, 1, kMaxPenWidth); }
@@ -97,12 +103,13 @@ void QtPlot::setPenWidth(int width) { penWidth_ = std::clamp(width, 1, kMaxPenWi
 inline uint32_t* QtPlot::beginDraw() {
   if (!persistentOn_) dirty_ = true;
   // bits() detaches the image if anyone else holds a copy of it.
-  return reinterpret_cast<uint32_t*>(target().bits());
+  if (!bits_) bits_ = reinterpret_cast<uint32_t*>(target().bits());
+  return bits_;
 }
 
-// Exact for every float v at any image size below 2^29 pixels (v * pixels and i * extent are exact
-// in double) and free of a division, which would dominate the cost of a short layer line.
-inline int QtPlot::Axis::pixel(float v) const {
+// Exact for every float v at any image size below 2^29 pixels: v * pixels and i * extent are exact
+// in double.
+int QtPlot::Axis::exactPixel(float v) const {
   const double p = static_cast<double>(v) * pixels;
   const double q = std::clamp(p * inverse, -kFar, kFar);
   int i = static_cast<int>(q);
@@ -114,6 +121,18 @@ inline int QtPlot::Axis::pixel(float v) const {
   else if (lo + extent <= p)
     ++i;
   return i;
+}
+
+// The usual case, a coordinate on or near the image and not next to a pixel edge, takes one
+// multiplication; a division here would dominate the cost of a short layer line.
+inline int QtPlot::Axis::pixel(float v) const {
+  const double q = static_cast<double>(v) * scale;
+  if (q >= 0 && q < kNear) {
+    const int i = static_cast<int>(q);
+    const double f = q - i;
+    if (f > kEdge && f < 1 - kEdge) return i;
+  }
+  return exactPixel(v);
 }
 
 inline QtPlot::Span QtPlot::Axis::cell(float v) const {
@@ -231,6 +250,7 @@ void QtPlot::text(float x, float y, std::string_view text, int color) {
     font_->setBold(true);
   }
   if (!persistentOn_) dirty_ = true;
+  bits_ = nullptr;
   QPainter painter(&target());
   painter.setFont(*font_);
   painter.setPen(QColor::fromRgb(pixelOf(color)));

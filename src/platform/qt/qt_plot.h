@@ -26,9 +26,17 @@ class QtPlot : public Plot {
   int widthPx() const { return shown_.width(); }
   int heightPx() const { return shown_.height(); }
 
-  // What the surface shows now, and the persistent picture alone.
-  const QImage& shown() const { return shown_; }
-  const QImage& persistent() const { return persistent_; }
+  // What the surface shows now, and the persistent picture alone. A copy taken of either keeps
+  // what it saw; a reference sees later drawing, so copy from a fresh call, not from a reference
+  // kept across drawing calls.
+  const QImage& shown() const {
+    bits_ = nullptr;
+    return shown_;
+  }
+  const QImage& persistent() const {
+    bits_ = nullptr;
+    return persistent_;
+  }
 
   // True once since anything changed what `shown()` holds.
   bool takeDirty();
@@ -49,10 +57,12 @@ class QtPlot : public Plot {
   };
   // One axis of the user scale: user coordinate v lies in pixel floor(v * pixels / extent).
   struct Axis {
-    int pixels = 0;
+    double pixels = 0;
     double extent = 1;
-    double inverse = 1;
+    double inverse = 1;  // 1 / extent
+    double scale = 0;    // pixels / extent
     int pixel(float v) const;
+    int exactPixel(float v) const;
     // The pixels of the cell [v, v + 1), at least one.
     Span cell(float v) const;
   };
@@ -68,6 +78,9 @@ class QtPlot : public Plot {
 
   QImage persistent_;
   QImage shown_;
+  // The target's pixels, fetched again (detaching the image from any copy) after anything that
+  // could have shared or moved them: a copy can only be taken through the accessors above.
+  mutable uint32_t* bits_ = nullptr;
   bool persistentOn_ = false;
   bool dirty_ = true;
   int penWidth_ = 1;

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "control/parameters.h"
+#include "fakes/fakes.h"
+
+namespace tovan {
+namespace {
+
+struct Ok : ::testing::Test {
+  test::TestRig rig;
+  Form& f = rig.form();
+  SimState& st = rig.st();
+  void SetUp() override {
+    rig.start();
+    st.speedCal = 100;
+    st.curPhase = 2;
+  }
+  void choose(Control& item) {
+    f.mnuPar.click();
+    item.click();
+  }
+  std::string message() { return f.statusBar2[0].text(); }
+};
+
+TEST_F(Ok, SuccessfulOkByKind) {
+  struct Case {
+    Control Form::*item;
+    const char* str;
+    int16_t kind;
+    const char* message;
+    const char* shown;
+  } cases[] = {
+      {&Form::mnuLava, "1.00", 3, "Hawaiian (Basaltic) Lava Eruption", "1.00"},
+      {&Form::mnuDome, "1.00", 4, "Dome (Silicic) Lava Eruption", "1.00"},
+      {&Form::mnuStrom, "3", 2, "Strombolian (Scoria) Eruption", "2.00"},
+      {&Form::mnuStrom, "0.1", 2, "Strombolian (Scoria) Eruption", "0.20"},
+      {&Form::mnuPlin, "1.5", 5, "Plinian (Pumice) Eruption", "1.00"},
+      {&Form::mnuPlin, "0.45", 5, "Subplinian Eruption", "0.45"},
+      {&Form::mnuPlin, "0.5", 5, "Plinian (Pumice) Eruption", "0.50"},
+      {&Form::mnuPfs, "0.7", 1, "Pyroclastic Flow/Surge Eruption", "0.70"},
+      {&Form::mnuCol, "0.3", 6, "Sector Collapse Eruption", "0.3"},
+  };
+  for (const Case& c : cases) {
+    f.txtStr.setText(c.str);
+    choose(f.*(c.item));
+    f.txtStr.setText(c.str);
+    f.Command1.click();
+    const std::string name = (f.*(c.item)).name() + " " + c.str;
+    EXPECT_EQ(st.eruptKind, c.kind) << name;
+    EXPECT_EQ(message(), c.message) << name;
+    EXPECT_EQ(st.eruptStatus, c.message) << name;
+    EXPECT_EQ(f.txtStr.text(), c.shown) << name;
+    EXPECT_TRUE(f.cmdErupt.enabled() && f.cmdErupt.isDefault()) << name;
+    EXPECT_FALSE(f.Command1.isDefault() || f.cmdHalt.enabled()) << name;
+  }
+}
+
+TEST_F(Ok, StrengthAndParticleWriteBacks) {
+  struct Case {
+    const char *str, *part, *shownStr, *shownPart;
+    float strength;
+  } cases[] = {
+      {"3", "25", "2.00", "50", 2.0f},       // the rewrite re-derives the count
+      {"0.1", "25", "0.20", "20", 0.2f},     // 50 x 0.2 = 10, raised to 20
+      {"0.5", "40", "0.50", "25", 0.5f},     // 0.5 becomes 0.50: the count follows
+      {"0.50", "40", "0.50", "40", 0.5f},    // unchanged text: the typed count stands
+      {"1.00", "80", "1.00", "50", 1.0f},    // capped
+      {"1.00", "5", "1.00", "5", 1.0f},      // no lower limit here
+      {"1.125", "30", "1.12", "50", 1.12f},  // half-way rounds to even on the stored value
+  };
+  choose(f.mnuStrom);
+  for (const Case& c : cases) {
+    f.txtStr.setText(c.str);
+    f.txtPart.setText(c.part);
+    f.Command1.click();
+    EXPECT_EQ(f.txtStr.text(), c.shownStr) << c.str << " " << c.part;
+    EXPECT_EQ(f.txtPart.text(), c.shownPart) << c.str << " " << c.part;
+    EXPECT_FLOAT_EQ(st.strength, c.strength) << c.str << " " << c.part;
+    EXPECT_EQ(std::to_string(st.nPart), c.shownPart);
+  }
+}
+
+TEST_F(Ok, PyroclasticHeimLimitsKeepTheTypedStrength) {
+  choose(f.mnuPfs);
+  f.txtStr.setText("0.9");
+  f.Command1.click();
+  EXPECT_EQ(f.txtStr.text(), "0.80");
+  EXPECT_FLOAT_EQ(st.heimCoef, 0.8f);
+  EXPECT_FLOAT_EQ(st.strength, 0.9f);
+  f.txtStr.setText("0.01");
+  f.Command1.click();
+  EXPECT_EQ(f.txtStr.text(), "0.05");
+  EXPECT_FLOAT_EQ(st.heimCoef, 0.05f);
+  EXPECT_FLOAT_EQ(st.strength, 0.01f);
+}
+
+TEST_F(Ok, VentAndScarpLocations) {
+  struct Case {
+    Control Form::*item;
+    Control Form::*field;
+    const char* value;
+    const char* error;  // nullptr: accepted
+    int column;
+  } cases[] = {
+      {&Form::mnuLava, &Form::txtLoc, "25.6", nullptr, 1280},
+      {&Form::mnuLava, &Form::txtLoc, "0", nullptr, 0},
+      {&Form::mnuLava, &Form::txtLoc, "25.61", "Please enter a valid vent location", 0},
+      {&Form::mnuLava, &Form::txtLoc, "-0.1", "Please enter a valid vent location", 0},
+      {&Form::mnuLava, &Form::txtLoc, "1e30", "Please enter a valid vent location", 0},
+      {&Form::mnuCol, &Form::txtCtop, "0.5", "Please enter a valid scarp top location", 0},
+      {&Form::mnuCol, &Form::txtCtop, "1", nullptr, 50},
+      {&Form::mnuCol, &Form::txtCtop, "25.6", nullptr, 1280},
+      {&Form::mnuCol, &Form::txtCbase, "26", "Please enter a valid scarp base location", 0},
+  };
+  for (const Case& c : cases) {
+    test::TestRig fresh;
+    fresh.start();
+    fresh.st().curPhase = 1;
+    Form& g = fresh.form();
+    g.mnuPar.click();
+    (g.*(c.item)).click();
+    (g.*(c.field)).setText(c.value);
+    g.Command1.click();
+    if (c.error) {
+      ASSERT_EQ(fresh.messages.texts.size(), 1u) << c.value;
+      EXPECT_EQ(fresh.messages.texts[0], c.error);
+      EXPECT_FALSE(g.cmdErupt.enabled());
+      EXPECT_EQ(fresh.st().eruptKind, 0);
+    } else {
+      EXPECT_TRUE(fresh.messages.texts.empty()) << c.value;
+      const int column = c.field == &Form::txtCbase ? fresh.st().scarpBaseX : fresh.st().ventX;
+      EXPECT_EQ(column, c.column) << c.value;
+    }
+  }
+}
+
+TEST_F(Ok, CalderaStyleAndTheCompositeCone) {
+  choose(f.mnuPfs);
+  f.txtStr.setText("0.3");
+  f.chkCaldDiat.click();
+  f.CaldStyle.setText("Caldera Style");
+  f.Command1.click();
+  EXPECT_EQ(f.CaldStyle.text(), "Valles Type");
+  EXPECT_EQ(message(), "Caldera Ignimbrite Eruption (Valles Type)");
+
+  // Mazama on flat ground: refused with a message, Valles instead.
+  f.CaldStyle.setText("Mazama Type");
+  f.Command1.click();
+  EXPECT_EQ(rig.messages.texts.back(),
+            "Composite cone structure not found for Mazama Type, using Valles Type");
+  EXPECT_EQ(f.CaldStyle.text(), "Valles Type");
+
+  // A cone 20 units above the ground 1 km to its left keeps Mazama, for Plinian too.
+  struct Cone {
+    const char* location;
+    int vent, left, right;
+  } cones[] = {{"12.8", 640, 590, 690}, {"0.4", 20, 1, 70}, {"25.4", 1270, 1220, 1280}};
+  for (const Cone& c : cones) {
+    st.surface.fill(0);
+    st.surface[static_cast<size_t>(c.vent)] = 20;
+    st.surface[static_cast<size_t>(c.right)] = 10;  // only one side needs the 15 units
+    choose(f.mnuPlin);
+    f.txtLoc.setText(c.location);
+    f.txtStr.setText("0.8");
+    f.chkCaldDiat.click();
+    f.CaldStyle.setText("Mazama Type");
+    const size_t before = rig.messages.texts.size();
+    f.Command1.click();
+    EXPECT_EQ(rig.messages.texts.size(), before) << c.location;
+    EXPECT_EQ(message(), "Caldera Plinian Eruption (Mazama Type)") << c.location;
+    // The comparison column decides: raise it and the cone is gone.
+    st.surface[static_cast<size_t>(c.left)] = 10;
+    f.txtStr.setText("0.9");
+    f.Command1.click();
+    EXPECT_EQ(f.CaldStyle.text(), "Valles Type") << c.location;
+  }
+}
+
+TEST_F(Ok, StaticEruptionNeverCommitsACaldera) {
+  choose(f.mnuStrom);
+  f.txtStr.setText("0.25");
+  f.chkCaldDiat.click();
+  ASSERT_TRUE(f.chkCaldDiat.checked());
+  f.mnuStatic.setChecked(true);
+  f.Command1.click();
+  EXPECT_FALSE(f.chkCaldDiat.checked());
+  EXPECT_EQ(message(), "Strombolian (Scoria) Eruption");
+
+  f.mnuStatic.setChecked(false);
+  f.chkCaldDiat.click();
+  f.Command1.click();
+  EXPECT_EQ(message(), "Diatreme Eruption");
+}
+
+TEST_F(Ok, TectonicOkTexts) {
+  st.curPhase = 7;
+  choose(f.mnuTec);
+  f.opFault.click();
+  f.Command2.click();
+  EXPECT_EQ(message(), "Faulting Interval");
+  EXPECT_EQ(f.statusBar2[1].text(), "Phase: 7  (Dormant)     ");
+  EXPECT_EQ(st.eruptStatus, "Faulting Interval");
+  EXPECT_TRUE(f.cmdErupt.enabled() && f.cmdErupt.isDefault());
+  f.opErode.click();
+  f.Command2.click();
+  EXPECT_EQ(message(), "Erosion Interval");
+  EXPECT_EQ(f.statusBar2[1].text(), "Phase: 7  (Dormant)  Cycle:   ");
+}
+
+}  // namespace
+}  // namespace tovan

@@ -1,0 +1,77 @@
+#include "options/options.h"
+
+#include <gtest/gtest.h>
+
+#include "fakes/fakes.h"
+
+namespace tovan {
+namespace {
+
+TEST(Options, GravityChoices) {
+  test::TestRig rig;
+  rig.start();
+  Form& f = rig.form();
+  struct Case {
+    Control Form::*item;
+    float gravity;
+    const char* status;
+  } cases[] = {{&Form::mnuG8, 3.92f, "8X Earth Gravity"}, {&Form::mnuG4, 1.96f, "4X Earth Gravity"},
+               {&Form::mnuG2, 0.98f, "2X Earth Gravity"}, {&Form::mnuGvenus, 0.4385f, "Venus Gravity"},
+               {&Form::mnuGmars, 0.1865f, "Mars Gravity"}, {&Form::mnuGmoon, 0.081f, "Moon Gravity"},
+               {&Form::mnuGearth, 0.49f, "Earth Gravity"}};
+  for (const Case& c : cases) {
+    (f.*(c.item)).click();
+    EXPECT_FLOAT_EQ(rig.st().gravity, c.gravity) << c.status;
+    EXPECT_EQ(f.statusBar1[5].text(), c.status);
+    for (const Case& other : cases)
+      EXPECT_EQ((f.*(other.item)).checked(), &other == &c) << c.status;
+  }
+  f.mnuGmars.click();
+  f.mnuNew.click();  // a gravity choice survives File > New
+  EXPECT_FLOAT_EQ(rig.st().gravity, 0.1865f);
+}
+
+TEST(Options, SpeedAndSound) {
+  test::TestRig rig;
+  rig.sound.devices = 1;
+  rig.start();
+  Form& f = rig.form();
+  ASSERT_TRUE(f.mnuSound.checked());
+  f.mnuFast.click();
+  EXPECT_FLOAT_EQ(rig.st().speedFactor, 3.0f);
+  EXPECT_FALSE(f.mnuSound.checked());
+  EXPECT_FALSE(f.mnuSound.enabled());
+  EXPECT_EQ(f.statusBar1[4].text(), "Fast Speed");
+  f.mnuInter.click();
+  EXPECT_TRUE(f.mnuSound.enabled());
+  EXPECT_FALSE(f.mnuSound.checked());
+  f.mnuSound.click();
+  EXPECT_TRUE(f.mnuSound.checked());
+  f.mnuSound.click();
+  f.mnuSound.click();  // twice: back where it was
+  EXPECT_TRUE(f.mnuSound.checked());
+  f.mnuSlow.click();
+  EXPECT_EQ(rig.st().speedFactor, 0.33f);
+  EXPECT_TRUE(f.mnuSlow.checked() && !f.mnuInter.checked() && !f.mnuFast.checked());
+  EXPECT_EQ(f.statusBar1[4].text(), "Slow Speed");
+  f.mnuNew.click();
+  EXPECT_EQ(rig.st().speedFactor, 0.33f);
+  EXPECT_TRUE(f.mnuSound.checked());
+}
+
+TEST(Options, ShowLegendKeepsTheChoiceAndErupt) {
+  test::TestRig rig;
+  rig.start();
+  Form& f = rig.form();
+  f.mnuPar.click();
+  f.mnuLava.click();
+  f.Command1.click();
+  f.mnuLedg.click();
+  EXPECT_TRUE(f.Legend.visible());
+  EXPECT_FALSE(f.Change.visible());
+  EXPECT_TRUE(f.mnuLava.checked());
+  EXPECT_TRUE(f.cmdErupt.enabled());
+}
+
+}  // namespace
+}  // namespace tovan
