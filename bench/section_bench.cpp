@@ -88,6 +88,19 @@ void BM_RedrawSection(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawSection)->Unit(benchmark::kMicrosecond);
 
+// The redraw hands its picture to the screen without copying it; the first live dot after it pays
+// for the copy back into the persistent image. This is what an animation after a redraw costs.
+void BM_RedrawSectionThenDot(benchmark::State& state) {
+  Bench bench;
+  for (auto _ : state) {
+    redrawSection(*bench.core);
+    bench.plot.point(640, 300, 14);
+    benchmark::DoNotOptimize(bench.plot.shown().constBits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RedrawSectionThenDot)->Unit(benchmark::kMicrosecond);
+
 QColor paletteColor(int index) { return QColor::fromRgb(0xFF000000u | paletteRgb(index)); }
 
 // The same picture the obvious way: QPainter in user coordinates, one drawLine per layer column.
@@ -171,23 +184,3 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   return 0;
 }
-namespace tovan { namespace {
-void BM_TmpEmpty(benchmark::State& state) {
-  Bench bench;
-  bench.core->st.curPhase = 0;
-  for (auto _ : state) redrawSection(*bench.core);
-}
-BENCHMARK(BM_TmpEmpty)->Unit(benchmark::kMicrosecond);
-void BM_TmpLines(benchmark::State& state) {
-  Bench bench;
-  const SimState& st = bench.core->st;
-  for (auto _ : state) {
-    for (int k = 1; k <= st.curPhase; ++k)
-      for (int x = 1; x <= kColumns; ++x) {
-        const float below = st.layerTop(x, k - 1), top = st.layerTop(x, k);
-        if (top > below) bench.plot.line(x, 600 - below, x, 600 - top, 5);
-      }
-  }
-}
-BENCHMARK(BM_TmpLines)->Unit(benchmark::kMicrosecond);
-}}

@@ -200,8 +200,60 @@ struct BatchSession::Impl {
         return fail(lineNo, "cannot write '" + w[1] + "'");
       return true;
     }
+    if (action == "erupt") return erupt(w, lineNo);
+    if (action == "open" || action == "save") {
+      files.next = w.size() > 1 ? std::optional<std::string>(restAfterWords(line, 1))
+                                : std::nullopt;
+      const bool ok = clickItem(action == "open" ? "mnuOpen" : "mnuSave", lineNo, true);
+      files.next.reset();
+      return ok;
+    }
     return fail(lineNo, "unknown action '" + action + "'");
   }
+
+  // Clicks Erupt and runs the driver; "until burst N" and "until phase N" click Halt, as a person
+  // would, at the first yield where the run has begun its N-th burst or reached layer N.
+  bool erupt(const std::vector<std::string>& w, int lineNo) {
+    Form& f = core->form;
+    enum class Until { Itself, Burst, Phase } until = Until::Itself;
+    long long target = 0;
+    if (w.size() > 1) {
+      if (w.size() != 4 || w[1] != "until" || (w[2] != "burst" && w[2] != "phase"))
+        return fail(lineNo, "use 'erupt', 'erupt until burst N' or 'erupt until phase N'");
+      until = w[2] == "burst" ? Until::Burst : Until::Phase;
+      target = static_cast<long long>(fieldNumber(w[3]));
+    }
+    if (!f.cmdErupt.reachable()) {
+      out << "disabled: cmdErupt\n";
+      return true;
+    }
+    const bool endsByItself = f.mnuTec.checked() || f.mnuCol.checked();
+    if (until == Until::Itself && !endsByItself)
+      return fail(lineNo, "this eruption runs until Halt: say 'erupt until burst N' or "
+                          "'erupt until phase N'");
+    const long long firstBurst = core->burstsBegun;
+    bool halted = false;
+    long long yields = 0;
+    bool runaway = false;
+    pump.onYield = [&] {
+      if (halted) return;
+      if (++yields > kYieldLimit) runaway = true;
+      const bool reached = until == Until::Burst
+                               ? core->burstsBegun - firstBurst >= target
+                               : until == Until::Phase && core->st.curPhase >= target;
+      if ((reached || runaway) && f.cmdHalt.reachable()) {
+        halted = true;
+        f.cmdHalt.click();
+      }
+    };
+    f.cmdErupt.click();
+    pump.onYield = nullptr;
+    if (runaway) return fail(lineNo, "the eruption did not get there; it was halted");
+    return true;
+  }
+
+  // A run that a script cannot end is stopped after this many yields.
+  static constexpr long long kYieldLimit = 200'000'000;
 
   // A person's click on a menu item or button; `openMenu` first opens the menus above it, as a
   // person does, so that the menus' opening handlers run.

@@ -22,6 +22,7 @@ struct Services {
   Process* process = nullptr;
   FileDialogs* files = nullptr;
   HelpViewer* help = nullptr;
+  Printer* printer = nullptr;
 };
 
 struct Core {
@@ -33,6 +34,9 @@ struct Core {
   Form form;
   Random rng;
   Services sv;
+  // Bursts begun since the program started, by every kind: lets a script halt after the N-th
+  // burst of a run, whatever burstNo still holds from an earlier eruption.
+  long long burstsBegun = 0;
 
   // Process pending window events once.
   void yield() { sv.pump->processEvents(); }

@@ -1,7 +1,6 @@
 #include "model/record_fields.h"
 
 #include <charconv>
-#include <cstdio>
 #include <variant>
 #include <vector>
 
@@ -47,8 +46,10 @@ std::string format(int16_t v) { return std::to_string(v); }
 std::string format(float v) { return formatSingle(v); }
 std::string format(double v) {
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.7G", v);
-  return buf;
+  const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7).ptr;
+  std::string s(buf, end);
+  for (char& c : s) c = c == 'e' ? 'E' : c;
+  return s;
 }
 
 // Splits "name[a][b]" into the name and up to two indices.

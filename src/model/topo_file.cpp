@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <random>
 #include <system_error>
 
@@ -368,26 +369,25 @@ std::string writeTopo(const SimState& st) {
   const int layers = std::clamp<int>(st.curPhase, 0, kMaxLayers);
   std::string out;
   out.reserve(32 + static_cast<size_t>(layers) * 641 * 24);
-  const auto integer = [&out](int v) { out += std::to_string(v); };
-  const auto single = [&out](float v) { out += formatSingle(v); };
-  const std::string_view eol = "\r\n";
+  const auto line = [&out](std::initializer_list<std::string> fields) {
+    bool first = true;
+    for (const std::string& field : fields) {
+      if (!first) out += ',';
+      out += field;
+      first = false;
+    }
+    out += "\r\n";
+  };
+  using std::to_string;
 
-  integer(layers + kFullHeader);
-  out += ',';
-  integer(st.ventX);
-  out += eol;
-  integer(st.pfAlt), out += ',', integer(st.stromAlt), out += ',', integer(st.lavaAlt);
-  out += ',', integer(st.domeAlt), out += ',', integer(st.plinAlt);
-  out += eol;
+  line({to_string(layers + kFullHeader), to_string(st.ventX)});
+  line({to_string(st.pfAlt), to_string(st.stromAlt), to_string(st.lavaAlt), to_string(st.domeAlt),
+        to_string(st.plinAlt)});
   for (int k = 1; k <= layers; ++k) {
     const size_t i = static_cast<size_t>(k);
-    integer(st.ventCol[i]), out += ',', single(st.ventElev[i]), out += ',';
-    integer(st.layerColor[i]);
-    out += eol;
-    for (int x = 1; x < kColumns; x += 2) {
-      single(st.layerTop(x, k)), out += ',', single(st.layerTop(x + 1, k));
-      out += eol;
-    }
+    line({to_string(st.ventCol[i]), formatSingle(st.ventElev[i]), to_string(st.layerColor[i])});
+    for (int x = 1; x < kColumns; x += 2)
+      line({formatSingle(st.layerTop(x, k)), formatSingle(st.layerTop(x + 1, k))});
   }
   return out;
 }

@@ -13,7 +13,8 @@ void waitUntilElapsed(Clock& clock, double mark, double seconds) {
   for (;;) {
     const double left = seconds - elapsedSince(mark, clock.timer());
     if (left <= 0.0) return;
-    clock.sleep(std::min(left, 0.005));
+    // Never a slice too small to move a clock that reads tens of thousands of seconds.
+    clock.sleep(std::clamp(left, 1e-6, 0.005));
   }
 }
 

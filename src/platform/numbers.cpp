@@ -1,9 +1,7 @@
 #include "platform/numbers.h"
 
-#include <cfenv>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace tovan {
@@ -45,8 +43,16 @@ std::optional<double> leadingNumber(std::string_view text) {
     while (j < n && text[j] >= '0' && text[j] <= '9') ++j;
     if (j > expStart) i = j;
   }
-  const std::string number(text.substr(start, i - start));
-  const double v = std::strtod(number.c_str(), nullptr);
+  // from_chars, unlike strtod, ignores the locale: a window front end may have switched it to one
+  // with a decimal comma. It takes no "+" sign.
+  const char* first = text.data() + start;
+  const char* last = text.data() + i;
+  bool negative = false;
+  if (*first == '+' || *first == '-') negative = *first++ == '-';
+  double v = 0.0;
+  const auto result = std::from_chars(first, last, v, std::chars_format::general);
+  if (result.ec != std::errc()) return std::nullopt;
+  if (negative) v = -v;
   if (!std::isfinite(v)) return std::nullopt;
   return v;
 }
@@ -56,16 +62,18 @@ std::string formatFixed(double value, int decimals) {
   for (int d = 0; d < decimals; ++d) scale *= 10.0;
   double scaled = roundHalfEven(value * scale);
   if (scaled == 0.0) scaled = 0.0;  // no "-0.00"
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, scaled / scale);
-  return buf;
+  char buf[400];
+  const auto end = std::to_chars(buf, buf + sizeof buf, scaled / scale, std::chars_format::fixed,
+                                 decimals).ptr;
+  return std::string(buf, end);
 }
 
 std::string formatSingle(float value) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(value));
-  std::string s = buf;
-  const size_t e = s.find('E');
+  const auto end =
+      std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7).ptr;
+  std::string s(buf, end);
+  const size_t e = s.find('e');
   std::string mantissa = e == std::string::npos ? s : s.substr(0, e);
   const std::string exponent = e == std::string::npos ? "" : s.substr(e);
   if (mantissa.find('.') != std::string::npos) {
@@ -73,7 +81,9 @@ std::string formatSingle(float value) {
     if (!mantissa.empty() && mantissa.back() == '.') mantissa.pop_back();
   }
   if (mantissa == "-0") mantissa = "0";
-  return mantissa + exponent;
+  std::string upper = exponent;
+  if (!upper.empty()) upper[0] = 'E';
+  return mantissa + upper;
 }
 
 }  // namespace tovan

@@ -97,3 +97,17 @@ class HelpViewer {
 };
 
 }  // namespace tovan
+
+namespace tovan {
+
+// The printer: page set-up and one page with the window's image.
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  // The platform's page set-up dialog (printer, paper, orientation); a cancel returns quietly.
+  virtual void setup() = 0;
+  // Prints the window's client area on one page; reports a failure itself.
+  virtual void printWindow() = 0;
+};
+
+}  // namespace tovan

@@ -1,3 +1,4 @@
+#include "control/driver/driver.h"
 #include "control/parameters.h"
 #include "model/core.h"
 #include "model/topo_file.h"
@@ -12,6 +13,7 @@ void connectHandlers(Core& core) {
   Form& f = core.form;
   connectParameterHandlers(core);
   connectOptionHandlers(core);
+  connectDriverHandlers(core);
   f.mnuOpen.setHandler([&core] { openTopoFile(core); });
   f.mnuSave.setHandler([&core] { saveTopoFile(core); });
   f.mnuNew.setHandler([&core] { resetSimulation(core); });

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <unistd.h>
+
 #include <fstream>
 #include <iostream>
 
@@ -28,6 +30,13 @@ bool writePng(const tovan::SimState& st, const std::string& file, int width, int
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A headless run has no session: give Qt a private runtime folder instead of a warning.
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    const QString runtime = QDir::tempPath() + "/tovan-runtime-" + QString::number(getuid());
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+  }
   QGuiApplication app(argc, argv);
   const std::string exeDir = QCoreApplication::applicationDirPath().toStdString();
   const std::string folder = QDir::cleanPath(QString::fromStdString(tovan::chooseProgramFolder(

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "app/help_window.h"
+#include "app/printing.h"
 #include "app/view.h"
 #include "model/core.h"
 #include "platform/qt/qt_plot.h"
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
   tovan::QtDisplay display;
   tovan::QtProcess process;
   tovan::QtFileDialogs files;
+  tovan::QtHelpViewer help;
 
   tovan::Services sv;
   sv.pump = &pump;
@@ -34,12 +37,15 @@ int main(int argc, char** argv) {
   sv.display = &display;
   sv.process = &process;
   sv.files = &files;
+  sv.help = &help;
 
   tovan::Core core(sv);
   tovan::connectHandlers(core);
   tovan::View view(core, plot);
   messages.setParent(&view.mainWindow());
   files.setParent(&view.mainWindow());
+  tovan::QtPrinter printer(view.mainWindow(), plot, messages);
+  core.sv.printer = &printer;
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(tovan::volcanoPicture(64, 64))));
 
   // The main window's load runs once the event loop is up, as a window's load event does.

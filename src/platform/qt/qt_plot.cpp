@@ -73,6 +73,7 @@ void QtPlot::resize(int widthPx, int heightPx) {
   shown_.fill(0xFF000000u);
   stride_ = shown_.bytesPerLine() / static_cast<qsizetype>(sizeof(uint32_t));
   bits_ = nullptr;
+  persistentInShown_ = false;
   dirty_ = true;
 }
 
@@ -86,13 +87,30 @@ void QtPlot::setPersistent(bool on) {
   persistentOn_ = on;
   bits_ = nullptr;
   if (on) return;
-  // Both images always have the same size and layout, so the copy is one block.
-  if (shown_.sizeInBytes() > 0) std::memcpy(shown_.bits(), persistent_.constBits(),
-                                            static_cast<size_t>(shown_.sizeInBytes()));
   dirty_ = true;
+  // The finished picture moves to the screen as it is; persistent_ takes the old screen's pixels
+  // and gets the picture back only if something is drawn before the next full redraw clears it.
+  if (!persistentInShown_) {
+    persistent_.swap(shown_);
+    persistentInShown_ = true;
+  }
+}
+
+void QtPlot::settlePersistent() {
+  persistentInShown_ = false;
+  bits_ = nullptr;
+  // Both images always have the same size and layout, so the copy is one block.
+  if (shown_.sizeInBytes() > 0)
+    std::memcpy(persistent_.bits(), shown_.constBits(), static_cast<size_t>(shown_.sizeInBytes()));
 }
 
 void QtPlot::clear() {
+  if (persistentInShown_) {
+    // Clearing the persistent picture needs none of it; clearing the screen hands the picture
+    // back to persistent_ and clears the old pixels instead.
+    if (!persistentOn_) persistent_.swap(shown_);
+    persistentInShown_ = false;
+  }
   if (!persistentOn_) dirty_ = true;
   target().fill(0xFF000000u);
   bits_ = nullptr;
@@ -102,8 +120,11 @@ void QtPlot::setPenWidth(int width) { penWidth_ = std::clamp(width, 1, kMaxPenWi
 
 inline uint32_t* QtPlot::beginDraw() {
   if (!persistentOn_) dirty_ = true;
-  // bits() detaches the image if anyone else holds a copy of it.
-  if (!bits_) bits_ = reinterpret_cast<uint32_t*>(target().bits());
+  if (!bits_) {
+    if (persistentInShown_) settlePersistent();
+    // bits() detaches the image if anyone else holds a copy of it.
+    bits_ = reinterpret_cast<uint32_t*>(target().bits());
+  }
   return bits_;
 }
 
@@ -250,6 +271,7 @@ void QtPlot::text(float x, float y, std::string_view text, int color) {
     font_->setBold(true);
   }
   if (!persistentOn_) dirty_ = true;
+  if (persistentInShown_) settlePersistent();
   bits_ = nullptr;
   QPainter painter(&target());
   painter.setFont(*font_);

@@ -35,7 +35,7 @@ class QtPlot : public Plot {
   }
   const QImage& persistent() const {
     bits_ = nullptr;
-    return persistent_;
+    return persistentInShown_ ? shown_ : persistent_;
   }
 
   // True once since anything changed what `shown()` holds.
@@ -70,6 +70,8 @@ class QtPlot : public Plot {
   QImage& target() { return persistentOn_ ? persistent_ : shown_; }
   // The target's pixels for writing; marks the shown image changed when drawing live.
   uint32_t* beginDraw();
+  // Copies the persistent picture back from shown_ before either image changes.
+  void settlePersistent();
   // The cell of column x, from the table for the whole columns the layers use.
   Span columnCell(float x) const;
   Span widened(Span s) const;
@@ -81,6 +83,10 @@ class QtPlot : public Plot {
   // The target's pixels, fetched again (detaching the image from any copy) after anything that
   // could have shared or moved them: a copy can only be taken through the accessors above.
   mutable uint32_t* bits_ = nullptr;
+  // Since the last switch to live nothing has been drawn: the persistent picture is what shown_
+  // holds, and persistent_'s own pixels are stale. Saves copying the picture when the next full
+  // redraw comes before any live drawing.
+  bool persistentInShown_ = false;
   bool persistentOn_ = false;
   bool dirty_ = true;
   int penWidth_ = 1;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,110 @@ TEST(QtPlot, LiveDrawingLiesOverThePersistentPicture) {
   EXPECT_EQ(plot.shown().size(), QSize(300, 200));
   EXPECT_EQ(plot.persistent().size(), QSize(300, 200));
   EXPECT_EQ(countNot(plot.shown(), kBlack) + countNot(plot.persistent(), kBlack), 0);
+}
+
+// Whole user coordinates land exactly on pixel floor(v * W / 1280) and floor(v * H / 690), also
+// where that is a whole number and rounding could put them one pixel early (multiplying by W / 1280
+// in double does that at 224 columns for x = 360, at 390 rows for y = 23).
+TEST(QtPlot, MapsWholeCoordinatesExactly) {
+  for (const QSize size : {QSize(1920, 1080), QSize(633, 289), QSize(224, 390), QSize(328, 220)}) {
+    const int w = size.width(), h = size.height();
+    QtPlot plot(w, h);
+    for (int x = 0; x < 1280; ++x) {
+      plot.clear();
+      plot.point(static_cast<float>(x), 0, 15);
+      const std::vector<PixelRun> runs = runsInRow(plot.shown(), 0, kWhite);
+      ASSERT_FALSE(runs.empty()) << w << " x " << x;
+      ASSERT_EQ(runs[0].start, x * w / 1280) << w << " x " << x;
+    }
+    for (int y = 0; y < 690; ++y) {
+      plot.clear();
+      plot.point(0, static_cast<float>(y), 15);
+      int first = 0;
+      const QImage& img = plot.shown();
+      while (first < h && img.pixel(0, first) != kWhite) ++first;
+      ASSERT_EQ(first, y * h / 690) << h << " y " << y;
+    }
+  }
+}
+
+// Random sequences of switches, clears, boxes, dots, labels, resizes and copies against the plain model of
+// the two pictures (switching to live copies the persistent picture to the screen), checked at
+// random moments so that long runs of drawing happen between two looks. At 128 x 69 pixels a user
+// coordinate 10 k is pixel k, so boxes and dots land on known pixels.
+TEST(QtPlot, FollowsThePlainModelOfTwoPictures) {
+  constexpr int kW = 128, kH = 69;
+  QtPlot plot(kW, kH);
+  QImage modelPersistent(kW, kH, QImage::Format_RGB32), modelShown(kW, kH, QImage::Format_RGB32);
+  modelPersistent.fill(kBlack);
+  modelShown.fill(kBlack);
+  bool on = false;
+  std::vector<std::pair<QImage, QImage>> copies;  // taken from the plot, from the model
+  std::mt19937 rng(7);
+  auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  auto paint = [](QImage& image, int x0, int y0, int x1, int y1, QRgb rgb) {
+    for (int y = std::max(y0, 0); y <= std::min(y1, kH - 1); ++y)
+      for (int x = std::max(x0, 0); x <= std::min(x1, kW - 1); ++x) image.setPixel(x, y, rgb);
+  };
+  for (int step = 0; step < 3000; ++step) {
+    QImage& model = on ? modelPersistent : modelShown;
+    const int color = 1 + pick(15);
+    const QRgb rgb = 0xFF000000u | paletteRgb(color);
+    switch (pick(20)) {
+      case 0:
+      case 1:
+        on = !on;
+        plot.setPersistent(on);
+        if (!on) modelShown = modelPersistent.copy();
+        break;
+      case 2:
+        plot.clear();
+        model.fill(kBlack);
+        break;
+      case 3:
+        if (pick(10) == 0) {
+          plot.resize(kW, kH);
+          modelPersistent.fill(kBlack);
+          modelShown.fill(kBlack);
+        }
+        break;
+      case 4:
+        if (pick(2) == 0)
+          copies.emplace_back(plot.shown(), modelShown.copy());
+        else
+          copies.emplace_back(plot.persistent(), modelPersistent.copy());
+        break;
+      case 6: {
+        // The label's shape comes from a fresh surface; where it lands is under test.
+        const float x = 10.0f * pick(kW), y = 10.0f * pick(kH);
+        QtPlot stamp(kW, kH);
+        stamp.text(x, y, "km", color);
+        const QImage& shape = stamp.shown();
+        for (int py = 0; py < kH; ++py)
+          for (int px = 0; px < kW; ++px)
+            if (shape.pixel(px, py) != kBlack) model.setPixel(px, py, rgb);
+        plot.text(x, y, "km", color);
+        break;
+      }
+      case 5: {
+        const int x = pick(kW + 4) - 2, y = pick(kH + 4) - 2;
+        plot.point(10.0f * x, 10.0f * y, color);
+        paint(model, x, y, x, y, rgb);
+        break;
+      }
+      default: {
+        const int x = pick(kW), y = pick(kH), w = pick(8), h = pick(8);
+        plot.box(10.0f * x, 10.0f * y, 10.0f * (x + w), 10.0f * (y + h), color);
+        paint(model, x, y, x + w, y + h, rgb);
+      }
+    }
+    if (pick(25) == 0) {
+      ASSERT_EQ(plot.shown(), modelShown) << "step " << step;
+      ASSERT_EQ(plot.persistent(), modelPersistent) << "step " << step;
+    }
+  }
+  ASSERT_GT(copies.size(), 50u);
+  for (size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(copies[i].first, copies[i].second) << i;
 }
 
 TEST(QtPlot, TextIsUnsmoothedInItsColourBelowAndRightOfItsCorner) {

@@ -1,0 +1,46 @@
+// The help viewer: one top-level window with a text browser that shows the program's HTML help
+// file, opened at the named anchor of a keyword. Whatever goes wrong (no such file, no such topic)
+// is shown on a page of the viewer itself; the program is never told.
+#pragma once
+
+#include <QPointer>
+#include <string>
+
+#include "platform/services.h"
+
+class QTextBrowser;
+class QTextDocument;
+class QWidget;
+
+namespace tovan {
+
+class QtHelpViewer : public HelpViewer {
+ public:
+  QtHelpViewer();
+  ~QtHelpViewer() override;
+
+  // Shows the viewer (raised when already open) at `keyword`, the name of an anchor in the file;
+  // an empty keyword opens the file at its top.
+  void open(const std::string& helpFile, const std::string& keyword) override;
+  void quit() override;
+
+  // "FILE#KEYWORD" for the topic shown last, or the complaint shown in its place.
+  const std::string& lastShown() const { return lastShown_; }
+  bool isOpen() const;
+  // The viewer's window and browser; null before the first open.
+  QWidget* window() const { return window_; }
+  QTextBrowser* browser() const { return browser_; }
+
+ private:
+  void makeWindow();
+  void complain(const QString& text, const QString& contentsLink);
+
+  QPointer<QWidget> window_;
+  QTextBrowser* browser_ = nullptr;
+  std::string lastShown_;
+};
+
+// True when the document holds an anchor named `name`.
+bool hasAnchor(const QTextDocument& document, const QString& name);
+
+}  // namespace tovan

@@ -1,0 +1,180 @@
+#include "control/phase.h"
+
+#include <algorithm>
+#include <string>
+
+#include "control/parameters.h"
+#include "model/core.h"
+#include "model/sound_player.h"
+#include "platform/numbers.h"
+
+namespace tovan {
+namespace {
+
+// Maximum vent wander in columns, by previous kind (rows) and new kind (columns), codes 1 to 6.
+int wanderLimit(int lastKind, int eruptKind) {
+  static constexpr int kAfterFlow[6] = {20, 40, 20, 40, 200, 50};
+  static constexpr int kAfterStromOrLava[6] = {50, 50, 200, 400, 400, 50};
+  static constexpr int kAfterDomeOrPlinian[6] = {100, 400, 400, 400, 100, 50};
+  static constexpr int kAfterCollapse[6] = {20, 400, 400, 20, 20, 10};
+  const int column = std::clamp(eruptKind, 1, 6) - 1;
+  switch (lastKind) {
+    case 1: return kAfterFlow[column];
+    case 2: case 3: return kAfterStromOrLava[column];
+    case 4: case 5: return kAfterDomeOrPlinian[column];
+    case 6: return kAfterCollapse[column];
+    default: return kAfterStromOrLava[column];  // no eruption yet: wander as after lava
+  }
+}
+
+void placeVentByHand(Core& core) {
+  SimState& st = core.st;
+  if (st.eruptKind == 6) return;  // a collapse keeps its scarp-top column
+  st.ventX = toInt16(st.ventKm * 50.0f);
+  if (st.ventX < 50) {
+    st.ventX = 50;
+    st.ventKm = 1.0f;
+  } else if (st.ventX > 1150) {
+    st.ventX = 1150;
+    st.ventKm = 23.0f;
+  }
+}
+
+void placeVentAutomatically(Core& core) {
+  SimState& st = core.st;
+  float s = static_cast<float>(wanderLimit(st.lastKind, st.eruptKind));
+  const float r1 = core.rng.next();
+  const float r2 = core.rng.next();
+  const float r3 = core.rng.next();
+  const float d = r1 < 0.5f ? -1.0f : 1.0f;
+  if (r2 < 0.5f) s *= 0.1f;
+  st.ventX = toInt16(st.ventX + d * r3 * s);
+  st.ventKm = st.ventX / 50.0f;
+  if (st.ventX < 50) {
+    st.ventX = toInt16(50 + core.rng.next() * s);
+    st.ventKm = st.ventX / 50.0f;
+  }
+  if (st.ventX > 625) {
+    st.ventX = toInt16(625 - core.rng.next() * s);
+    st.ventKm = st.ventX / 50.0f;
+  }
+  core.form.txtLoc.setText(formatFixed(st.ventKm, 1));
+}
+
+// The vent column as an index; the driver keeps it inside the section.
+size_t ventIndex(const SimState& st) {
+  return static_cast<size_t>(std::clamp<int>(st.ventX, 0, kColumns));
+}
+
+void loopIfSound(Core& core, const char* file) {
+  core.st.wavPath = soundFile(core, file);
+  if (core.form.mnuSound.checked()) loopSound(core);
+}
+
+std::string phaseNumber(const SimState& st) { return formatFixed(st.curPhase, 0); }
+
+}  // namespace
+
+void pace(Core& core, double seconds) {
+  const bool fast = core.form.mnuFast.checked();
+  core.st.tMark = core.timer();
+  waitUntilElapsed(*core.sv.clock, core.st.tMark, fast ? 0.0 : seconds);
+  core.st.tPrev = core.timer();
+}
+
+void placeVent(Core& core) {
+  if (core.form.mnuAuto.checked())
+    placeVentAutomatically(core);
+  else
+    placeVentByHand(core);
+}
+
+void openLayer(Core& core) {
+  SimState& st = core.st;
+  if (!core.form.mnuStatic.checked() && st.curPhase < kMaxLayers) {
+    ++st.curPhase;
+    const auto k = static_cast<size_t>(st.curPhase);
+    st.ventCol[k] = st.ventX;
+    st.ventElev[k] = st.surface[ventIndex(st)];
+  } else {
+    applyStaticMenuState(core.form);
+  }
+}
+
+void intrudeDike(Core& core) {
+  SimState& st = core.st;
+  Form& f = core.form;
+  f.statusBar2[1].setText("Dike Intruding     ");
+  int top = toInt16(601.0f - st.surface[ventIndex(st)]);
+  if (st.eruptKind == 4) top = std::min(top + 5, 601);
+  core.sv.plot->setPenWidth(2);
+  loopIfSound(core, "dikeint.wav");
+  const float x = st.ventX;
+  int row = 630;
+  do {
+    pace(core, 0.05);
+    --row;
+    core.sv.plot->point(x, static_cast<float>(row), 12);
+    core.yield();
+  } while (row >= top);
+  if (f.mnuSound.checked()) stopSound(core);
+}
+
+void coolDike(Core& core) {
+  SimState& st = core.st;
+  Form& f = core.form;
+  f.statusBar2[1].setText("Dike Cooling     ");
+  int row = 600;
+  if (st.curPhase > 1) row = toInt16(601.0f - st.layerTop(ventIndex(st), st.curPhase - 1));
+  core.sv.plot->setPenWidth(2);
+  loopIfSound(core, "dikecool.wav");
+  const float x = st.ventX;
+  do {
+    pace(core, 0.05);
+    ++row;
+    core.sv.plot->point(x, static_cast<float>(row), row < 601 ? 0 : 4);
+    core.yield();
+  } while (row < 630);
+  if (f.mnuSound.checked()) stopSound(core);
+}
+
+void clipPass(Core& core, int q) {
+  SimState& st = core.st;
+  for (int x = 1; x <= kColumns; ++x) {
+    float& top = st.layerTop(x, q);
+    for (int d = st.curPhase; d >= q; --d) top = std::min(top, st.layerTop(x, d));
+  }
+}
+
+void endPhase(Core& core) {
+  SimState& st = core.st;
+  Form& f = core.form;
+  st.stepBusy = 1;
+  const int n = st.curPhase;
+  for (int x = 1; x <= kColumns; ++x) st.layerTop(x, n) = st.surface[static_cast<size_t>(x)];
+  for (int k = 1; k <= n; ++k) {
+    const int col = st.ventCol[static_cast<size_t>(k)];
+    if (col >= 1 && col <= kColumns)
+      st.ventElev[static_cast<size_t>(k)] =
+          std::min(st.ventElev[static_cast<size_t>(k)], st.layerTop(col, k - 1));
+  }
+  // Both clipping cases need a layer above the basement; without one there is nothing to order.
+  if (n >= 1 && f.chkCaldDiat.checked() && f.Change.visible() &&
+      (st.burstNo == st.burstMax || st.haltFlag == 1)) {
+    loopIfSound(core, "fault.wav");
+    f.statusBar2[1].setText(std::string(f.mnuAuto.checked() ? "Auto Phase: " : "Phase: ") +
+                            phaseNumber(st) + "   (Collapsing)   ");
+    core.yield();
+    for (int q = std::max(n - 1, 0); q >= (n == 1 ? 0 : 1); --q) clipPass(core, q);
+  }
+  if (n >= 1 && f.opFault.checked() && f.Tectonic.visible()) {
+    for (int q = std::max(n - 1, 0); q >= (n == 1 ? 0 : 1); --q) {
+      f.statusBar2[1].setText("Phase: " + phaseNumber(st) + "   Faulting " + formatFixed(q, 0));
+      core.yield();
+      clipPass(core, q);
+    }
+  }
+  st.stepBusy = 0;
+}
+
+}  // namespace tovan

@@ -1,0 +1,30 @@
+// The steps that frame every eruption: where the vent is, the next deposit layer, the feeder
+// dike rising and cooling, and the end of a phase that stores the layer.
+#pragma once
+
+namespace tovan {
+
+struct Core;
+
+// Sets ventX and ventKm: the committed location in manual mode (kept 1 to 23 km from the left
+// edge), a random wander from the previous vent in automatic mode.
+void placeVent(Core& core);
+// Opens layer curPhase + 1 at the vent, or puts the menus in the static state when no layer can
+// be opened (static eruptions chosen, or 100 layers).
+void openLayer(Core& core);
+// Draws the dike rising from the basement to the vent, one row per 0.05 s.
+void intrudeDike(Core& core);
+// Redraws the dike as cooled: black in the deposits, red in the basement.
+void coolDike(Core& core);
+// Stores the surface as the top of the current layer, keeps feeders inside their rock, and after
+// a caldera collapse or a fault lowers older layers so that none stands above a younger one.
+void endPhase(Core& core);
+
+// Layer q's top becomes at most the lowest top of the layers above it, column by column.
+void clipPass(Core& core, int q);
+
+// The pacing wait of the dike and lava animations: `seconds`, none at Fast speed. It sleeps and
+// processes no events.
+void pace(Core& core, double seconds);
+
+}  // namespace tovan

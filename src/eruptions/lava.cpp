@@ -1,0 +1,172 @@
+#include "eruptions/lava.h"
+
+#include <algorithm>
+#include <string>
+
+#include "control/phase.h"
+#include "model/core.h"
+#include "model/section.h"
+#include "model/sound_player.h"
+#include "platform/numbers.h"
+
+namespace tovan {
+namespace {
+
+// The ground at a column, read safely at the section's edges.
+float& ground(SimState& st, int column) {
+  return st.surface[static_cast<size_t>(std::clamp(column, 0, kColumns))];
+}
+
+bool isDome(const SimState& st) { return st.eruptKind == 4; }
+
+// A front moves one column outward, is drawn as a dot on the ground it covers, and raises it.
+void advance(Core& core, int16_t& front, int direction) {
+  SimState& st = core.st;
+  front = static_cast<int16_t>(front + direction);
+  const float y = (602.0f - st.lavaStep) - ground(st, front);
+  core.sv.plot->point(front, y, st.layerColor[static_cast<size_t>(st.curPhase)]);
+  ground(st, front) += st.lavaStep;
+}
+
+void chooseColour(SimState& st) {
+  int16_t& toggle = isDome(st) ? st.domeAlt : st.lavaAlt;
+  const int16_t colours[2] = {static_cast<int16_t>(isDome(st) ? 4 : 12),
+                              static_cast<int16_t>(isDome(st) ? 6 : 13)};
+  st.layerColor[static_cast<size_t>(st.curPhase)] = colours[toggle & 1];
+  toggle = toggle ? 0 : 1;
+}
+
+// Five passes of a widening window cut a V-shaped crater, 5 units deep at the vent, through the
+// older layers.
+void cutDomeCrater(SimState& st) {
+  int lo = st.ventX, hi = st.ventX;
+  for (int pass = 0; pass < 5; ++pass) {
+    for (int c = std::max(lo, 1); c <= std::min(hi, kColumns); ++c) {
+      float& s = ground(st, c);
+      if (s > 0) s -= 1;
+      for (int k = 1; k <= st.curPhase; ++k) st.layerTop(c, k) = std::min(st.layerTop(c, k), s);
+    }
+    lo = std::max(1, lo - 1);
+    hi = std::min(kColumns, hi + 1);
+  }
+}
+
+std::string burstStatus(const Core& core) {
+  const SimState& st = core.st;
+  if (core.form.mnuAuto.checked())
+    return "Auto Phase: " + std::to_string(st.curPhase) + "   Burst: " +
+           std::to_string(st.burstNo) + " of " + std::to_string(st.burstMax);
+  return "Phase: " + std::to_string(st.curPhase) + "   Burst: " + std::to_string(st.burstNo);
+}
+
+// One burst: the fronts start at the vent and creep outward until the burst's length is used,
+// Halt is pressed, or 50 steps pass without an advance.
+void runBurst(Core& core) {
+  SimState& st = core.st;
+  ++st.burstNo;
+  ++core.burstsBegun;
+  st.tStep = 0;
+  core.form.statusBar2[1].setText(burstStatus(core));
+  float length = core.rng.next() * 600.0f;
+  if (isDome(st)) length /= 6.0f;
+  length = std::max(length, 10.0f);
+  st.lavaLeft = st.lavaRight = st.ventX;
+  ground(st, st.ventX) += st.lavaStep;
+  float lastAdvance = 0;
+  do {
+    core.rng.reseedFromTimer(core.timer());
+    const bool preferLeft = core.rng.next() > 0.5f;
+    const bool canLeft =
+        st.lavaLeft > 2 && ground(st, st.lavaLeft - 1) <= ground(st, st.lavaLeft) - st.lavaStep;
+    const bool canRight = st.lavaRight < kColumns - 1 &&
+                          ground(st, st.lavaRight + 1) <= ground(st, st.lavaRight) - st.lavaStep;
+    int direction = 0;
+    if (preferLeft)
+      direction = canLeft ? -1 : (canRight ? 1 : 0);
+    else
+      direction = canRight ? 1 : (canLeft ? -1 : 0);
+    if (direction != 0) {
+      advance(core, direction < 0 ? st.lavaLeft : st.lavaRight, direction);
+      lastAdvance = st.tStep;
+      pace(core, 0.01);
+    }
+    st.tStep += 1;
+    core.yield();
+  } while (st.tStep < length && st.haltFlag == 0 && st.tStep - lastAdvance < 50);
+  spreadLava(core);
+}
+
+// A shield's summit sinks into a pit crater 2b + 1 columns wide after more than five bursts.
+void cutSummitPit(SimState& st) {
+  const int b = std::min<int>(st.burstNo, 16);
+  const int left = std::max(1, st.ventX - b);
+  const int right = std::min(kColumns, st.ventX + b);
+  const float level = std::max(ground(st, left), ground(st, right)) - b / 4.0f;
+  for (int c = left; c <= right; ++c) ground(st, c) = level;
+}
+
+}  // namespace
+
+void spreadLava(Core& core) {
+  SimState& st = core.st;
+  const int reach = isDome(st) ? 1 : 10;
+  const float drop = 2.0f * st.lavaStep;
+  bool moved = false;
+  do {
+    moved = false;
+    if (st.lavaLeft > 2 &&
+        ground(st, st.lavaLeft - 1) < ground(st, st.lavaLeft + reach) - drop) {
+      advance(core, st.lavaLeft, -1);
+      moved = true;
+    }
+    if (st.lavaRight < kColumns - 1 &&
+        ground(st, st.lavaRight + 1) < ground(st, st.lavaRight - reach) - drop) {
+      advance(core, st.lavaRight, 1);
+      moved = true;
+    }
+    pace(core, 0.01);
+  } while (moved && st.haltFlag == 0);
+
+  // Spikes: a column standing more than one flow thickness above both neighbours drops below
+  // its right-hand neighbour.
+  int c = st.lavaLeft + 1;
+  do {
+    if (c >= 1 && c <= kColumns && ground(st, c) > ground(st, c - 1) + st.lavaStep &&
+        ground(st, c) > ground(st, c + 1) + st.lavaStep)
+      ground(st, c) = ground(st, c + 1) - st.lavaStep;
+    ++c;
+  } while (c < st.lavaRight + 1 && c < kColumns);
+
+  if (st.lavaLeft > 1 && ground(st, st.lavaLeft) > ground(st, st.lavaLeft - 1) + drop)
+    advance(core, st.lavaLeft, -1);
+  if (st.lavaRight < kColumns && ground(st, st.lavaRight) > ground(st, st.lavaRight + 1) + drop)
+    advance(core, st.lavaRight, 1);
+}
+
+void lavaEruption(Core& core) {
+  SimState& st = core.st;
+  Form& f = core.form;
+  const bool dome = isDome(st);
+  if (f.mnuAuto.checked()) {
+    st.burstMax = toInt16(4 + core.rng.next() * (dome ? 10.0f : 5.0f));
+  } else {
+    st.lastKind = st.eruptKind;
+    st.burstMax = 1000;
+    st.burstNo = 0;
+  }
+  if (!f.mnuStatic.checked()) chooseColour(st);
+  st.wavPath = soundFile(core, dome ? "dome.wav" : "lava.wav");
+  if (f.mnuSound.checked()) loopSound(core);
+  if (dome) cutDomeCrater(st);
+  st.lavaStep = dome ? 4 : 2;
+  core.sv.plot->setPenWidth(dome ? 2 : 1);
+  st.burstNo = 0;
+  do {
+    runBurst(core);
+  } while (st.haltFlag == 0 && st.burstNo < st.burstMax);
+  if (!dome && st.burstNo > 5) cutSummitPit(st);
+  endPhase(core);
+  redrawSection(core);
+}
+
+}  // namespace tovan
