@@ -18,11 +18,16 @@ namespace {
 const QColor kFieldYellow(255, 255, 128);
 const QColor kPanelGrey(192, 192, 192);
 
-void fill(QWidget* w, const QColor& color) {
+// The background of a control; `fields` also colours the editable part (combo and check boxes).
+void fill(QWidget* w, const QColor& color, bool fields = false) {
   QPalette p = w->palette();
   p.setColor(QPalette::Window, color);
   p.setColor(QPalette::Button, color);
-  p.setColor(QPalette::Base, color);
+  if (fields) p.setColor(QPalette::Base, color);
+  // Greyed captions stay readable on the grey 3-D panels.
+  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(110, 110, 110));
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor(110, 110, 110));
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(110, 110, 110));
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }
@@ -93,7 +98,7 @@ QWidget* WidgetMap::make(Control& c, QWidget* parent) {
       auto* combo = new QComboBox(parent);
       combo->setEditable(true);
       combo->setInsertPolicy(QComboBox::NoInsert);
-      fill(combo, kFieldYellow);
+      fill(combo, kFieldYellow, true);
       QObject::connect(combo, &QComboBox::editTextChanged,
                        [&c](const QString& text) { c.setText(ss(text)); });
       return combo;
@@ -101,7 +106,7 @@ QWidget* WidgetMap::make(Control& c, QWidget* parent) {
     case Kind::CheckBox: {
       auto* box = new QCheckBox(parent);
       box->setLayoutDirection(Qt::RightToLeft);  // caption left, box right
-      fill(box, kFieldYellow);
+      fill(box, kFieldYellow, true);
       QObject::connect(box, &QCheckBox::toggled, [&c](bool on) { c.setChecked(on); });
       return box;
     }
