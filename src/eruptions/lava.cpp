@@ -36,8 +36,8 @@ void chooseColour(SimState& st) {
   toggle = toggle ? 0 : 1;
 }
 
-// Five passes of a widening window cut a V-shaped crater, 5 units deep at the vent, through the
-// older layers.
+}  // namespace
+
 void cutDomeCrater(SimState& st) {
   int lo = st.ventX, hi = st.ventX;
   for (int pass = 0; pass < 5; ++pass) {
@@ -51,6 +51,8 @@ void cutDomeCrater(SimState& st) {
   }
 }
 
+namespace {
+
 std::string burstStatus(const Core& core) {
   const SimState& st = core.st;
   if (core.form.mnuAuto.checked())
@@ -59,9 +61,11 @@ std::string burstStatus(const Core& core) {
   return "Phase: " + std::to_string(st.curPhase) + "   Burst: " + std::to_string(st.burstNo);
 }
 
-// One burst: the fronts start at the vent and creep outward until the burst's length is used,
-// Halt is pressed, or 50 steps pass without an advance.
-void runBurst(Core& core) {
+}  // namespace
+
+// The fronts creep outward until the burst's length is used, Halt is pressed, or 50 steps pass
+// without an advance.
+void lavaBurst(Core& core) {
   SimState& st = core.st;
   ++st.burstNo;
   ++core.burstsBegun;
@@ -96,7 +100,6 @@ void runBurst(Core& core) {
   spreadLava(core);
 }
 
-// A shield's summit sinks into a pit crater 2b + 1 columns wide after more than five bursts.
 void cutSummitPit(SimState& st) {
   const int b = std::min<int>(st.burstNo, 16);
   const int left = std::max(1, st.ventX - b);
@@ -104,8 +107,6 @@ void cutSummitPit(SimState& st) {
   const float level = std::max(ground(st, left), ground(st, right)) - b / 4.0f;
   for (int c = left; c <= right; ++c) ground(st, c) = level;
 }
-
-}  // namespace
 
 void spreadLava(Core& core) {
   SimState& st = core.st;
@@ -162,7 +163,7 @@ void lavaEruption(Core& core) {
   core.sv.plot->setPenWidth(dome ? 2 : 1);
   st.burstNo = 0;
   do {
-    runBurst(core);
+    lavaBurst(core);
   } while (st.haltFlag == 0 && st.burstNo < st.burstMax);
   if (!dome && st.burstNo > 5) cutSummitPit(st);
   endPhase(core);

@@ -25,9 +25,12 @@ class ScriptedPump : public EventPump {
  public:
   explicit ScriptedPump(FakeClock& clock) : clock_(clock) {}
   std::deque<std::function<void()>> queue;
+  // Runs at every yield, before the queued action: a test's eye on a running animation.
+  std::function<void()> onYield;
   int calls = 0;
   void processEvents() override {
     ++calls;
+    if (onYield) onYield();
     if (queue.empty()) return;
     auto action = std::move(queue.front());
     queue.pop_front();

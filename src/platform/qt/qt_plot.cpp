@@ -74,6 +74,7 @@ void QtPlot::resize(int widthPx, int heightPx) {
   stride_ = shown_.bytesPerLine() / static_cast<qsizetype>(sizeof(uint32_t));
   bits_ = nullptr;
   persistentInShown_ = false;
+  rowSaved_.assign(static_cast<size_t>(h_), 0);
   dirty_ = true;
 }
 
@@ -88,28 +89,42 @@ void QtPlot::setPersistent(bool on) {
   bits_ = nullptr;
   if (on) return;
   dirty_ = true;
-  // The finished picture moves to the screen as it is; persistent_ takes the old screen's pixels
-  // and gets the picture back only if something is drawn before the next full redraw clears it.
   if (!persistentInShown_) {
     persistent_.swap(shown_);
+    std::fill(rowSaved_.begin(), rowSaved_.end(), 0);
     persistentInShown_ = true;
+    return;
+  }
+  // Already handed over: show the picture again by putting back the rows live drawing changed.
+  const auto bytes = static_cast<size_t>(shown_.bytesPerLine());
+  for (int r = 0; r < h_; ++r)
+    if (rowSaved_[static_cast<size_t>(r)])
+      std::memcpy(shown_.scanLine(r), persistent_.constScanLine(r), bytes);
+}
+
+void QtPlot::saveRows(int r0, int r1) const {
+  const auto bytes = static_cast<size_t>(shown_.bytesPerLine());
+  for (int r = r0; r < r1; ++r) {
+    uint8_t& saved = rowSaved_[static_cast<size_t>(r)];
+    if (saved) continue;
+    std::memcpy(persistent_.scanLine(r), shown_.constScanLine(r), bytes);
+    saved = 1;
   }
 }
 
-void QtPlot::settlePersistent() {
+void QtPlot::gatherPersistent() const {
+  saveRows(0, h_);
   persistentInShown_ = false;
   bits_ = nullptr;
-  // Both images always have the same size and layout, so the copy is one block.
-  if (shown_.sizeInBytes() > 0)
-    std::memcpy(persistent_.bits(), shown_.constBits(), static_cast<size_t>(shown_.sizeInBytes()));
 }
 
 void QtPlot::clear() {
   if (persistentInShown_) {
-    // Clearing the persistent picture needs none of it; clearing the screen hands the picture
-    // back to persistent_ and clears the old pixels instead.
-    if (!persistentOn_) persistent_.swap(shown_);
-    persistentInShown_ = false;
+    // Clearing the persistent picture needs none of it.
+    if (persistentOn_)
+      persistentInShown_ = false;
+    else
+      gatherPersistent();
   }
   if (!persistentOn_) dirty_ = true;
   target().fill(0xFF000000u);
@@ -121,7 +136,7 @@ void QtPlot::setPenWidth(int width) { penWidth_ = std::clamp(width, 1, kMaxPenWi
 inline uint32_t* QtPlot::beginDraw() {
   if (!persistentOn_) dirty_ = true;
   if (!bits_) {
-    if (persistentInShown_) settlePersistent();
+    if (persistentInShown_ && persistentOn_) gatherPersistent();
     // bits() detaches the image if anyone else holds a copy of it.
     bits_ = reinterpret_cast<uint32_t*>(target().bits());
   }
@@ -175,10 +190,12 @@ inline QtPlot::Span QtPlot::widened(Span s) const {
   return {lo, lo + penWidth_};
 }
 
-inline void QtPlot::fill(uint32_t* bits, Span cols, Span rows, uint32_t rgb) const {
+inline void QtPlot::fill(uint32_t* bits, Span cols, Span rows, uint32_t rgb) {
   const int c0 = std::max(cols.lo, 0), c1 = std::min(cols.hi, w_);
   const int r0 = std::max(rows.lo, 0), r1 = std::min(rows.hi, h_);
   if (c0 >= c1 || r0 >= r1) return;
+  // Only live drawing meets the hand-over: drawing on persistent_ gathers it first.
+  if (persistentInShown_) saveRows(r0, r1);
   uint32_t* p = bits + r0 * stride_ + c0;
   const int n = c1 - c0;
   if (n == 1) {
@@ -206,7 +223,7 @@ void QtPlot::line(float x1, float y1, float x2, float y2, int color) {
 }
 
 void QtPlot::slantedLine(uint32_t* bits, float x1, float y1, float x2, float y2,
-                         uint32_t rgb) const {
+                         uint32_t rgb) {
   auto toPx = [](float v, int size, float extent) {
     return std::clamp(static_cast<double>(v) * size / extent, -kFar, kFar);
   };
@@ -221,6 +238,9 @@ void QtPlot::slantedLine(uint32_t* bits, float x1, float y1, float x2, float y2,
   const int dx = std::abs(xEnd - x), dy = -std::abs(yEnd - y);
   const int stepX = x < xEnd ? 1 : -1, stepY = y < yEnd ? 1 : -1;
   const int offset = (penWidth_ - 1) / 2;
+  if (persistentInShown_)
+    saveRows(std::max(std::min(y, yEnd) - offset, 0),
+             std::min(std::max(y, yEnd) - offset + penWidth_, h_));
   int err = dx + dy;
   for (;;) {
     if (penWidth_ == 1) {
@@ -271,7 +291,7 @@ void QtPlot::text(float x, float y, std::string_view text, int color) {
     font_->setBold(true);
   }
   if (!persistentOn_) dirty_ = true;
-  if (persistentInShown_) settlePersistent();
+  if (persistentInShown_) gatherPersistent();
   bits_ = nullptr;
   QPainter painter(&target());
   painter.setFont(*font_);

@@ -30,12 +30,12 @@ class QtPlot : public Plot {
   // what it saw; a reference sees later drawing, so copy from a fresh call, not from a reference
   // kept across drawing calls.
   const QImage& shown() const {
-    bits_ = nullptr;
     return shown_;
   }
   const QImage& persistent() const {
+    if (persistentInShown_) gatherPersistent();
     bits_ = nullptr;
-    return persistentInShown_ ? shown_ : persistent_;
+    return persistent_;
   }
 
   // True once since anything changed what `shown()` holds.
@@ -70,23 +70,28 @@ class QtPlot : public Plot {
   QImage& target() { return persistentOn_ ? persistent_ : shown_; }
   // The target's pixels for writing; marks the shown image changed when drawing live.
   uint32_t* beginDraw();
-  // Copies the persistent picture back from shown_ before either image changes.
-  void settlePersistent();
+  // While the persistent picture lies partly in shown_: saves rows [r0, r1) into persistent_
+  // before live drawing first changes them, and makes persistent_ whole again.
+  void saveRows(int r0, int r1) const;
+  void gatherPersistent() const;
   // The cell of column x, from the table for the whole columns the layers use.
   Span columnCell(float x) const;
   Span widened(Span s) const;
-  void fill(uint32_t* bits, Span cols, Span rows, uint32_t rgb) const;
-  void slantedLine(uint32_t* bits, float x1, float y1, float x2, float y2, uint32_t rgb) const;
+  void fill(uint32_t* bits, Span cols, Span rows, uint32_t rgb);
+  void slantedLine(uint32_t* bits, float x1, float y1, float x2, float y2, uint32_t rgb);
 
-  QImage persistent_;
+  // Mutable: reading the persistent picture may gather it (see persistentInShown_).
+  mutable QImage persistent_;
   QImage shown_;
   // The target's pixels, fetched again (detaching the image from any copy) after anything that
   // could have shared or moved them: a copy can only be taken through the accessors above.
   mutable uint32_t* bits_ = nullptr;
-  // Since the last switch to live nothing has been drawn: the persistent picture is what shown_
-  // holds, and persistent_'s own pixels are stale. Saves copying the picture when the next full
-  // redraw comes before any live drawing.
-  bool persistentInShown_ = false;
+  // A switch to live hands the finished picture to shown_ as it is, and persistent_ keeps the old
+  // screen's pixels. Row r of the persistent picture is then row r of persistent_ where
+  // rowSaved_[r], else row r of shown_, which no live drawing has touched. So the full redraw, which
+  // clears persistent_ first, copies no picture, and live drawing copies only the rows it changes.
+  mutable bool persistentInShown_ = false;
+  mutable std::vector<uint8_t> rowSaved_;
   bool persistentOn_ = false;
   bool dirty_ = true;
   int penWidth_ = 1;

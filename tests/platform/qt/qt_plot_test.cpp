@@ -260,7 +260,7 @@ TEST(QtPlot, MapsWholeCoordinatesExactly) {
   }
 }
 
-// Random sequences of switches, clears, boxes, dots, labels, resizes and copies against the plain model of
+// Random sequences of switches, clears, boxes, dots, labels, slanted lines, resizes and copies against the plain model of
 // the two pictures (switching to live copies the persistent picture to the screen), checked at
 // random moments so that long runs of drawing happen between two looks. At 128 x 69 pixels a user
 // coordinate 10 k is pixel k, so boxes and dots land on known pixels.
@@ -306,20 +306,34 @@ TEST(QtPlot, FollowsThePlainModelOfTwoPictures) {
         else
           copies.emplace_back(plot.persistent(), modelPersistent.copy());
         break;
-      case 6: {
-        // The label's shape comes from a fresh surface; where it lands is under test.
+      case 6:
+      case 7: {
+        // Shapes of labels and slanted lines come from a fresh surface; which picture they land
+        // on is under test.
         const float x = 10.0f * pick(kW), y = 10.0f * pick(kH);
+        const float x2 = 10.0f * pick(kW), y2 = 10.0f * pick(kH) + 5;
+        const int pen = 1 + pick(3);
+        auto draw = [&](QtPlot& p) {
+          p.setPenWidth(pen);
+          if (pick(2) == 0)
+            p.text(x, y, "km", color);
+          else
+            p.line(x, y, x2, y2, color);
+        };
+        const std::mt19937 saved = rng;
         QtPlot stamp(kW, kH);
-        stamp.text(x, y, "km", color);
+        draw(stamp);
+        rng = saved;
+        draw(plot);
         const QImage& shape = stamp.shown();
         for (int py = 0; py < kH; ++py)
           for (int px = 0; px < kW; ++px)
             if (shape.pixel(px, py) != kBlack) model.setPixel(px, py, rgb);
-        plot.text(x, y, "km", color);
         break;
       }
       case 5: {
         const int x = pick(kW + 4) - 2, y = pick(kH + 4) - 2;
+        plot.setPenWidth(1);
         plot.point(10.0f * x, 10.0f * y, color);
         paint(model, x, y, x, y, rgb);
         break;

@@ -1,0 +1,105 @@
+#include "app/help_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <QWidget>
+
+namespace tovan {
+namespace {
+
+std::string shippedHelpFile() { return qEnvironmentVariable("TOVAN_BIN_DIR").toStdString() + "/tovan.html"; }
+
+// The text of the line at the top of the browser's viewport.
+QString topLine(QTextBrowser* browser) {
+  return browser->cursorForPosition(QPoint(4, 4)).block().text().trimmed();
+}
+
+TEST(HelpViewer, OpensTheShippedFileAtEachTopic) {
+  const std::string file = shippedHelpFile();
+  QtHelpViewer viewer;
+  struct Topic {
+    const char* keyword;
+    const char* heading;
+  };
+  int lastScroll = -1;
+  for (const Topic& t : {Topic{"Contents", "Tovan: a volcano in cross-section"},
+                         Topic{"Options", "The Options menu"},
+                         Topic{"Parameters", "The parameter panels"}}) {
+    viewer.open(file, t.keyword);
+    QApplication::processEvents();
+    SCOPED_TRACE(t.keyword);
+    EXPECT_EQ(viewer.lastShown(), file + "#" + t.keyword);
+    ASSERT_TRUE(viewer.isOpen());
+    QTextBrowser* browser = viewer.browser();
+    EXPECT_EQ(browser->source().fragment(), t.keyword);
+    EXPECT_TRUE(hasAnchor(*browser->document(), t.keyword));
+    EXPECT_EQ(topLine(browser), t.heading);
+    // The topics follow each other down the file.
+    EXPECT_GT(browser->verticalScrollBar()->value(), lastScroll);
+    lastScroll = browser->verticalScrollBar()->value();
+  }
+  EXPECT_EQ(viewer.window()->windowTitle(), "Tovan Help");
+}
+
+TEST(HelpViewer, ComplaintsAreShownInTheViewer) {
+  const std::string file = shippedHelpFile();
+  QtHelpViewer viewer;
+
+  viewer.open(file, "Volcanoes");
+  ASSERT_TRUE(viewer.isOpen());
+  const std::string noTopic = "No help topic named \"Volcanoes\" in " + file + ".";
+  EXPECT_EQ(viewer.lastShown(), noTopic);
+  EXPECT_TRUE(viewer.browser()->toPlainText().contains(QString::fromStdString(noTopic)));
+
+  viewer.open("/nonexistent/tovan.html", "Contents");
+  EXPECT_TRUE(viewer.isOpen());
+  EXPECT_EQ(viewer.lastShown(), "The help file /nonexistent/tovan.html could not be found.");
+  EXPECT_TRUE(viewer.browser()->toPlainText().contains("could not be found"));
+
+  // After a complaint the file is loaded again, not taken for the page already shown.
+  viewer.open(file, "Options");
+  QApplication::processEvents();
+  EXPECT_EQ(viewer.lastShown(), file + "#Options");
+  EXPECT_EQ(topLine(viewer.browser()), "The Options menu");
+}
+
+TEST(HelpViewer, QuitClosesAndOpenBringsItBack) {
+  QtHelpViewer viewer;
+  viewer.quit();  // never opened: nothing to close
+  EXPECT_FALSE(viewer.isOpen());
+  viewer.open(shippedHelpFile(), "Contents");
+  EXPECT_TRUE(viewer.isOpen());
+  viewer.quit();
+  EXPECT_FALSE(viewer.isOpen());
+  viewer.open(shippedHelpFile(), "Parameters");
+  EXPECT_TRUE(viewer.isOpen());
+  EXPECT_EQ(viewer.lastShown(), shippedHelpFile() + "#Parameters");
+}
+
+TEST(HelpFile, EveryLinkLeadsToATopic) {
+  QFile file(QString::fromStdString(shippedHelpFile()));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QTextDocument doc;
+  doc.setHtml(QString::fromUtf8(file.readAll()));
+  QStringList targets;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QString href = it.fragment().charFormat().anchorHref();
+      if (!href.isEmpty() && !targets.contains(href)) targets << href;
+    }
+  EXPECT_GE(targets.size(), 20);
+  for (const QString& href : targets) {
+    ASSERT_TRUE(href.startsWith('#')) << href.toStdString();
+    EXPECT_TRUE(hasAnchor(doc, href.mid(1))) << href.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace tovan

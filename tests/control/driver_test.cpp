@@ -1,0 +1,259 @@
+#include "control/driver/driver.h"
+
+#include <gtest/gtest.h>
+
+#include "control/phase.h"
+#include "fakes/fakes.h"
+
+namespace tovan {
+namespace {
+
+struct Driver : ::testing::Test {
+  test::TestRig rig;
+  SimState& st = rig.st();
+  Form& f = rig.form();
+  void SetUp() override {
+    rig.start();
+    st.speedCal = 100;
+  }
+  void commit(Control& item, const char* location = "12.8") {
+    f.mnuPar.click();
+    item.click();
+    f.txtLoc.setText(location);
+    f.Command1.click();
+    ASSERT_TRUE(f.cmdErupt.enabled());
+  }
+  // Presses Halt, as a person would, at the first yield after `bursts` bursts have begun.
+  void haltAfterBursts(long long bursts) {
+    const long long first = rig.c().burstsBegun;
+    rig.pump.onYield = [this, first, bursts] {
+      if (rig.c().burstsBegun - first >= bursts && f.cmdHalt.reachable()) {
+        rig.pump.onYield = nullptr;
+        f.cmdHalt.click();
+      }
+    };
+  }
+  std::vector<float> pointRows() {
+    std::vector<float> rows;
+    for (const auto& c : rig.plot.only("point")) rows.push_back(c.y1);
+    return rows;
+  }
+};
+
+TEST_F(Driver, ARunIsVentLayerDikeEruptionCoolingUntilHalt) {
+  commit(f.mnuLava);
+  bool runningStateSeen = false;
+  rig.pump.queue.push_back([&] {
+    runningStateSeen = !f.mnuFile.enabled() && !f.mnuPar.enabled() && !f.mnuOpt.enabled() &&
+                       !f.mnuHelp.enabled() && !f.Change.enabled() && f.Change.visible() &&
+                       !f.cmdErupt.enabled() && f.cmdHalt.enabled() && f.cmdHalt.isDefault() &&
+                       !f.Command1.enabled() && !f.Command3.enabled() &&
+                       f.statusBar2[0].text() == "Hawaiian (Basaltic) Lava Eruption";
+  });
+  haltAfterBursts(2);
+  f.cmdErupt.click();
+  EXPECT_TRUE(runningStateSeen);
+  EXPECT_EQ(st.curPhase, 1);
+  EXPECT_EQ(st.ventCol[1], 640);
+  EXPECT_EQ(st.haltFlag, 0);
+  EXPECT_EQ(st.burstNo, 2);
+  EXPECT_FLOAT_EQ(st.layerTop(640, 1), st.surface[640]);
+  // Idle again.
+  EXPECT_TRUE(f.mnuFile.enabled() && f.mnuPar.enabled() && f.mnuSave.enabled());
+  EXPECT_TRUE(f.cmdErupt.enabled() && f.cmdErupt.isDefault());
+  EXPECT_FALSE(f.cmdHalt.enabled() || f.cmdHalt.isDefault());
+  EXPECT_TRUE(f.Command1.enabled() && f.Command4.enabled() && f.Change.enabled());
+  EXPECT_EQ(f.statusBar2[0].text(), "Select Parameters or Continue with Lava Eruption");
+  EXPECT_EQ(f.statusBar2[1].text(), "Dormant   ");
+
+  // Erupt again: the next flow runs over the first, in the other colour.
+  haltAfterBursts(1);
+  f.cmdErupt.click();
+  EXPECT_EQ(st.curPhase, 2);
+  EXPECT_EQ(st.layerColor[2], 13);
+}
+
+TEST_F(Driver, HaltTwiceMarksBothPanelsTwice) {
+  commit(f.mnuLava);
+  const long long first = rig.c().burstsBegun;
+  std::string activity, message;
+  rig.pump.onYield = [&] {
+    if (rig.c().burstsBegun > first && f.cmdHalt.reachable()) {
+      rig.pump.onYield = nullptr;
+      const std::string before2 = f.statusBar2[1].text(), before1 = f.statusBar2[0].text();
+      f.cmdHalt.click();
+      f.cmdHalt.click();
+      activity = f.statusBar2[1].text();
+      message = f.statusBar2[0].text();
+      EXPECT_EQ(activity, "(Halted) (Halted) " + before2);
+      EXPECT_EQ(message, "(Halted) (Halted) " + before1);
+    }
+  };
+  f.cmdErupt.click();
+  EXPECT_FALSE(activity.empty());
+  EXPECT_EQ(st.haltFlag, 0);
+}
+
+TEST_F(Driver, TheHundredthLayerIsTheLast) {
+  st.curPhase = 99;
+  commit(f.mnuLava);
+  haltAfterBursts(2);  // the second turn's first burst
+  f.cmdErupt.click();
+  EXPECT_EQ(st.curPhase, 100);
+  EXPECT_TRUE(f.mnuStatic.checked());
+  EXPECT_FALSE(f.mnuLava.enabled() || f.mnuDome.enabled() || f.mnuTec.enabled() ||
+               f.mnuCol.enabled());
+
+  test::TestRig full;
+  full.start();
+  full.st().curPhase = 100;
+  full.form().mnuLava.setChecked(true);
+  full.form().cmdErupt.setEnabled(true);
+  full.pump.queue.push_back([&] {
+    EXPECT_TRUE(full.form().mnuStatic.checked());  // before the first turn
+    full.form().cmdHalt.click();
+  });
+  full.form().cmdErupt.click();
+  EXPECT_EQ(full.st().curPhase, 100);
+}
+
+TEST_F(Driver, ManualVentStaysOneKilometreFromTheEdges) {
+  struct Case {
+    const char* km;
+    int column;
+    float ventKm;
+  } cases[] = {{"0.5", 50, 1.0f}, {"24", 1150, 23.0f}, {"7.3", 365, 7.3f}};
+  for (const Case& c : cases) {
+    f.txtLoc.setText(c.km);
+    placeVent(rig.c());
+    EXPECT_EQ(st.ventX, c.column) << c.km;
+    EXPECT_FLOAT_EQ(st.ventKm, c.ventKm) << c.km;
+    EXPECT_EQ(f.txtLoc.text(), c.km);
+  }
+  st.eruptKind = 6;
+  st.ventX = 333;
+  placeVent(rig.c());
+  EXPECT_EQ(st.ventX, 333);  // a collapse keeps its scarp top
+}
+
+TEST_F(Driver, AutomaticVentWandersWithinItsBand) {
+  f.mnuAuto.setChecked(true);
+  st.lastKind = 5;
+  st.eruptKind = 3;
+  for (int i = 0; i < 300; ++i) {
+    const int before = st.ventX = static_cast<int16_t>(50 + (i * 37) % 576);
+    placeVent(rig.c());
+    EXPECT_GE(st.ventX, 50 - 400);
+    EXPECT_LE(st.ventX, 625);
+    EXPECT_LE(std::abs(st.ventX - before), 400 + 400);
+    EXPECT_EQ(st.ventX % 5, 0) << "on the 0.1 km grid of the location box";
+    EXPECT_FLOAT_EQ(st.ventKm, std::stof(f.txtLoc.text()));
+  }
+}
+
+TEST_F(Driver, DikeRowsFollowTheVentGround) {
+  struct Case {
+    int kind;
+    float ground;
+    float lastRow;
+  } cases[] = {{4, 0, 600}, {4, 100, 505}, {3, -20, 620}, {3, 50, 550}};
+  for (const Case& c : cases) {
+    rig.plot.calls.clear();
+    st.eruptKind = static_cast<int16_t>(c.kind);
+    st.ventX = 400;
+    st.surface[400] = c.ground;
+    const double t0 = rig.clock.now;
+    intrudeDike(rig.c());
+    const auto rows = pointRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), 629);
+    EXPECT_EQ(rows.back(), c.lastRow) << c.kind << " " << c.ground;
+    EXPECT_NEAR(elapsedSince(t0, rig.clock.now), 0.05 * static_cast<double>(rows.size()), 1e-6);
+    for (const auto& p : rig.plot.only("point")) EXPECT_EQ(p.value, 12);
+  }
+  f.mnuFast.setChecked(true);
+  const double t1 = rig.clock.now;
+  intrudeDike(rig.c());
+  EXPECT_DOUBLE_EQ(rig.clock.now, t1);
+}
+
+TEST_F(Driver, CoolingPaintsBlackInTheDepositsAndRedBelow) {
+  st.ventX = 300;
+  st.curPhase = 1;
+  coolDike(rig.c());
+  auto points = rig.plot.only("point");
+  ASSERT_EQ(points.size(), 29u);  // rows 601 to 629... and 630
+  EXPECT_EQ(points.front().y1, 601);
+  for (const auto& p : points) EXPECT_EQ(p.value, 4);
+
+  rig.plot.calls.clear();
+  st.curPhase = 3;
+  st.layerTop(300, 2) = 40;
+  coolDike(rig.c());
+  points = rig.plot.only("point");
+  EXPECT_EQ(points.front().y1, 562);
+  EXPECT_EQ(points.back().y1, 630);
+  for (const auto& p : points) EXPECT_EQ(p.value, p.y1 < 601 ? 0 : 4) << p.y1;
+}
+
+TEST_F(Driver, EndPhaseClipsOlderLayersOnlyAfterACollapse) {
+  auto build = [this] {
+    st.curPhase = 3;
+    for (int x = 1; x <= kColumns; ++x) {
+      st.layerTop(x, 1) = 10;
+      st.layerTop(x, 2) = 20;
+      st.surface[static_cast<size_t>(x)] = x > 600 && x < 680 ? 5.0f : 30.0f;  // a caldera floor
+    }
+    st.ventCol = {};
+    st.ventCol[2] = 640;
+    st.ventElev[2] = 25;
+  };
+  build();
+  endPhase(rig.c());
+  EXPECT_FLOAT_EQ(st.layerTop(640, 3), 5);
+  EXPECT_FLOAT_EQ(st.layerTop(640, 2), 20);  // no caldera: older layers untouched
+  EXPECT_FLOAT_EQ(st.ventElev[2], 10);       // but the feeder stays inside its rock
+  EXPECT_EQ(st.stepBusy, 0);
+
+  build();
+  f.Change.setVisible(true);
+  f.chkCaldDiat.setChecked(true);
+  st.haltFlag = 1;
+  std::vector<std::string> texts;
+  f.observer = [&](Control& c) {
+    if (&c == &f.statusBar2[1]) texts.push_back(c.text());
+  };
+  endPhase(rig.c());
+  f.observer = nullptr;
+  EXPECT_EQ(texts, std::vector<std::string>{"Phase: 3   (Collapsing)   "});
+  for (int k = 0; k <= 2; ++k) EXPECT_FLOAT_EQ(st.layerTop(640, k), k == 0 ? 0 : 5) << k;
+  EXPECT_FLOAT_EQ(st.layerTop(100, 2), 20);  // outside the caldera nothing moves
+  EXPECT_EQ(st.stepBusy, 0);
+}
+
+TEST_F(Driver, FaultClippingShowsOnePassPerOlderLayer) {
+  st.curPhase = 7;
+  f.Tectonic.setVisible(true);
+  f.opFault.setChecked(true);
+  std::vector<std::string> texts;
+  f.observer = [&](Control& c) {
+    if (&c == &f.statusBar2[1]) texts.push_back(c.text());
+  };
+  endPhase(rig.c());
+  f.observer = nullptr;
+  std::vector<std::string> expected;
+  for (int q = 6; q >= 1; --q) expected.push_back("Phase: 7   Faulting " + std::to_string(q));
+  EXPECT_EQ(texts, expected);
+}
+
+TEST_F(Driver, KindsOfLaterVersionsSayWhyAndDoNothing) {
+  commit(f.mnuStrom);
+  f.cmdErupt.click();
+  ASSERT_EQ(rig.messages.texts.size(), 1u);
+  EXPECT_EQ(rig.messages.texts[0], "Strombolian is not part of this version of Tovan yet.");
+  EXPECT_EQ(st.curPhase, 0);
+  EXPECT_TRUE(f.cmdErupt.enabled());
+}
+
+}  // namespace
+}  // namespace tovan

@@ -1,0 +1,180 @@
+#include "eruptions/lava.h"
+
+#include <gtest/gtest.h>
+
+#include "fakes/fakes.h"
+
+namespace tovan {
+namespace {
+
+struct Lava : ::testing::Test {
+  test::TestRig rig;
+  SimState& st = rig.st();
+  Form& f = rig.form();
+  void SetUp() override {
+    rig.start();
+    st.curPhase = 1;
+    st.ventX = 640;
+    st.eruptKind = 3;
+    st.lavaStep = 2;
+    st.layerColor[1] = 12;
+  }
+  // Runs a manual eruption of the chosen kind, halted at the first yield of burst `n`.
+  void eruptHaltedInBurst(int kind, int n) {
+    st.eruptKind = static_cast<int16_t>(kind);
+    rig.pump.onYield = [this, n] {
+      if (st.burstNo >= n) st.haltFlag = 1;
+    };
+    lavaEruption(rig.c());
+    rig.pump.onYield = nullptr;
+  }
+};
+
+TEST_F(Lava, OnFlatGroundTheFrontsRunOneColumnAStep) {
+  for (uint64_t seed : {1u, 2u, 3u}) {
+    st.surface.fill(0);
+    rig.c().rng.seed(seed);
+    int idleSteps = 0;
+    int lastWidth = 0;
+    rig.pump.onYield = [&] {
+      const int width = st.lavaRight - st.lavaLeft;
+      if (width == lastWidth) ++idleSteps;
+      lastWidth = width;
+    };
+    lavaBurst(rig.c());
+    rig.pump.onYield = nullptr;
+    EXPECT_EQ(idleSteps, 0) << seed;
+    EXPECT_EQ(st.lavaRight - st.lavaLeft, static_cast<int>(st.tStep)) << seed;
+    EXPECT_GE(st.tStep, 10) << seed;
+    EXPECT_LE(st.tStep, 600) << seed;
+    // Every covered column got one skin of lava, nothing spread beyond the fronts.
+    for (int x = 1; x <= kColumns; ++x) {
+      const bool covered = x >= st.lavaLeft && x <= st.lavaRight;
+      ASSERT_FLOAT_EQ(st.surface[static_cast<size_t>(x)], covered ? 2.0f : 0.0f) << x;
+    }
+  }
+}
+
+TEST_F(Lava, AVentInAHollowFillsBeforeItFlows) {
+  st.surface.fill(5);  // a pit one column wide
+  st.surface[640] = 0;
+  bool sawFiftyIdle = false;
+  for (int burst = 1; burst <= 3; ++burst) {
+    rig.c().rng.seed(static_cast<uint64_t>(burst));
+    lavaBurst(rig.c());
+    EXPECT_EQ(st.lavaLeft, 640);
+    EXPECT_EQ(st.lavaRight, 640);
+    EXPECT_LE(st.tStep, 50);
+    sawFiftyIdle |= st.tStep == 50;
+    EXPECT_FLOAT_EQ(st.surface[640], 2.0f * burst);
+  }
+  EXPECT_TRUE(sawFiftyIdle);
+  EXPECT_FLOAT_EQ(st.surface[639], 5);
+  lavaBurst(rig.c());  // full now: the next burst flows out over the rim
+  EXPECT_GT(st.lavaRight - st.lavaLeft, 0);
+}
+
+TEST_F(Lava, SummitPitAfterTheFifthBurst) {
+  eruptHaltedInBurst(3, 5);
+  EXPECT_EQ(st.burstNo, 5);
+  const float* s = st.surface.data();
+  bool flat = true;
+  for (int x = 635; x <= 645; ++x) flat &= s[x] == s[640];
+  EXPECT_FALSE(flat) << "no pit after five bursts";
+
+  auto pitOf = [](int bursts, int expectedHalfWidth, float expectedDrop) {
+    SimState st;
+    st.ventX = 640;
+    st.burstNo = static_cast<int16_t>(bursts);
+    for (int x = 1; x <= kColumns; ++x) st.surface[static_cast<size_t>(x)] = 100 - std::abs(x - 640);
+    st.surface[640 + expectedHalfWidth] += 3;  // the higher end sets the level
+    const float rim = st.surface[640 + expectedHalfWidth];
+    cutSummitPit(st);
+    for (int x = 640 - expectedHalfWidth; x <= 640 + expectedHalfWidth; ++x)
+      EXPECT_FLOAT_EQ(st.surface[static_cast<size_t>(x)], rim - expectedDrop) << bursts << " " << x;
+    EXPECT_FLOAT_EQ(st.surface[static_cast<size_t>(640 - expectedHalfWidth - 1)],
+                    100 - expectedHalfWidth - 1);
+  };
+  pitOf(6, 6, 1.5f);
+  pitOf(20, 16, 4.0f);
+
+  // Halted in its sixth burst, a whole eruption leaves the 13-column pit.
+  test::TestRig again;
+  again.start();
+  again.st().curPhase = 1;
+  again.st().ventX = 640;
+  again.st().eruptKind = 3;
+  again.pump.onYield = [&] {
+    if (again.st().burstNo >= 6) again.st().haltFlag = 1;
+  };
+  lavaEruption(again.c());
+  const auto& t = again.st().surface;
+  for (int x = 634; x <= 646; ++x) EXPECT_FLOAT_EQ(t[static_cast<size_t>(x)], t[640]) << x;
+  EXPECT_FLOAT_EQ(again.st().layerTop(640, 1), t[640]);  // the layer was stored
+}
+
+TEST_F(Lava, DomeCraterIsAVeeCutThroughTheOlderLayers) {
+  st.curPhase = 2;
+  for (int x = 1; x <= kColumns; ++x) {
+    st.surface[static_cast<size_t>(x)] = 10;
+    st.layerTop(x, 1) = 10;
+    st.layerTop(x, 2) = 10;
+  }
+  cutDomeCrater(st);
+  const float depth[] = {5, 4, 3, 2, 1, 0};
+  for (int d = 0; d <= 5; ++d) {
+    EXPECT_FLOAT_EQ(st.surface[static_cast<size_t>(640 - d)], 10 - depth[d]) << d;
+    EXPECT_FLOAT_EQ(st.surface[static_cast<size_t>(640 + d)], 10 - depth[d]) << d;
+    EXPECT_FLOAT_EQ(st.layerTop(640 + d, 1), 10 - depth[d]) << d;
+  }
+  // Low ground: the passes stop at the datum.
+  st.surface.fill(0);
+  st.surface[640] = 2;
+  cutDomeCrater(st);
+  EXPECT_FLOAT_EQ(st.surface[640], 0);
+  EXPECT_FLOAT_EQ(st.surface[641], 0);
+}
+
+TEST_F(Lava, ColoursAlternateUnlessStatic) {
+  const int16_t expected[] = {12, 13, 12};
+  for (int16_t colour : expected) {
+    eruptHaltedInBurst(3, 1);
+    EXPECT_EQ(st.layerColor[1], colour);
+    st.haltFlag = 0;
+  }
+  EXPECT_EQ(st.lavaAlt, 1);
+  eruptHaltedInBurst(4, 1);
+  EXPECT_EQ(st.layerColor[1], 4);
+  st.haltFlag = 0;
+  eruptHaltedInBurst(4, 1);
+  EXPECT_EQ(st.layerColor[1], 6);
+  st.haltFlag = 0;
+
+  f.mnuStatic.setChecked(true);
+  const float before = st.surface[640];
+  eruptHaltedInBurst(3, 1);
+  EXPECT_EQ(st.layerColor[1], 6);
+  EXPECT_EQ(st.lavaAlt, 1);
+  EXPECT_EQ(st.domeAlt, 0);
+  EXPECT_GT(st.surface[640], before);  // the flow still changes the ground
+}
+
+TEST_F(Lava, AdvancesWaitOneHundredthOfASecondExceptAtFast) {
+  st.surface.fill(0);
+  rig.c().rng.seed(5);
+  const double t0 = rig.clock.now;
+  lavaBurst(rig.c());
+  const double paced = elapsedSince(t0, rig.clock.now);
+  const int advances = st.lavaRight - st.lavaLeft;
+  EXPECT_GE(paced, 0.01 * advances);
+  EXPECT_LT(paced, 0.01 * advances + 0.05);  // plus the spreading passes' waits
+
+  f.mnuFast.setChecked(true);
+  st.surface.fill(0);
+  const double t1 = rig.clock.now;
+  lavaBurst(rig.c());
+  EXPECT_DOUBLE_EQ(rig.clock.now, t1);
+}
+
+}  // namespace
+}  // namespace tovan
