@@ -49,8 +49,8 @@ void buildSection(SimState& st) {
     for (int x = 1; x <= kColumns; ++x) {
       const float below = st.layerTop(x, k - 1);
       const bool present = x >= start && x < start + 896;
-      st.layerTop(x, k) = present ? below + 2.0f + 3.0f * static_cast<float>((x + k) % 7) / 7.0f
-                                  : below;
+      st.layerTop(x, k) =
+          present ? below + 2.0f + 3.0f * static_cast<float>((x + k) % 7) / 7.0f : below;
     }
     if (k % 10 == 0) {
       const int col = 200 + 9 * k;
@@ -101,7 +101,9 @@ void BM_RedrawSectionThenDot(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawSectionThenDot)->Unit(benchmark::kMicrosecond);
 
-QColor paletteColor(int index) { return QColor::fromRgb(0xFF000000u | paletteRgb(index)); }
+QColor paletteColor(int index) {
+  return QColor::fromRgb(0xFF000000u | paletteRgb(index));
+}
 
 // The same picture the obvious way: QPainter in user coordinates, one drawLine per layer column.
 // It leaves out the copy into a shown image that the full redraw includes.

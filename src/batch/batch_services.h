@@ -19,7 +19,10 @@ class BatchPump : public EventPump {
  public:
   std::function<void()> onYield;
   void processEvents() override {
-    if (onYield) onYield();
+    if (onYield) {
+      auto hook = onYield;  // the hook may replace itself
+      hook();
+    }
   }
   void waitForEvents(double) override { processEvents(); }
 };

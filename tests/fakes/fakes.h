@@ -30,7 +30,10 @@ class ScriptedPump : public EventPump {
   int calls = 0;
   void processEvents() override {
     ++calls;
-    if (onYield) onYield();
+    if (onYield) {
+      auto hook = onYield;  // the hook may replace itself
+      hook();
+    }
     if (queue.empty()) return;
     auto action = std::move(queue.front());
     queue.pop_front();

@@ -21,9 +21,13 @@ constexpr double kNear = 1 << 20, kEdge = 1.0 / 4096;
 // Whole user columns 0 to 1281 have their cells in a table.
 constexpr int kColumnCells = 1282;
 
-uint32_t pixelOf(int color) { return 0xFF000000u | paletteRgb(color); }
+uint32_t pixelOf(int color) {
+  return 0xFF000000u | paletteRgb(color);
+}
 
-int floorToInt(double v) { return static_cast<int>(std::floor(std::clamp(v, -kFar, kFar))); }
+int floorToInt(double v) {
+  return static_cast<int>(std::floor(std::clamp(v, -kFar, kFar)));
+}
 
 // Clips the segment (x1, y1)-(x2, y2) to the rectangle [lo, hiX] x [lo, hiY] (Liang-Barsky);
 // false when nothing of it lies inside.
@@ -57,7 +61,9 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, double lo, doub
 
 }  // namespace
 
-QtPlot::QtPlot(int widthPx, int heightPx) { resize(widthPx, heightPx); }
+QtPlot::QtPlot(int widthPx, int heightPx) {
+  resize(widthPx, heightPx);
+}
 
 void QtPlot::resize(int widthPx, int heightPx) {
   w_ = std::max(widthPx, 0);
@@ -131,15 +137,14 @@ void QtPlot::clear() {
   bits_ = nullptr;
 }
 
-void QtPlot::setPenWidth(int width) { penWidth_ = std::clamp(width, 1, kMaxPenWidth); }
+void QtPlot::setPenWidth(int width) {
+  penWidth_ = std::clamp(width, 1, kMaxPenWidth);
+}
 
 inline uint32_t* QtPlot::beginDraw() {
   if (!persistentOn_) dirty_ = true;
-  if (!bits_) {
-    if (persistentInShown_ && persistentOn_) gatherPersistent();
-    // bits() detaches the image if anyone else holds a copy of it.
-    bits_ = reinterpret_cast<uint32_t*>(target().bits());
-  }
+  // bits() detaches the image if anyone else holds a copy of it.
+  if (!bits_) bits_ = reinterpret_cast<uint32_t*>(target().bits());
   return bits_;
 }
 
@@ -194,7 +199,7 @@ inline void QtPlot::fill(uint32_t* bits, Span cols, Span rows, uint32_t rgb) {
   const int c0 = std::max(cols.lo, 0), c1 = std::min(cols.hi, w_);
   const int r0 = std::max(rows.lo, 0), r1 = std::min(rows.hi, h_);
   if (c0 >= c1 || r0 >= r1) return;
-  // Only live drawing meets the hand-over: drawing on persistent_ gathers it first.
+  // Whichever image is drawn on, the picture's rows must be in persistent_ first.
   if (persistentInShown_) saveRows(r0, r1);
   uint32_t* p = bits + r0 * stride_ + c0;
   const int n = c1 - c0;
@@ -222,13 +227,12 @@ void QtPlot::line(float x1, float y1, float x2, float y2, int color) {
   }
 }
 
-void QtPlot::slantedLine(uint32_t* bits, float x1, float y1, float x2, float y2,
-                         uint32_t rgb) {
-  auto toPx = [](float v, int size, float extent) {
-    return std::clamp(static_cast<double>(v) * size / extent, -kFar, kFar);
+void QtPlot::slantedLine(uint32_t* bits, float x1, float y1, float x2, float y2, uint32_t rgb) {
+  auto toPx = [](float v, const Axis& axis) {
+    return std::clamp(static_cast<double>(v) * axis.scale, -kFar, kFar);
   };
-  double ax = toPx(x1, w_, kPlotWidth), ay = toPx(y1, h_, kPlotHeight);
-  double bx = toPx(x2, w_, kPlotWidth), by = toPx(y2, h_, kPlotHeight);
+  double ax = toPx(x1, xAxis_), ay = toPx(y1, yAxis_);
+  double bx = toPx(x2, xAxis_), by = toPx(y2, yAxis_);
   // A margin of one pen keeps the squares of pixels just outside the image.
   const double margin = penWidth_ + 1;
   if (!clipSegment(ax, ay, bx, by, -margin, w_ + margin, h_ + margin)) return;
@@ -268,8 +272,8 @@ void QtPlot::box(float x1, float y1, float x2, float y2, int color) {
   uint32_t* bits = beginDraw();
   const auto [left, right] = std::minmax(x1, x2);
   const auto [top, bottom] = std::minmax(y1, y2);
-  fill(bits, {xAxis_.pixel(left), xAxis_.cell(right).hi}, {yAxis_.pixel(top), yAxis_.cell(bottom).hi},
-       pixelOf(color));
+  fill(bits, {xAxis_.pixel(left), xAxis_.cell(right).hi},
+       {yAxis_.pixel(top), yAxis_.cell(bottom).hi}, pixelOf(color));
 }
 
 void QtPlot::point(float x, float y, int color) {

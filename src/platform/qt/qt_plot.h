@@ -30,6 +30,7 @@ class QtPlot : public Plot {
   // what it saw; a reference sees later drawing, so copy from a fresh call, not from a reference
   // kept across drawing calls.
   const QImage& shown() const {
+    bits_ = nullptr;
     return shown_;
   }
   const QImage& persistent() const {
@@ -70,8 +71,8 @@ class QtPlot : public Plot {
   QImage& target() { return persistentOn_ ? persistent_ : shown_; }
   // The target's pixels for writing; marks the shown image changed when drawing live.
   uint32_t* beginDraw();
-  // While the persistent picture lies partly in shown_: saves rows [r0, r1) into persistent_
-  // before live drawing first changes them, and makes persistent_ whole again.
+  // While the persistent picture lies partly in shown_: saves rows [r0, r1) of it into
+  // persistent_ before drawing first changes them, and makes persistent_ whole again.
   void saveRows(int r0, int r1) const;
   void gatherPersistent() const;
   // The cell of column x, from the table for the whole columns the layers use.
@@ -88,8 +89,9 @@ class QtPlot : public Plot {
   mutable uint32_t* bits_ = nullptr;
   // A switch to live hands the finished picture to shown_ as it is, and persistent_ keeps the old
   // screen's pixels. Row r of the persistent picture is then row r of persistent_ where
-  // rowSaved_[r], else row r of shown_, which no live drawing has touched. So the full redraw, which
-  // clears persistent_ first, copies no picture, and live drawing copies only the rows it changes.
+  // rowSaved_[r], else row r of shown_, which nothing has drawn on since. So the full redraw,
+  // which clears persistent_ first, copies no picture, and live drawing copies only the rows it
+  // changes.
   mutable bool persistentInShown_ = false;
   mutable std::vector<uint8_t> rowSaved_;
   bool persistentOn_ = false;
@@ -99,7 +101,7 @@ class QtPlot : public Plot {
   Axis xAxis_, yAxis_;
   std::vector<Span> columnCells_;  // xAxis_.cell(x) for x = 0 to 1281
   int w_ = 0, h_ = 0;
-  qsizetype stride_ = 0;  // in pixels
+  qsizetype stride_ = 0;       // in pixels
   std::optional<QFont> font_;  // made on first use: a font needs the application object
 };
 

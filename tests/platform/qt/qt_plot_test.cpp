@@ -19,6 +19,10 @@ constexpr QRgb kBlack = 0xFF000000, kBlue = 0xFF000080, kWhite = 0xFFFFFFFF;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
+QRgb rgbOf(int color) {
+  return 0xFF000000u | paletteRgb(color);
+}
+
 struct PixelRun {
   int start, length;
   bool operator==(const PixelRun&) const = default;
@@ -62,10 +66,10 @@ struct SectionRig {
 // (user y 601 to 660 for the strip, 640 for the scale line, ticks down to 646 and 656).
 struct EmptyCase {
   int w, h;
-  int stripTop, stripBottom;      // first and last blue row
-  int lineTop, lineBottom;        // the white scale line's rows
+  int stripTop, stripBottom;       // first and last blue row
+  int lineTop, lineBottom;         // the white scale line's rows
   int shortRow, longRow, tailRow;  // rows crossing all ticks, only long ticks, no tick
-  int probeX;                     // a column with no tick and no label
+  int probeX;                      // a column with no tick and no label
   std::vector<int> tickStarts;
 };
 
@@ -83,7 +87,8 @@ TEST_P(QtPlotEmptySection, ShowsStripScaleAndTicksOnly) {
   for (int y = 0; y < c.h; ++y)
     for (int x = 0; x < c.w; ++x) {
       const QRgb p = img.pixel(x, y);
-      ASSERT_TRUE(p == kBlack || p == kBlue || p == kWhite) << x << "," << y << " " << std::hex << p;
+      ASSERT_TRUE(p == kBlack || p == kBlue || p == kWhite)
+          << x << "," << y << " " << std::hex << p;
       if (y < c.stripTop) {
         ASSERT_EQ(p, kBlack) << x << "," << y;
       }
@@ -123,6 +128,11 @@ TEST_P(QtPlotEmptySection, ShowsStripScaleAndTicksOnly) {
   }
 }
 
+// 633 / 1280 of each tick's column, the first tick at 1 widened to the pen from column 0.
+const std::vector<int> kReferenceTicks = {0,   24,  49,  74,  98,  123, 148, 173, 197,
+                                          222, 247, 271, 296, 321, 346, 370, 395, 420,
+                                          445, 469, 494, 519, 543, 568, 593, 618};
+
 std::vector<int> fullSizeTicks() {
   std::vector<int> v{1};
   for (int x = 50; x <= 1250; x += 50) v.push_back(x);
@@ -134,9 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         EmptyCase{1280, 690, 601, 660, 640, 641, 643, 650, 658, 125, fullSizeTicks()},
         // 289 / 690 of each row: 601 -> 251, 640 -> 268, 646 -> 270, 656 -> 274, 660 -> 276.
-        EmptyCase{633, 289, 251, 276, 268, 269, 270, 272, 275, 61,
-                  {0,   24,  49,  74,  98,  123, 148, 173, 197, 222, 247, 271, 296,
-                   321, 346, 370, 395, 420, 445, 469, 494, 519, 543, 568, 593, 618}}),
+        EmptyCase{633, 289, 251, 276, 268, 269, 270, 272, 275, 61, kReferenceTicks}),
     [](const testing::TestParamInfo<EmptyCase>& info) {
       return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
     });
@@ -159,7 +167,7 @@ TEST_P(QtPlotLayers, LeavesNoGap) {
   }
   s.redraw();
   const QImage& img = s.plot.shown();
-  const QRgb red = 0xFF000000u | paletteRgb(12), yellow = 0xFF000000u | paletteRgb(14);
+  const QRgb red = rgbOf(12), yellow = rgbOf(14);
 
   const int row = static_cast<int>(550.0 * h / 690);  // inside the lower layer
   const int first = w / 1280;                         // where column 1 starts
@@ -202,11 +210,11 @@ TEST(QtPlot, LiveDrawingLiesOverThePersistentPicture) {
   plot.setPersistent(false);
   EXPECT_TRUE(plot.takeDirty());
   EXPECT_EQ(plot.shown(), plot.persistent());
-  EXPECT_EQ(plot.shown().pixel(15, 15), 0xFF000000u | paletteRgb(2));
+  EXPECT_EQ(plot.shown().pixel(15, 15), rgbOf(2));
 
   plot.point(500, 300, 12);
   EXPECT_TRUE(plot.takeDirty());
-  EXPECT_EQ(plot.shown().pixel(500, 300), 0xFF000000u | paletteRgb(12));
+  EXPECT_EQ(plot.shown().pixel(500, 300), rgbOf(12));
   EXPECT_EQ(plot.persistent().pixel(500, 300), kBlack);
 
   // A copy held elsewhere keeps what it saw.
@@ -226,13 +234,32 @@ TEST(QtPlot, LiveDrawingLiesOverThePersistentPicture) {
   plot.clear();
   EXPECT_TRUE(plot.takeDirty());
   EXPECT_EQ(countNot(plot.shown(), kBlack), 0);
-  EXPECT_EQ(plot.persistent().pixel(15, 15), 0xFF000000u | paletteRgb(2));
+  EXPECT_EQ(plot.persistent().pixel(15, 15), rgbOf(2));
 
   plot.resize(300, 200);
   EXPECT_TRUE(plot.takeDirty());
   EXPECT_EQ(plot.shown().size(), QSize(300, 200));
   EXPECT_EQ(plot.persistent().size(), QSize(300, 200));
   EXPECT_EQ(countNot(plot.shown(), kBlack) + countNot(plot.persistent(), kBlack), 0);
+}
+
+TEST(QtPlot, AnEmptySurfaceTakesEveryCall) {
+  QtPlot plot(0, 0);  // a minimized window
+  for (bool on : {true, false, false}) {
+    plot.setPersistent(on);
+    plot.clear();
+    plot.setPenWidth(2);
+    plot.line(0, 0, 1280, 690, 15);
+    plot.line(5, 0, 5, 690, 15);
+    plot.box(0, 0, 1280, 690, 15);
+    plot.point(640, 345, 15);
+    plot.text(0, 0, "km", 15);
+  }
+  EXPECT_TRUE(plot.shown().isNull());
+  EXPECT_TRUE(plot.persistent().isNull());
+  plot.resize(20, 10);
+  plot.point(640, 345, 15);
+  EXPECT_EQ(plot.shown().pixel(10, 5), kWhite);
 }
 
 // Whole user coordinates land exactly on pixel floor(v * W / 1280) and floor(v * H / 690), also
@@ -260,10 +287,10 @@ TEST(QtPlot, MapsWholeCoordinatesExactly) {
   }
 }
 
-// Random sequences of switches, clears, boxes, dots, labels, slanted lines, resizes and copies against the plain model of
-// the two pictures (switching to live copies the persistent picture to the screen), checked at
-// random moments so that long runs of drawing happen between two looks. At 128 x 69 pixels a user
-// coordinate 10 k is pixel k, so boxes and dots land on known pixels.
+// Random runs of switches, clears, boxes, dots, labels, slanted lines, resizes and copies against
+// the plain model of two pictures (switching to live copies the persistent picture to the screen),
+// looked at now and then so that long runs of drawing pass between two looks. At 128 x 69 pixels
+// user coordinate 10 k is pixel k, so boxes and dots land on known pixels.
 TEST(QtPlot, FollowsThePlainModelOfTwoPictures) {
   constexpr int kW = 128, kH = 69;
   QtPlot plot(kW, kH);
@@ -281,7 +308,7 @@ TEST(QtPlot, FollowsThePlainModelOfTwoPictures) {
   for (int step = 0; step < 3000; ++step) {
     QImage& model = on ? modelPersistent : modelShown;
     const int color = 1 + pick(15);
-    const QRgb rgb = 0xFF000000u | paletteRgb(color);
+    const QRgb rgb = rgbOf(color);
     switch (pick(20)) {
       case 0:
       case 1:
@@ -306,6 +333,13 @@ TEST(QtPlot, FollowsThePlainModelOfTwoPictures) {
         else
           copies.emplace_back(plot.persistent(), modelPersistent.copy());
         break;
+      case 5: {
+        const int x = pick(kW + 4) - 2, y = pick(kH + 4) - 2;
+        plot.setPenWidth(1);
+        plot.point(10.0f * x, 10.0f * y, color);
+        paint(model, x, y, x, y, rgb);
+        break;
+      }
       case 6:
       case 7: {
         // Shapes of labels and slanted lines come from a fresh surface; which picture they land
@@ -313,29 +347,21 @@ TEST(QtPlot, FollowsThePlainModelOfTwoPictures) {
         const float x = 10.0f * pick(kW), y = 10.0f * pick(kH);
         const float x2 = 10.0f * pick(kW), y2 = 10.0f * pick(kH) + 5;
         const int pen = 1 + pick(3);
+        const bool label = pick(2) == 0;
         auto draw = [&](QtPlot& p) {
           p.setPenWidth(pen);
-          if (pick(2) == 0)
+          if (label)
             p.text(x, y, "km", color);
           else
             p.line(x, y, x2, y2, color);
         };
-        const std::mt19937 saved = rng;
         QtPlot stamp(kW, kH);
         draw(stamp);
-        rng = saved;
         draw(plot);
         const QImage& shape = stamp.shown();
         for (int py = 0; py < kH; ++py)
           for (int px = 0; px < kW; ++px)
             if (shape.pixel(px, py) != kBlack) model.setPixel(px, py, rgb);
-        break;
-      }
-      case 5: {
-        const int x = pick(kW + 4) - 2, y = pick(kH + 4) - 2;
-        plot.setPenWidth(1);
-        plot.point(10.0f * x, 10.0f * y, color);
-        paint(model, x, y, x, y, rgb);
         break;
       }
       default: {
@@ -363,14 +389,14 @@ TEST(QtPlot, TextIsUnsmoothedInItsColourBelowAndRightOfItsCorner) {
       const QRgb p = img.pixel(x, y);
       if (p == kBlack) continue;
       ++n;
-      EXPECT_EQ(p, 0xFF000000u | paletteRgb(14)) << x << "," << y;
+      EXPECT_EQ(p, rgbOf(14)) << x << "," << y;
       EXPECT_TRUE(x >= 100 && x < 160 && y >= 200 && y < 214) << x << "," << y;
     }
   EXPECT_GT(n, 20);
 }
 
-// Out-of-range, infinite and NaN coordinates: nothing is written outside the image (the sanitizer
-// build checks the writes), NaN draws nothing, and the visible part of the rest is drawn.
+// Out-of-range, infinite and NaN coordinates: NaN draws nothing, the visible part of the rest is
+// drawn, and nothing is written outside the image (run under AddressSanitizer to see that).
 struct ClipCase {
   const char* name;
   std::function<void(QtPlot&)> draw;
@@ -410,16 +436,15 @@ INSTANTIATE_TEST_SUITE_P(
         ClipCase{"DiagonalThroughCentre",
                  [](QtPlot& p) { p.line(-1280, -690, 2560, 1380, 15); },
                  {{640, 345}, {0, 0}, {1279, 689}}},
-        ClipCase{"InfiniteDiagonal", [](QtPlot& p) { p.line(-kInf, -kInf, kInf, kInf, 15); },
+        ClipCase{"InfiniteDiagonal",
+                 [](QtPlot& p) { p.line(-kInf, -kInf, kInf, kInf, 15); },
                  {{345, 345}}},
-        ClipCase{"BoxOverTopLeft",
-                 [](QtPlot& p) { p.box(-100, -100, 10, 10, 15); },
-                 {{0, 0}, {10, 10}}},
+        ClipCase{
+            "BoxOverTopLeft", [](QtPlot& p) { p.box(-100, -100, 10, 10, 15); }, {{0, 0}, {10, 10}}},
         ClipCase{"BoxOverBottomRight",
                  [](QtPlot& p) { p.box(1200, 600, 5000, 5000, 15); },
                  {{1279, 689}, {1200, 600}}},
-        ClipCase{"PointInCorner", [](QtPlot& p) { p.point(1279.5f, 689.5f, 15); },
-                 {{1279, 689}}},
+        ClipCase{"PointInCorner", [](QtPlot& p) { p.point(1279.5f, 689.5f, 15); }, {{1279, 689}}},
         ClipCase{"WidePenAtEdge",
                  [](QtPlot& p) {
                    p.setPenWidth(400);
@@ -469,7 +494,8 @@ TEST(QtPlot, PenWidthWidensSubPixelCellsAndPoints) {
     QtPlot plot(633, 289);
     plot.setPenWidth(pen);
     plot.line(640, 10, 640, 100, 15);  // rows 4 to 41
-    EXPECT_EQ(runsInRow(plot.shown(), 20, kWhite), (std::vector<PixelRun>{{316 - (pen - 1) / 2, pen}}));
+    EXPECT_EQ(runsInRow(plot.shown(), 20, kWhite),
+              (std::vector<PixelRun>{{316 - (pen - 1) / 2, pen}}));
     plot.point(100, 300, 15);
     EXPECT_EQ(countNot(plot.shown(), kBlack), pen * 38 + pen * pen) << "pen " << pen;
   }
