@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "model/sim_state.h"
@@ -91,6 +92,77 @@ TEST(Batch, HiddenFieldsCannotBeTyped) {
   const Outcome r = run("type txtLoc 5\nprint txtLoc\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "disabled: txtLoc\ntxtLoc=12.8\n");
+}
+
+}  // namespace
+}  // namespace tovan
+
+namespace tovan {
+namespace {
+
+TEST(BatchErupt, SeededLavaHistoryIsReproducibleToTheBit) {
+  const std::string dir = ::testing::TempDir();
+  auto script = [&](const std::string& file) {
+    return "seed 11\n"
+           "choose mnuLava\nclick Command1\nerupt until burst 4\n"
+           "choose mnuDome\ntype txtLoc 6\nclick Command1\nerupt until burst 3\n"
+           "print curPhase layerColor[1] layerColor[2] ventCol[2] surface[300] burstNo\n"
+           "save " + dir + file + "\n";
+  };
+  const Outcome a = run(script("a.TOP"));
+  const Outcome b = run(script("b.TOP"));
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(a.out, b.out);
+  EXPECT_NE(a.out.find("curPhase=2\nlayerColor[1]=12\nlayerColor[2]=4\nventCol[2]=300\n"),
+            std::string::npos)
+      << a.out;
+  EXPECT_NE(a.out.find("burstNo=3\n"), std::string::npos);
+  auto slurp = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string fileA = slurp(dir + "a.TOP");
+  EXPECT_EQ(fileA.substr(0, 10), "2002,300\r\n");
+  EXPECT_EQ(fileA, slurp(dir + "b.TOP"));
+}
+
+TEST(BatchErupt, HaltsWhereTheScriptSaysAndNowhereElse) {
+  const Outcome r = run(
+      "choose mnuLava\nclick Command1\n"
+      "erupt\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("line 3: this eruption runs until Halt"), std::string::npos) << r.err;
+
+  const Outcome phases = run(
+      "choose mnuLava\nclick Command1\nerupt until phase 1\nprint curPhase StatusBar2.1\n"
+      "erupt until phase 2\nprint curPhase\n");
+  EXPECT_EQ(phases.status, 0) << phases.err;
+  EXPECT_EQ(phases.out,
+            "curPhase=1\nStatusBar2.1=Select Parameters or Continue with Lava Eruption\n"
+            "curPhase=2\n");
+
+  const Outcome before = run("erupt until burst 1\nprint curPhase\n");
+  EXPECT_EQ(before.out, "disabled: cmdErupt\ncurPhase=0\n");
+}
+
+TEST(BatchFiles, OpenAndSaveAnswerTheDialogAndGoOnAfterFailures) {
+  const std::string dir = ::testing::TempDir();
+  const Outcome r = run(
+      "choose mnuLava\nclick Command1\nerupt until burst 2\n"
+      "save " + dir + "TOVAN.TOP\n"
+      "save\n"
+      "save " + dir + "hist.TOP\n"
+      "new\nprint curPhase\n"
+      "open " + dir + "hist.TOP\nprint curPhase StatusBar1.3\n"
+      "open " + dir + "missing.TOP\nprint curPhase\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("message: Cannot replace TOVAN default topographic file\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("curPhase=0\ncurPhase=1\nStatusBar1.3=hist.TOP\n"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("missing.TOP"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.substr(r.out.size() - 11), "curPhase=1\n");
 }
 
 }  // namespace
