@@ -24,7 +24,9 @@ bool hasAnchor(const QTextDocument& document, const QString& name) {
 
 QtHelpViewer::QtHelpViewer() = default;
 
-QtHelpViewer::~QtHelpViewer() { delete window_; }
+QtHelpViewer::~QtHelpViewer() {
+  delete window_;
+}
 
 void QtHelpViewer::makeWindow() {
   window_ = new QWidget(nullptr, Qt::Window);
@@ -37,8 +39,7 @@ void QtHelpViewer::makeWindow() {
   browser_ = new QTextBrowser(window_);
   browser_->setOpenExternalLinks(false);
   QAction* back = tools->addAction(QStringLiteral("Back"), browser_, &QTextBrowser::backward);
-  QAction* forward =
-      tools->addAction(QStringLiteral("Forward"), browser_, &QTextBrowser::forward);
+  QAction* forward = tools->addAction(QStringLiteral("Forward"), browser_, &QTextBrowser::forward);
   back->setShortcut(QKeySequence::Back);
   forward->setShortcut(QKeySequence::Forward);
   back->setEnabled(false);
@@ -100,6 +101,8 @@ void QtHelpViewer::quit() {
   if (window_) window_->close();
 }
 
-bool QtHelpViewer::isOpen() const { return window_ && window_->isVisible(); }
+bool QtHelpViewer::isOpen() const {
+  return window_ && window_->isVisible();
+}
 
 }  // namespace tovan

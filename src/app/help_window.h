@@ -4,13 +4,13 @@
 #pragma once
 
 #include <QPointer>
+#include <QWidget>
 #include <string>
 
 #include "platform/services.h"
 
 class QTextBrowser;
 class QTextDocument;
-class QWidget;
 
 namespace tovan {
 

@@ -22,8 +22,7 @@ QImage windowImage(MainWindow& window, QtPlot& plot);
 bool printImage(QPrinter& printer, const QImage& image, std::string* error);
 
 // Prints the window image to a PDF file, with no dialog.
-bool printWindowToPdf(MainWindow& window, QtPlot& plot, const QString& pdfPath,
-                      std::string* error);
+bool printWindowToPdf(MainWindow& window, QtPlot& plot, const QString& pdfPath, std::string* error);
 
 class QtPrinter : public Printer {
  public:

@@ -281,7 +281,7 @@ struct BatchSession::Impl {
   std::ostream& err;
   PngWriter png;
   VirtualClock clock;
-  BatchPump pump;
+  BatchPump pump{clock};
   NullPlot plot;
   NullSound sound;
   MemorySettings settings;
@@ -304,6 +304,7 @@ int BatchSession::run(std::istream& script) {
   while (std::getline(script, line)) {
     ++lineNo;
     if (!impl_->runLine(line, lineNo)) return 2;
+    if (impl_->process.exited) break;  // File > Exit ends the program, and the script with it
   }
   impl_->out.flush();
   return 0;

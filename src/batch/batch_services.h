@@ -14,9 +14,11 @@
 
 namespace tovan {
 
-// Processes nothing (there is no window), but lets the script watch every yield.
+// Processes nothing (there is no window), but lets the script watch every yield. Waiting for
+// events lets the virtual clock run on instead, so timed waits end at once.
 class BatchPump : public EventPump {
  public:
+  explicit BatchPump(VirtualClock& clock) : clock_(clock) {}
   std::function<void()> onYield;
   void processEvents() override {
     if (onYield) {
@@ -24,7 +26,13 @@ class BatchPump : public EventPump {
       hook();
     }
   }
-  void waitForEvents(double) override { processEvents(); }
+  void waitForEvents(double seconds) override {
+    clock_.advance(seconds);
+    processEvents();
+  }
+
+ private:
+  VirtualClock& clock_;
 };
 
 // The live drawing of a headless run goes nowhere; pictures are painted from the record.

@@ -14,7 +14,9 @@
 namespace tovan {
 namespace {
 
-std::string shippedHelpFile() { return qEnvironmentVariable("TOVAN_BIN_DIR").toStdString() + "/tovan.html"; }
+std::string shippedHelpFile() {
+  return qEnvironmentVariable("TOVAN_BIN_DIR").toStdString() + "/tovan.html";
+}
 
 // The text of the line at the top of the browser's viewport.
 QString topLine(QTextBrowser* browser) {
@@ -29,9 +31,9 @@ TEST(HelpViewer, OpensTheShippedFileAtEachTopic) {
     const char* heading;
   };
   int lastScroll = -1;
-  for (const Topic& t : {Topic{"Contents", "Tovan: a volcano in cross-section"},
-                         Topic{"Options", "The Options menu"},
-                         Topic{"Parameters", "The parameter panels"}}) {
+  for (const Topic& t :
+       {Topic{"Contents", "Tovan: a volcano in cross-section"},
+        Topic{"Options", "The Options menu"}, Topic{"Parameters", "The parameter panels"}}) {
     viewer.open(file, t.keyword);
     QApplication::processEvents();
     SCOPED_TRACE(t.keyword);

@@ -13,7 +13,9 @@
 namespace tovan {
 namespace {
 
-QString buildDir() { return QDir::cleanPath(qEnvironmentVariable("TOVAN_BIN_DIR") + "/.."); }
+QString buildDir() {
+  return QDir::cleanPath(qEnvironmentVariable("TOVAN_BIN_DIR") + "/..");
+}
 
 // The cmake that configured the build.
 QString cmakeOfBuild() {
@@ -77,14 +79,16 @@ struct Installed : ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(install.exitCode, 0) << install.out.toStdString() << install.err.toStdString();
   }
-  static bool exists(const QString& relative) { return QFileInfo(prefix + "/" + relative).isFile(); }
+  static bool exists(const QString& relative) {
+    return QFileInfo(prefix + "/" + relative).isFile();
+  }
 };
 
 TEST_F(Installed, TreeHoldsEveryFileTheProgramLooksFor) {
-  for (const char* file : {"bin/tovan", "bin/tovan-batch", "share/tovan/tovan.html",
-                           "share/applications/tovan.desktop",
-                           "share/metainfo/io.github.tovan.Tovan.metainfo.xml",
-                           "share/icons/hicolor/scalable/apps/tovan.svg"})
+  for (const char* file :
+       {"bin/tovan", "bin/tovan-batch", "share/tovan/tovan.html",
+        "share/applications/tovan.desktop", "share/metainfo/io.github.tovan.Tovan.metainfo.xml",
+        "share/icons/hicolor/scalable/apps/tovan.svg"})
     EXPECT_TRUE(exists(file)) << file;
   for (const char* sound : {"opening", "closing", "dikeint", "dikecool", "fault", "lava", "dome",
                             "stromb", "plinian", "surge", "erode", "collapse"})
@@ -105,10 +109,12 @@ TEST_F(Installed, DesktopFilesAgreeAndValidate) {
   const QString desktop = prefix + "/share/applications/tovan.desktop";
   const QString metainfo = prefix + "/share/metainfo/io.github.tovan.Tovan.metainfo.xml";
   EXPECT_TRUE(exists("bin/" + desktopValue(desktop, "Exec")));
-  EXPECT_TRUE(exists("share/icons/hicolor/scalable/apps/" + desktopValue(desktop, "Icon") + ".svg"));
+  EXPECT_TRUE(
+      exists("share/icons/hicolor/scalable/apps/" + desktopValue(desktop, "Icon") + ".svg"));
   QFile meta(metainfo);
   ASSERT_TRUE(meta.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(meta.readAll().contains("<launchable type=\"desktop-id\">tovan.desktop</launchable>"));
+  EXPECT_TRUE(
+      meta.readAll().contains("<launchable type=\"desktop-id\">tovan.desktop</launchable>"));
 
   const QString desktopValidate = QStandardPaths::findExecutable("desktop-file-validate");
   const QString appstream = QStandardPaths::findExecutable("appstreamcli");

@@ -69,13 +69,12 @@ TEST_F(Printing, WindowImageShowsThePersistentSection) {
   EXPECT_GT(countNear(image, kBasement), 10000);
   // Where the drawing surface lies, the persistent picture (the surface may reach past the
   // client's edge by a pixel); above it, the status bar as shown.
-  const QRect plotArea =
-      QRect(main().plotWidget()->mapTo(main().centralWidget(), QPoint(0, 0)),
-            main().plotWidget()->size()) &
-      image.rect();
-  EXPECT_EQ(image.copy(plotArea),
-            plot.persistent().convertToFormat(image.format()).copy(QRect(
-                QPoint(0, 0), plotArea.size())));
+  const QRect plotArea = QRect(main().plotWidget()->mapTo(main().centralWidget(), QPoint(0, 0)),
+                               main().plotWidget()->size()) &
+                         image.rect();
+  EXPECT_EQ(
+      image.copy(plotArea),
+      plot.persistent().convertToFormat(image.format()).copy(QRect(QPoint(0, 0), plotArea.size())));
   EXPECT_EQ(image.copy(0, 0, image.width(), plotArea.top()),
             screen.convertToFormat(image.format()).copy(0, 0, image.width(), plotArea.top()));
 }

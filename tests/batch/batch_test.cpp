@@ -88,6 +88,12 @@ TEST(Batch, DisabledControlsCannotBeClicked) {
   EXPECT_EQ(r.out, "disabled: cmdErupt\ndisabled: mnuSave\ncurPhase=0\n");
 }
 
+TEST(Batch, ExitEndsTheScript) {
+  const Outcome r = run("click mnuExit\nprint curPhase\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
 TEST(Batch, HiddenFieldsCannotBeTyped) {
   const Outcome r = run("type txtLoc 5\nprint txtLoc\n");
   EXPECT_EQ(r.status, 0) << r.err;

@@ -24,10 +24,9 @@ TEST(HelpMenu, TopicsOpenTheHelpFileAtTheirKeyword) {
   f.mnuHContents.click();
   f.mnuHOptions.click();
   f.mnuHParam.click();
-  EXPECT_EQ(rig.help.opened,
-            (std::vector<std::string>{"/opt/tovan/tovan.html#Contents",
-                                      "/opt/tovan/tovan.html#Options",
-                                      "/opt/tovan/tovan.html#Parameters"}));
+  EXPECT_EQ(rig.help.opened, (std::vector<std::string>{"/opt/tovan/tovan.html#Contents",
+                                                       "/opt/tovan/tovan.html#Options",
+                                                       "/opt/tovan/tovan.html#Parameters"}));
   EXPECT_TRUE(rig.messages.texts.empty());
 }
 
@@ -53,8 +52,8 @@ TEST(HelpMenu, MissingServicesAreSkipped) {
         connectHelpHandlers(rig.c());
         rig.c().sv.help = nullptr;
         rig.c().sv.printer = nullptr;
-        for (Control* c : {&rig.form().mnuHContents, &rig.form().mnuHOptions,
-                           &rig.form().mnuHParam, &rig.form().mnuSetup, &rig.form().mnuPrintform})
+        for (Control* c : {&rig.form().mnuHContents, &rig.form().mnuHOptions, &rig.form().mnuHParam,
+                           &rig.form().mnuSetup, &rig.form().mnuPrintform})
           c->click();
         std::exit(0);
       },

@@ -217,7 +217,7 @@ void QtPlot::line(float x1, float y1, float x2, float y2, int color) {
   uint32_t* bits = beginDraw();
   const uint32_t rgb = pixelOf(color);
   if (x1 == x2) {
-    const auto [top, bottom] = std::minmax(y1, y2);
+    const float top = std::min(y1, y2), bottom = std::max(y1, y2);
     fill(bits, widened(columnCell(x1)), {yAxis_.pixel(top), yAxis_.pixel(bottom) + 1}, rgb);
   } else if (y1 == y2) {
     const auto [left, right] = std::minmax(x1, x2);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -72,6 +73,9 @@ struct EmptyCase {
   int probeX;                      // a column with no tick and no label
   std::vector<int> tickStarts;
 };
+void PrintTo(const EmptyCase& c, std::ostream* os) {
+  *os << c.w << " x " << c.h;
+}
 
 class QtPlotEmptySection : public testing::TestWithParam<EmptyCase> {};
 
@@ -152,10 +156,17 @@ INSTANTIATE_TEST_SUITE_P(
 // A layer over every column, and a thin one with a fractional top above it: at any size every
 // pixel column from the first column's cell to the right edge is covered, and no row between the
 // two layers or between them and the datum is left black.
-class QtPlotLayers : public testing::TestWithParam<QSize> {};
+struct Size {
+  int w, h;
+};
+void PrintTo(const Size& s, std::ostream* os) {
+  *os << s.w << " x " << s.h;
+}
+
+class QtPlotLayers : public testing::TestWithParam<Size> {};
 
 TEST_P(QtPlotLayers, LeavesNoGap) {
-  const int w = GetParam().width(), h = GetParam().height();
+  const int w = GetParam().w, h = GetParam().h;
   SectionRig s(w, h);
   SimState& st = s.rig.st();
   st.curPhase = 2;
@@ -188,11 +199,10 @@ TEST_P(QtPlotLayers, LeavesNoGap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, QtPlotLayers,
-                         testing::Values(QSize(1920, 1080), QSize(633, 289), QSize(1281, 691),
-                                         QSize(2560, 1440), QSize(800, 1000), QSize(100, 50)),
-                         [](const testing::TestParamInfo<QSize>& info) {
-                           return std::to_string(info.param.width()) + "x" +
-                                  std::to_string(info.param.height());
+                         testing::Values(Size{1920, 1080}, Size{633, 289}, Size{1281, 691},
+                                         Size{2560, 1440}, Size{800, 1000}, Size{100, 50}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
                          });
 
 TEST(QtPlot, LiveDrawingLiesOverThePersistentPicture) {
@@ -402,6 +412,9 @@ struct ClipCase {
   std::function<void(QtPlot&)> draw;
   std::vector<QPoint> lit;  // pixels that must be drawn; none: the image must stay black
 };
+void PrintTo(const ClipCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class QtPlotClipping : public testing::TestWithParam<ClipCase> {};
 
@@ -463,6 +476,9 @@ struct PenCase {
   int probe;    // that row or column
   int width1, width2;
 };
+void PrintTo(const PenCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class QtPlotPenWidth : public testing::TestWithParam<PenCase> {};
 
