@@ -148,24 +148,9 @@ inline uint32_t* QtPlot::beginDraw() {
   return bits_;
 }
 
-// Exact for every float v at any image size below 2^29 pixels: v * pixels and i * extent are exact
-// in double.
-int QtPlot::Axis::exactPixel(float v) const {
-  const double p = static_cast<double>(v) * pixels;
-  const double q = std::clamp(p * inverse, -kFar, kFar);
-  int i = static_cast<int>(q);
-  i -= i > q;
-  // q may lie one rounding away from an integer: settle which side p is on exactly.
-  const double lo = i * extent;
-  if (lo > p)
-    --i;
-  else if (lo + extent <= p)
-    ++i;
-  return i;
-}
-
-// The usual case, a coordinate on or near the image and not next to a pixel edge, takes one
-// multiplication; a division here would dominate the cost of a short layer line.
+// Exact for every float v at any image size below 2^29 pixels. Usually one multiplication; the
+// exact step runs only next to a pixel edge or far off the image. A division, or a call that makes
+// the caller keep its floats on the stack, would dominate the cost of the short lines of a layer.
 inline int QtPlot::Axis::pixel(float v) const {
   const double q = static_cast<double>(v) * scale;
   if (q >= 0 && q < kNear) {
@@ -173,7 +158,17 @@ inline int QtPlot::Axis::pixel(float v) const {
     const double f = q - i;
     if (f > kEdge && f < 1 - kEdge) return i;
   }
-  return exactPixel(v);
+  // v * pixels and i * extent are exact in double: settle which side of the edge v lies on.
+  const double p = static_cast<double>(v) * pixels;
+  const double t = std::clamp(p * inverse, -kFar, kFar);
+  int i = static_cast<int>(t);
+  i -= i > t;
+  const double lo = i * extent;
+  if (lo > p)
+    --i;
+  else if (lo + extent <= p)
+    ++i;
+  return i;
 }
 
 inline QtPlot::Span QtPlot::Axis::cell(float v) const {

@@ -63,7 +63,6 @@ class QtPlot : public Plot {
     double inverse = 1;  // 1 / extent
     double scale = 0;    // pixels / extent
     int pixel(float v) const;
-    int exactPixel(float v) const;
     // The pixels of the cell [v, v + 1), at least one.
     Span cell(float v) const;
   };
