@@ -11,8 +11,6 @@
 namespace tovan {
 namespace {
 
-float number(const Control& field) { return static_cast<float>(fieldNumber(field.text())); }
-
 void setMessage(Core& core, const std::string& text) { core.form.statusBar2[0].setText(text); }
 
 // Both OKs end the same way: Erupt is the default button, ready to run.
@@ -77,7 +75,7 @@ void eruptionOk(Core& core) {
 
   if (f.mnuStatic.checked()) f.chkCaldDiat.setChecked(false);
   if (f.txtLoc.visible()) {
-    const float km = number(f.txtLoc);
+    const float km = fieldValue(f.txtLoc);
     if (!(km >= 0.0f && km <= 25.6f)) {
       core.message("Please enter a valid vent location");
       return;
@@ -85,8 +83,8 @@ void eruptionOk(Core& core) {
     st.ventKm = km;
     st.ventX = toInt16(km * 50.0f);
   }
-  if (f.txtStr.visible()) st.strength = number(f.txtStr);
-  if (f.txtWind.visible()) st.windSpeed = number(f.txtWind);
+  if (f.txtStr.visible()) st.strength = fieldValue(f.txtStr);
+  if (f.txtWind.visible()) st.windSpeed = fieldValue(f.txtWind);
   if (f.txtPart.visible()) st.nPart = toInt16(fieldNumber(f.txtPart.text()));
 
   switch (kind) {
@@ -168,19 +166,19 @@ void strengthChanged(Core& core) {
     }
   };
   if (f.mnuStrom.checked()) {
-    st.strength = number(f.txtStr);
+    st.strength = fieldValue(f.txtStr);
     calderaBox(st.strength <= 0.3f && still);
     applyParticleRule(core, 50.0f * st.strength);
   } else if (f.mnuPfs.checked()) {
-    st.heimCoef = number(f.txtStr);
+    st.heimCoef = fieldValue(f.txtStr);
     calderaBox(st.heimCoef <= 0.4f && still);
     applyParticleRule(core, 20.0f + 30.0f * (1.0f - st.heimCoef) * st.speedCal);
   } else if (f.mnuPlin.checked()) {
-    st.strength = number(f.txtStr);
+    st.strength = fieldValue(f.txtStr);
     calderaBox(st.strength >= 0.5f && still);
     applyParticleRule(core, 50.0f * st.strength * st.speedCal);
   } else if (f.mnuCol.checked()) {
-    st.heimCoef = number(f.txtStr);
+    st.heimCoef = fieldValue(f.txtStr);
     if (st.heimCoef >= 0.5f && still) core.message("If Heim Coef. too large, avalanche may unrealistic!");
   }
 }

@@ -9,8 +9,6 @@
 namespace tovan {
 namespace {
 
-float number(const Control& field) { return static_cast<float>(fieldNumber(field.text())); }
-
 bool staticOn(const Form& f) { return f.mnuStatic.checked(); }
 
 enum class Rows { LocationOnly, All, StrengthOnly };
@@ -64,7 +62,7 @@ void kindSteps(Core& core, Control& item) {
   if (&item == &f.mnuStrom || &item == &f.mnuPlin) {
     const bool strom = &item == &f.mnuStrom;
     if (noLayers) f.txtStr.setText("1.00");
-    st.strength = number(f.txtStr);
+    st.strength = fieldValue(f.txtStr);
     f.chkDirected.setEnabled(false);
     f.chkDirected.setChecked(false);
     if (strom) {
@@ -75,15 +73,15 @@ void kindSteps(Core& core, Control& item) {
       applyParticleRule(core, 50.0f * st.strength * st.speedCal);
     }
   } else if (&item == &f.mnuPfs) {
-    if (number(f.txtStr) > 0.8f) f.txtStr.setText("0.50");
+    if (fieldValue(f.txtStr) > 0.8f) f.txtStr.setText("0.50");
     if (noLayers) f.txtStr.setText("0.4");
-    st.heimCoef = number(f.txtStr);
+    st.heimCoef = fieldValue(f.txtStr);
     f.chkDirected.setEnabled(true);
     f.chkDirected.setChecked(false);
     resetCalderaBox(f, "Caldera", st.heimCoef <= 0.4f);
     applyParticleRule(core, 20.0f + 30.0f * (1.0f - st.heimCoef) * st.speedCal);
   } else if (&item == &f.mnuCol) {
-    if (number(f.txtStr) > 0.4f) {
+    if (fieldValue(f.txtStr) > 0.4f) {
       f.txtStr.setText("0.30");
       st.heimCoef = 0.3f;
     }
@@ -115,7 +113,7 @@ void chooseEruptionKind(Core& core, const KindLayout& layout) {
   f.statusBar1[3].setText("Manual Erupt");
 }
 
-void showDownWhenDipIsZero(Form& f) { f.Down.setVisible(number(f.txtDip) == 0.0f); }
+void showDownWhenDipIsZero(Form& f) { f.Down.setVisible(fieldValue(f.txtDip) == 0.0f); }
 
 void chooseTectonic(Core& core) {
   Form& f = core.form;
@@ -167,6 +165,8 @@ void connectField(Core& core, Control& control, void (*effect)(Core&)) {
 }
 
 }  // namespace
+
+float fieldValue(const Control& field) { return static_cast<float>(fieldNumber(field.text())); }
 
 std::array<Control*, 8> kindItems(Form& f) {
   return {&f.mnuLava, &f.mnuDome, &f.mnuStrom, &f.mnuPlin,
@@ -222,10 +222,10 @@ void connectParameterHandlers(Core& core) {
   f.txtStr.setHandler([&core] { strengthChanged(core); });
 
   connectField(core, f.txtLoc, [](Core& c) {
-    c.st.ventKm = number(c.form.txtLoc);
+    c.st.ventKm = fieldValue(c.form.txtLoc);
     c.st.ventX = toInt16(c.st.ventKm * 50.0f);
   });
-  connectField(core, f.txtWind, [](Core& c) { c.st.windSpeed = number(c.form.txtWind); });
+  connectField(core, f.txtWind, [](Core& c) { c.st.windSpeed = fieldValue(c.form.txtWind); });
   connectField(core, f.txtPart,
                [](Core& c) { c.st.nPart = toInt16(fieldNumber(c.form.txtPart.text())); });
   connectField(core, f.txtDip, [](Core& c) { showDownWhenDipIsZero(c.form); });

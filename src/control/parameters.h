@@ -26,6 +26,9 @@ void applyStaticMenuState(Form& form);
 // The Parameters menu's enabling rule, run each time the menu opens.
 void parametersMenuOpening(Core& core);
 
+// A field's number in single precision, as the panels compare and store it.
+float fieldValue(const Control& field);
+
 // The particle-count rule: `count` limited to 20..50, rounded, stored in nPart and shown.
 void applyParticleRule(Core& core, float count);
 
