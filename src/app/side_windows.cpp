@@ -24,10 +24,10 @@ QImage volcanoPicture(int width, int height) {
     for (int x = 1; x <= kColumns; ++x) {
       const float d = static_cast<float>(std::abs(x - 640));
       float add = 0;
-      if (k <= 3) add = std::max(0.0f, 60.0f - d * 0.12f);          // shield flows
-      if (k == 4) add = std::max(0.0f, 120.0f - d * 0.9f);          // scoria cone
-      if (k == 5) add = 8.0f * std::exp(-d / 400.0f);                // fall blanket
-      if (k == 6) add = std::max(0.0f, 60.0f - d * d * 0.01f);      // summit dome
+      if (k <= 3) add = std::max(0.0f, 60.0f - d * 0.12f);                       // shield flows
+      if (k == 4) add = std::max(0.0f, 120.0f - d * 0.9f);                       // scoria cone
+      if (k == 5) add = 8.0f * std::exp(-d / 400.0f);                            // fall blanket
+      if (k == 6) add = std::max(0.0f, 60.0f - d * d * 0.01f);                   // summit dome
       if (k == 7) add = d > 200 ? 14.0f * std::exp(-(d - 200) / 300.0f) : 0.0f;  // ignimbrite
       st->layerTop(x, k) = st->layerTop(x, k - 1) + add;
     }
@@ -54,8 +54,8 @@ SideWindow::SideWindow(Core& core, Control& window, WidgetMap& widgets, Qt::Wind
   const Form& f = core.form;
   for (const Control* image : {&f.introImage1, &f.aboutImage1}) {
     if (auto* label = qobject_cast<QLabel*>(widgets.widget(*image)))
-      label->setPixmap(QPixmap::fromImage(volcanoPicture(px(image->rect().width) * 2,
-                                                         px(image->rect().height) * 2)));
+      label->setPixmap(QPixmap::fromImage(
+          volcanoPicture(px(image->rect().width) * 2, px(image->rect().height) * 2)));
   }
   if (QWidget* w = widgets.widget(f.introPanel3D2)) w->setFont(uiFont(48, true, "Liberation Sans"));
   if (QWidget* w = widgets.widget(f.aboutSSPanel2)) {

@@ -12,9 +12,9 @@ View::View(Core& core, QtPlot& plot) : core_(core), plot_(plot) {
   splash_ = std::make_unique<SideWindow>(
       core, core.form.Introduction, widgets_,
       Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, true);
-  about_ = std::make_unique<SideWindow>(
-      core, core.form.About, widgets_,
-      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, false);
+  about_ = std::make_unique<SideWindow>(core, core.form.About, widgets_,
+                                        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
+                                        false);
   core.form.observer = [this](Control& c) { mirror(c); };
 
   // The live drawing reaches the screen at most once a display frame, however often the
@@ -27,7 +27,9 @@ View::View(Core& core, QtPlot& plot) : core_(core), plot_(plot) {
   frameTimer_->start(16);
 }
 
-View::~View() { core_.form.observer = nullptr; }
+View::~View() {
+  core_.form.observer = nullptr;
+}
 
 void View::mirror(Control& c) {
   if (&c == &core_.form.Introduction) {

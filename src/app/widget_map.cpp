@@ -55,7 +55,9 @@ class CaptionPanel : public QFrame {
 
 }  // namespace
 
-QColor paletteColor(int index) { return QColor::fromRgb(paletteRgb(index)); }
+QColor paletteColor(int index) {
+  return QColor::fromRgb(paletteRgb(index));
+}
 
 QFont uiFont(int pixels, bool bold, const char* family) {
   QFont f(QString::fromLatin1(family));

@@ -17,7 +17,9 @@ namespace tovan {
 class QtPlot;
 
 constexpr int kTwipsPerPixel = 15;
-inline int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+inline int px(int twips) {
+  return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
 QColor paletteColor(int index);
 // The window's fonts, by pixel size: an Arial-metric sans serif, as narrow as the layout expects.
 QFont uiFont(int pixels, bool bold = true, const char* family = "Liberation Sans");

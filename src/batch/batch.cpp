@@ -202,8 +202,8 @@ struct BatchSession::Impl {
     }
     if (action == "erupt") return erupt(w, lineNo);
     if (action == "open" || action == "save") {
-      files.next = w.size() > 1 ? std::optional<std::string>(restAfterWords(line, 1))
-                                : std::nullopt;
+      files.next =
+          w.size() > 1 ? std::optional<std::string>(restAfterWords(line, 1)) : std::nullopt;
       const bool ok = clickItem(action == "open" ? "mnuOpen" : "mnuSave", lineNo, true);
       files.next.reset();
       return ok;
@@ -229,8 +229,9 @@ struct BatchSession::Impl {
     }
     const bool endsByItself = f.mnuTec.checked() || f.mnuCol.checked();
     if (until == Until::Itself && !endsByItself)
-      return fail(lineNo, "this eruption runs until Halt: say 'erupt until burst N' or "
-                          "'erupt until phase N'");
+      return fail(lineNo,
+                  "this eruption runs until Halt: say 'erupt until burst N' or "
+                  "'erupt until phase N'");
     const long long firstBurst = core->burstsBegun;
     bool halted = false;
     long long yields = 0;

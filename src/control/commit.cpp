@@ -11,7 +11,9 @@
 namespace tovan {
 namespace {
 
-void setMessage(Core& core, const std::string& text) { core.form.statusBar2[0].setText(text); }
+void setMessage(Core& core, const std::string& text) {
+  core.form.statusBar2[0].setText(text);
+}
 
 // Both OKs end the same way: Erupt is the default button, ready to run.
 void readyToErupt(Form& f) {
@@ -65,12 +67,18 @@ void eruptionOk(Core& core) {
   Form& f = core.form;
   SimState& st = core.st;
   int16_t kind = 0;
-  if (f.mnuPfs.checked()) kind = 1;
-  else if (f.mnuStrom.checked()) kind = 2;
-  else if (f.mnuLava.checked()) kind = 3;
-  else if (f.mnuDome.checked()) kind = 4;
-  else if (f.mnuPlin.checked()) kind = 5;
-  else if (f.mnuCol.checked()) kind = 6;
+  if (f.mnuPfs.checked())
+    kind = 1;
+  else if (f.mnuStrom.checked())
+    kind = 2;
+  else if (f.mnuLava.checked())
+    kind = 3;
+  else if (f.mnuDome.checked())
+    kind = 4;
+  else if (f.mnuPlin.checked())
+    kind = 5;
+  else if (f.mnuCol.checked())
+    kind = 6;
   if (kind == 0) return;  // the panel offers OK only with an eruption kind chosen
 
   if (f.mnuStatic.checked()) f.chkCaldDiat.setChecked(false);
@@ -179,7 +187,8 @@ void strengthChanged(Core& core) {
     applyParticleRule(core, 50.0f * st.strength * st.speedCal);
   } else if (f.mnuCol.checked()) {
     st.heimCoef = fieldValue(f.txtStr);
-    if (st.heimCoef >= 0.5f && still) core.message("If Heim Coef. too large, avalanche may unrealistic!");
+    if (st.heimCoef >= 0.5f && still)
+      core.message("If Heim Coef. too large, avalanche may unrealistic!");
   }
 }
 

@@ -9,7 +9,9 @@
 namespace tovan {
 namespace {
 
-bool staticOn(const Form& f) { return f.mnuStatic.checked(); }
+bool staticOn(const Form& f) {
+  return f.mnuStatic.checked();
+}
 
 enum class Rows { LocationOnly, All, StrengthOnly };
 
@@ -31,8 +33,7 @@ constexpr KindLayout kLayouts[] = {
      "Choose Strombolian Parameters", "Erupt"},
     {&Form::mnuPlin, Rows::All, "Strength", "Plinian Parameters", "Choose Plinian Parameters",
      "Erupt"},
-    {&Form::mnuPfs, Rows::All, "Heim Coef.", "Pyroclastic Flow/Surge Parameters", nullptr,
-     "Erupt"},
+    {&Form::mnuPfs, Rows::All, "Heim Coef.", "Pyroclastic Flow/Surge Parameters", nullptr, "Erupt"},
     {&Form::mnuCol, Rows::StrengthOnly, "Heim Coef.", "Sector Collapse Parameters",
      "Choose Sector Collapse Parameters", "Collapse"},
 };
@@ -113,7 +114,9 @@ void chooseEruptionKind(Core& core, const KindLayout& layout) {
   f.statusBar1[3].setText("Manual Erupt");
 }
 
-void showDownWhenDipIsZero(Form& f) { f.Down.setVisible(fieldValue(f.txtDip) == 0.0f); }
+void showDownWhenDipIsZero(Form& f) {
+  f.Down.setVisible(fieldValue(f.txtDip) == 0.0f);
+}
 
 void chooseTectonic(Core& core) {
   Form& f = core.form;
@@ -166,7 +169,9 @@ void connectField(Core& core, Control& control, void (*effect)(Core&)) {
 
 }  // namespace
 
-float fieldValue(const Control& field) { return static_cast<float>(fieldNumber(field.text())); }
+float fieldValue(const Control& field) {
+  return static_cast<float>(fieldNumber(field.text()));
+}
 
 std::array<Control*, 8> kindItems(Form& f) {
   return {&f.mnuLava, &f.mnuDome, &f.mnuStrom, &f.mnuPlin,

@@ -19,11 +19,18 @@ int wanderLimit(int lastKind, int eruptKind) {
   static constexpr int kAfterCollapse[6] = {20, 400, 400, 20, 20, 10};
   const int column = std::clamp(eruptKind, 1, 6) - 1;
   switch (lastKind) {
-    case 1: return kAfterFlow[column];
-    case 2: case 3: return kAfterStromOrLava[column];
-    case 4: case 5: return kAfterDomeOrPlinian[column];
-    case 6: return kAfterCollapse[column];
-    default: return kAfterStromOrLava[column];  // no eruption yet: wander as after lava
+    case 1:
+      return kAfterFlow[column];
+    case 2:
+    case 3:
+      return kAfterStromOrLava[column];
+    case 4:
+    case 5:
+      return kAfterDomeOrPlinian[column];
+    case 6:
+      return kAfterCollapse[column];
+    default:
+      return kAfterStromOrLava[column];  // no eruption yet: wander as after lava
   }
 }
 
@@ -71,7 +78,9 @@ void loopIfSound(Core& core, const char* file) {
   if (core.form.mnuSound.checked()) loopSound(core);
 }
 
-std::string phaseNumber(const SimState& st) { return formatFixed(st.curPhase, 0); }
+std::string phaseNumber(const SimState& st) {
+  return formatFixed(st.curPhase, 0);
+}
 
 }  // namespace
 

@@ -17,7 +17,9 @@ float& ground(SimState& st, int column) {
   return st.surface[static_cast<size_t>(std::clamp(column, 0, kColumns))];
 }
 
-bool isDome(const SimState& st) { return st.eruptKind == 4; }
+bool isDome(const SimState& st) {
+  return st.eruptKind == 4;
+}
 
 // A front moves one column outward, is drawn as a dot on the ground it covers, and raises it.
 void advance(Core& core, int16_t& front, int direction) {
@@ -56,8 +58,8 @@ namespace {
 std::string burstStatus(const Core& core) {
   const SimState& st = core.st;
   if (core.form.mnuAuto.checked())
-    return "Auto Phase: " + std::to_string(st.curPhase) + "   Burst: " +
-           std::to_string(st.burstNo) + " of " + std::to_string(st.burstMax);
+    return "Auto Phase: " + std::to_string(st.curPhase) +
+           "   Burst: " + std::to_string(st.burstNo) + " of " + std::to_string(st.burstMax);
   return "Phase: " + std::to_string(st.curPhase) + "   Burst: " + std::to_string(st.burstNo);
 }
 
@@ -115,8 +117,7 @@ void spreadLava(Core& core) {
   bool moved = false;
   do {
     moved = false;
-    if (st.lavaLeft > 2 &&
-        ground(st, st.lavaLeft - 1) < ground(st, st.lavaLeft + reach) - drop) {
+    if (st.lavaLeft > 2 && ground(st, st.lavaLeft - 1) < ground(st, st.lavaLeft + reach) - drop) {
       advance(core, st.lavaLeft, -1);
       moved = true;
     }

@@ -4,6 +4,8 @@
 
 namespace tovan {
 
-bool Core::switchSet(char letter) { return switchOn(sv.process->argumentText(), letter); }
+bool Core::switchSet(char letter) {
+  return switchOn(sv.process->argumentText(), letter);
+}
 
 }  // namespace tovan

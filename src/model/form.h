@@ -104,10 +104,10 @@ struct Form {
   Control labPart{Kind::Panel, "labPart", "Particles", &panErupt, {120, 795, 1455, 255}};
   Control txtPart{Kind::TextField, "txtPart", "", &panErupt, {1560, 795, 495, 285}};
   Control panTephra{Kind::Panel, "panTephra", "", &Change, {2520, 285, 1935, 1095}};
-  Control chkDirected{Kind::CheckBox, "chkDirected", "Directed Blast", &panTephra,
-                      {120, 100, 1695, 255}};
-  Control chkCaldDiat{Kind::CheckBox, "chkCaldDiat", "Caldera / Diat", &panTephra,
-                      {120, 380, 1695, 255}};
+  Control chkDirected{
+      Kind::CheckBox, "chkDirected", "Directed Blast", &panTephra, {120, 100, 1695, 255}};
+  Control chkCaldDiat{
+      Kind::CheckBox, "chkCaldDiat", "Caldera / Diat", &panTephra, {120, 380, 1695, 255}};
   Control CaldStyle{Kind::ComboBox, "CaldStyle", "", &panTephra, {120, 650, 1695, 315}};
   Control panCol{Kind::Panel, "panCol", "", &Change, {2520, 285, 1935, 615}};
   Control labCtop{Kind::Panel, "labCtop", "Scarp Top", &panCol, {120, 45, 1215, 255}};
@@ -121,11 +121,10 @@ struct Form {
   Control Legend{Kind::Panel, "Legend", "Legend", &Main, {120, 4680, 5895, 1455}};
   Control Panel3D7{Kind::Panel, "Panel3D7", "Mafic Lava", &Legend, {240, 360, 855, 495}};
   Control Panel3D8{Kind::Panel, "Panel3D8", "Silicic Lave", &Legend, {240, 840, 855, 495}};
-  Control Panel3D14{Kind::Panel, "Panel3D14", "Stombolian Tephra", &Legend,
-                    {1920, 360, 1095, 495}};
+  Control Panel3D14{Kind::Panel, "Panel3D14", "Stombolian Tephra", &Legend, {1920, 360, 1095, 495}};
   Control Panel3D15{Kind::Panel, "Panel3D15", "Plinian Tephra", &Legend, {1920, 840, 1095, 495}};
-  Control Panel3D20{Kind::Panel, "Panel3D20", "Pyoclastic Surge/Flow", &Legend,
-                    {3840, 360, 1095, 495}};
+  Control Panel3D20{
+      Kind::Panel, "Panel3D20", "Pyoclastic Surge/Flow", &Legend, {3840, 360, 1095, 495}};
   Control Panel3D21{Kind::Panel, "Panel3D21", "Avalanche", &Legend, {3840, 840, 1095, 255}};
   Control Panel3D22{Kind::Panel, "Panel3D22", "Sediments", &Legend, {3840, 1080, 1095, 255}};
   std::array<Control, 12> swatches{
@@ -163,20 +162,23 @@ struct Form {
 
   // --- The splash window ------------------------------------------------------------------
   Control Introduction{Kind::Window, "Introduction", "", nullptr, {0, 0, 6840, 4215}};
-  Control introPanel3D1{Kind::Panel, "Introduction.Panel3D1", "", &Introduction,
-                        {0, 0, 6840, 4215}};
-  Control introImage1{Kind::Picture, "Introduction.Image1", "", &introPanel3D1,
-                      {360, 360, 6135, 3495}};
-  Control introPanel3D2{Kind::Panel, "Introduction.Panel3D2", "TOVAN", &introPanel3D1,
-                        {1920, 360, 2895, 870}};
-  Control introLabel1{Kind::Panel, "Introduction.Label1", "by", &introPanel3D1,
-                      {3120, 1320, 600, 255}};
-  Control introLabel2{Kind::Panel, "Introduction.Label2", "", &introPanel3D1,
-                      {1680, 1800, 3495, 255}};
-  Control introLabel3{Kind::Panel, "Introduction.Label3", "", &introPanel3D1,
-                      {1680, 2040, 3495, 255}};
+  Control introPanel3D1{
+      Kind::Panel, "Introduction.Panel3D1", "", &Introduction, {0, 0, 6840, 4215}};
+  Control introImage1{
+      Kind::Picture, "Introduction.Image1", "", &introPanel3D1, {360, 360, 6135, 3495}};
+  Control introPanel3D2{
+      Kind::Panel, "Introduction.Panel3D2", "TOVAN", &introPanel3D1, {1920, 360, 2895, 870}};
+  Control introLabel1{
+      Kind::Panel, "Introduction.Label1", "by", &introPanel3D1, {3120, 1320, 600, 255}};
+  Control introLabel2{
+      Kind::Panel, "Introduction.Label2", "", &introPanel3D1, {1680, 1800, 3495, 255}};
+  Control introLabel3{
+      Kind::Panel, "Introduction.Label3", "", &introPanel3D1, {1680, 2040, 3495, 255}};
   // Centred on its layout position (2640, 2400).
-  Control introLabel4{Kind::Panel, "Introduction.Label4", "(Click to continue)", &introPanel3D1,
+  Control introLabel4{Kind::Panel,
+                      "Introduction.Label4",
+                      "(Click to continue)",
+                      &introPanel3D1,
                       {2040, 2400, 2775, 255}};
 
   // --- The About box ----------------------------------------------------------------------
@@ -184,14 +186,13 @@ struct Form {
   Control aboutSSFrame1{Kind::Panel, "About.SSFrame1", "", &About, {0, 0, 8415, 4350}};
   Control aboutSSPanel1{Kind::Panel, "About.SSPanel1", "", &aboutSSFrame1, {120, 240, 3615, 2205}};
   Control aboutImage1{Kind::Picture, "About.Image1", "", &aboutSSPanel1, {195, 180, 3225, 1875}};
-  Control aboutSSPanel2{Kind::Panel, "About.SSPanel2", "TOVAN", &aboutSSPanel1,
-                        {480, 480, 2295, 735}};
-  Control aboutSSPanel3{Kind::Panel, "About.SSPanel3", "", &aboutSSFrame1,
-                        {120, 2520, 3015, 1695}};
-  Control aboutCommand1{Kind::Button, "About.Command1", "OK", &aboutSSFrame1,
-                        {3240, 2520, 495, 1695}};
-  Control aboutSSFrame2{Kind::Panel, "About.SSFrame2", "DISCLAIMER:", &aboutSSFrame1,
-                        {3840, 120, 4455, 4095}};
+  Control aboutSSPanel2{
+      Kind::Panel, "About.SSPanel2", "TOVAN", &aboutSSPanel1, {480, 480, 2295, 735}};
+  Control aboutSSPanel3{Kind::Panel, "About.SSPanel3", "", &aboutSSFrame1, {120, 2520, 3015, 1695}};
+  Control aboutCommand1{
+      Kind::Button, "About.Command1", "OK", &aboutSSFrame1, {3240, 2520, 495, 1695}};
+  Control aboutSSFrame2{
+      Kind::Panel, "About.SSFrame2", "DISCLAIMER:", &aboutSSFrame1, {3840, 120, 4455, 4095}};
   Control labDiscl{Kind::Panel, "About.labDiscl", "", &aboutSSFrame2, {120, 360, 4215, 3615}};
 
  private:

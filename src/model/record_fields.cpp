@@ -18,32 +18,58 @@ struct Member {
 };
 
 std::vector<Member> scalars(SimState& s) {
-  return {{"curPhase", &s.curPhase},       {"autoStartPhase", &s.autoStartPhase},
-          {"scarpBaseX", &s.scarpBaseX},   {"firstResetDone", &s.firstResetDone},
-          {"pfAlt", &s.pfAlt},             {"stromAlt", &s.stromAlt},
-          {"lavaAlt", &s.lavaAlt},         {"domeAlt", &s.domeAlt},
-          {"plinAlt", &s.plinAlt},         {"ventX", &s.ventX},
-          {"eruptKind", &s.eruptKind},     {"lastKind", &s.lastKind},
-          {"lavaLeft", &s.lavaLeft},       {"lavaRight", &s.lavaRight},
-          {"lavaStep", &s.lavaStep},       {"nPart", &s.nPart},
-          {"caldLeft", &s.caldLeft},       {"caldRight", &s.caldRight},
-          {"burstMax", &s.burstMax},       {"burstNo", &s.burstNo},
-          {"slideDir", &s.slideDir},       {"caldStage", &s.caldStage},
-          {"haltFlag", &s.haltFlag},       {"stepBusy", &s.stepBusy},
-          {"openPending", &s.openPending}, {"maxFlight", &s.maxFlight},
-          {"gravity", &s.gravity},         {"windSpeed", &s.windSpeed},
-          {"windDrift", &s.windDrift},     {"tStep", &s.tStep},
-          {"heimCoef", &s.heimCoef},       {"strength", &s.strength},
-          {"heimSaved", &s.heimSaved},     {"ventKm", &s.ventKm},
-          {"speedCal", &s.speedCal},       {"speedFactor", &s.speedFactor},
-          {"normHeight", &s.normHeight},   {"normWidth", &s.normWidth},
-          {"tMark", &s.tMark},             {"tPrev", &s.tPrev},
-          {"topoPath", &s.topoPath},       {"eruptStatus", &s.eruptStatus},
-          {"wavPath", &s.wavPath},         {"settingsApp", &s.settingsApp}};
+  return {{"curPhase", &s.curPhase},
+          {"autoStartPhase", &s.autoStartPhase},
+          {"scarpBaseX", &s.scarpBaseX},
+          {"firstResetDone", &s.firstResetDone},
+          {"pfAlt", &s.pfAlt},
+          {"stromAlt", &s.stromAlt},
+          {"lavaAlt", &s.lavaAlt},
+          {"domeAlt", &s.domeAlt},
+          {"plinAlt", &s.plinAlt},
+          {"ventX", &s.ventX},
+          {"eruptKind", &s.eruptKind},
+          {"lastKind", &s.lastKind},
+          {"lavaLeft", &s.lavaLeft},
+          {"lavaRight", &s.lavaRight},
+          {"lavaStep", &s.lavaStep},
+          {"nPart", &s.nPart},
+          {"caldLeft", &s.caldLeft},
+          {"caldRight", &s.caldRight},
+          {"burstMax", &s.burstMax},
+          {"burstNo", &s.burstNo},
+          {"slideDir", &s.slideDir},
+          {"caldStage", &s.caldStage},
+          {"haltFlag", &s.haltFlag},
+          {"stepBusy", &s.stepBusy},
+          {"openPending", &s.openPending},
+          {"maxFlight", &s.maxFlight},
+          {"gravity", &s.gravity},
+          {"windSpeed", &s.windSpeed},
+          {"windDrift", &s.windDrift},
+          {"tStep", &s.tStep},
+          {"heimCoef", &s.heimCoef},
+          {"strength", &s.strength},
+          {"heimSaved", &s.heimSaved},
+          {"ventKm", &s.ventKm},
+          {"speedCal", &s.speedCal},
+          {"speedFactor", &s.speedFactor},
+          {"normHeight", &s.normHeight},
+          {"normWidth", &s.normWidth},
+          {"tMark", &s.tMark},
+          {"tPrev", &s.tPrev},
+          {"topoPath", &s.topoPath},
+          {"eruptStatus", &s.eruptStatus},
+          {"wavPath", &s.wavPath},
+          {"settingsApp", &s.settingsApp}};
 }
 
-std::string format(int16_t v) { return std::to_string(v); }
-std::string format(float v) { return formatSingle(v); }
+std::string format(int16_t v) {
+  return std::to_string(v);
+}
+std::string format(float v) {
+  return formatSingle(v);
+}
 std::string format(double v) {
   char buf[40];
   const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7).ptr;
@@ -101,12 +127,14 @@ std::optional<std::string> recordValue(const SimState& st, std::string_view text
   if (!i.empty()) return std::nullopt;
   for (const Member& m : scalars(const_cast<SimState&>(st))) {
     if (name == m.name)
-      return std::visit([](auto* p) -> std::string {
-        if constexpr (std::is_same_v<decltype(p), std::string*>)
-          return *p;
-        else
-          return format(*p);
-      }, m.value);
+      return std::visit(
+          [](auto* p) -> std::string {
+            if constexpr (std::is_same_v<decltype(p), std::string*>)
+              return *p;
+            else
+              return format(*p);
+          },
+          m.value);
   }
   return std::nullopt;
 }
@@ -114,15 +142,17 @@ std::optional<std::string> recordValue(const SimState& st, std::string_view text
 bool setRecordValue(SimState& st, std::string_view name, std::string_view value) {
   for (const Member& m : scalars(st)) {
     if (name != m.name) continue;
-    std::visit([&](auto* p) {
-      using T = std::remove_pointer_t<decltype(p)>;
-      if constexpr (std::is_same_v<T, std::string>)
-        *p = std::string(value);
-      else if constexpr (std::is_same_v<T, int16_t>)
-        *p = toInt16(fieldNumber(value));
-      else
-        *p = static_cast<T>(fieldNumber(value));
-    }, m.value);
+    std::visit(
+        [&](auto* p) {
+          using T = std::remove_pointer_t<decltype(p)>;
+          if constexpr (std::is_same_v<T, std::string>)
+            *p = std::string(value);
+          else if constexpr (std::is_same_v<T, int16_t>)
+            *p = toInt16(fieldNumber(value));
+          else
+            *p = static_cast<T>(fieldNumber(value));
+        },
+        m.value);
     return true;
   }
   return false;

@@ -79,8 +79,7 @@ void redrawSection(Core& core) {
   plot.setPersistent(false);
   core.form.statusBar2[1].setText("Dormant    ");
   if (!core.form.mnuAuto.checked()) core.form.statusBar2[0].setText("Select Erupt Parameters");
-  if (core.form.mnuSound.checked() && st.wavPath != soundFile(core, "opening.wav"))
-    stopSound(core);
+  if (core.form.mnuSound.checked() && st.wavPath != soundFile(core, "opening.wav")) stopSound(core);
   core.yield();
 }
 

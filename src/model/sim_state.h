@@ -76,17 +76,17 @@ struct SimState {
 
   // Single-precision scalars.
   float maxFlight = 0;
-  float gravity = 0;       // g in m/s² divided by 20
-  float windSpeed = 0;     // m/s
-  float windDrift = 0;     // columns per second of simulated time
+  float gravity = 0;    // g in m/s² divided by 20
+  float windSpeed = 0;  // m/s
+  float windDrift = 0;  // columns per second of simulated time
   float tStep = 0;
   float heimCoef = 0;
   float strength = 0;
   float heimSaved = 0;
   float ventKm = 0;
-  float speedCal = 0;      // machine-speed calibration
-  float speedFactor = 0;   // 0.33 slow, 1 normal, 3 fast
-  float normHeight = 7200; // last outer window size, twips
+  float speedCal = 0;       // machine-speed calibration
+  float speedFactor = 0;    // 0.33 slow, 1 normal, 3 fast
+  float normHeight = 7200;  // last outer window size, twips
   float normWidth = 9600;
 
   // Timer readings, seconds since midnight.

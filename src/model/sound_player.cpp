@@ -9,7 +9,9 @@ std::string soundFile(Core& core, const std::string& fileName) {
   return inProgramFolder(core.sv.process->programFolder(), fileName);
 }
 
-void loopSound(Core& core) { core.sv.sound->play(core.st.wavPath, true); }
+void loopSound(Core& core) {
+  core.sv.sound->play(core.st.wavPath, true);
+}
 
 void stopSound(Core& core) {
   core.st.wavPath.clear();

@@ -13,18 +13,18 @@
 namespace tovan {
 
 enum class Kind {
-  Window,       // a top-level window: rect is its outer frame on the screen
-  Menu,         // a top-level menu or a submenu
+  Window,  // a top-level window: rect is its outer frame on the screen
+  Menu,    // a top-level menu or a submenu
   MenuItem,
-  Separator,    // "-" in a menu
+  Separator,  // "-" in a menu
   TextField,
-  ComboBox,     // editable text with a drop-down list
+  ComboBox,  // editable text with a drop-down list
   CheckBox,
-  OptionButton, // exclusive among the option buttons of its parent
+  OptionButton,  // exclusive among the option buttons of its parent
   Button,
-  Panel,        // a 3-D panel, frame or label; its caption is its text
-  Swatch,       // a legend colour box
-  Picture,      // a stretched picture or the drawing surface
+  Panel,    // a 3-D panel, frame or label; its caption is its text
+  Swatch,   // a legend colour box
+  Picture,  // a stretched picture or the drawing surface
   StatusPanel,
 };
 

@@ -20,7 +20,9 @@ int16_t toInt16(double x) {
   return static_cast<int16_t>(r);
 }
 
-double fieldNumber(std::string_view text) { return leadingNumber(text).value_or(0.0); }
+double fieldNumber(std::string_view text) {
+  return leadingNumber(text).value_or(0.0);
+}
 
 std::optional<double> leadingNumber(std::string_view text) {
   size_t i = 0;
@@ -63,15 +65,14 @@ std::string formatFixed(double value, int decimals) {
   double scaled = roundHalfEven(value * scale);
   if (scaled == 0.0) scaled = 0.0;  // no "-0.00"
   char buf[400];
-  const auto end = std::to_chars(buf, buf + sizeof buf, scaled / scale, std::chars_format::fixed,
-                                 decimals).ptr;
+  const auto end =
+      std::to_chars(buf, buf + sizeof buf, scaled / scale, std::chars_format::fixed, decimals).ptr;
   return std::string(buf, end);
 }
 
 std::string formatSingle(float value) {
   char buf[32];
-  const auto end =
-      std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7).ptr;
+  const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7).ptr;
   std::string s(buf, end);
   const size_t e = s.find('e');
   std::string mantissa = e == std::string::npos ? s : s.substr(0, e);

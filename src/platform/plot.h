@@ -16,7 +16,9 @@ constexpr std::array<uint32_t, 16> kPalette = {
     0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
     0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
 
-inline uint32_t paletteRgb(int index) { return kPalette[static_cast<unsigned>(index) & 15u]; }
+inline uint32_t paletteRgb(int index) {
+  return kPalette[static_cast<unsigned>(index) & 15u];
+}
 
 class Plot {
  public:

@@ -12,11 +12,16 @@ uint64_t splitmix(uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t rotl(uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
-Random::Random() { seed(0x70A4Aull); seeded_ = false; }
+Random::Random() {
+  seed(0x70A4Aull);
+  seeded_ = false;
+}
 
 void Random::seed(uint64_t value) {
   uint64_t x = value;

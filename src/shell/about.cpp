@@ -1,7 +1,7 @@
+#include <algorithm>
+
 #include "model/core.h"
 #include "shell/shell.h"
-
-#include <algorithm>
 
 namespace tovan {
 

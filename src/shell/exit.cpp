@@ -1,9 +1,9 @@
+#include <algorithm>
+#include <string>
+
 #include "model/core.h"
 #include "model/sound_player.h"
 #include "shell/shell.h"
-
-#include <algorithm>
-#include <string>
 
 namespace tovan {
 

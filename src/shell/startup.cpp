@@ -1,12 +1,12 @@
+#include <algorithm>
+#include <string>
+
 #include "model/core.h"
 #include "model/reset.h"
 #include "model/section.h"
 #include "model/sound_player.h"
 #include "platform/numbers.h"
 #include "shell/shell.h"
-
-#include <algorithm>
-#include <string>
 
 namespace tovan {
 namespace {

@@ -1,10 +1,10 @@
 #include "control/driver/driver.h"
 #include "control/parameters.h"
 #include "model/core.h"
-#include "model/topo_file.h"
-#include "options/options.h"
 #include "model/reset.h"
 #include "model/section.h"
+#include "model/topo_file.h"
+#include "options/options.h"
 #include "shell/shell.h"
 
 namespace tovan {

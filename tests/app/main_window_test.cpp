@@ -48,10 +48,10 @@ TEST_F(Window, MenuTreeAsLaidOut) {
   EXPECT_EQ(menus[3]->text(), "&Help");
   EXPECT_EQ(captions(menus[0]->menu()),
             QStringList({"&New", "&Open", "&Save", "&Print", "-", "&Exit"}));
-  EXPECT_EQ(captions(menus[1]->menu()),
-            QStringList({"&Basaltic Lava", "Silicic &Lava", "&Strombolian", "&Plinian",
-                         "Pyroclastic &Flow/Surge", "Sector &Collapse", "-", "&Tectonic", "-",
-                         "&Auto"}));
+  EXPECT_EQ(
+      captions(menus[1]->menu()),
+      QStringList({"&Basaltic Lava", "Silicic &Lava", "&Strombolian", "&Plinian",
+                   "Pyroclastic &Flow/Surge", "Sector &Collapse", "-", "&Tectonic", "-", "&Auto"}));
   EXPECT_EQ(captions(menus[2]->menu()),
             QStringList({"&Sound", "&Gravity", "S&peed", "Stati&c Eruption", "-", "Show &Legend",
                          "Screen &Refresh"}));
@@ -60,8 +60,8 @@ TEST_F(Window, MenuTreeAsLaidOut) {
   EXPECT_EQ(help.size(), 5);
   QMenu* gravity = menus[2]->menu()->actions()[1]->menu();
   ASSERT_NE(gravity, nullptr);
-  EXPECT_EQ(captions(gravity), QStringList({"&8 Earth", "&4 Earth", "&2 Earth", "&Earth",
-                                            "&Venus", "&Mars", "Moo&n"}));
+  EXPECT_EQ(captions(gravity), QStringList({"&8 Earth", "&4 Earth", "&2 Earth", "&Earth", "&Venus",
+                                            "&Mars", "Moo&n"}));
   EXPECT_TRUE(gravity->actions()[3]->isChecked());
   EXPECT_FALSE(menus[0]->menu()->actions()[2]->isEnabled());  // Save
   EXPECT_FALSE(menus[1]->menu()->actions()[5]->isEnabled());  // Sector Collapse
@@ -76,10 +76,10 @@ TEST_F(Window, ShowsTheModelInItsWidgets) {
   QStringList labels;
   for (QLabel* l : main().findChildren<QLabel*>())
     if (l->isVisibleTo(&main())) labels << l->text();
-  for (const char* text : {"Select Erupt Parameters", "Dormant    ", "No File Loaded",
-                           "Manual Erupt", "Normal Speed", "Earth Gravity", "Mafic Lava",
-                           "Silicic Lave", "Stombolian Tephra", "Plinian Tephra",
-                           "Pyoclastic Surge/Flow", "Avalanche", "Sediments"})
+  for (const char* text :
+       {"Select Erupt Parameters", "Dormant    ", "No File Loaded", "Manual Erupt", "Normal Speed",
+        "Earth Gravity", "Mafic Lava", "Silicic Lave", "Stombolian Tephra", "Plinian Tephra",
+        "Pyoclastic Surge/Flow", "Avalanche", "Sediments"})
     EXPECT_TRUE(labels.contains(text)) << text;
   QStringList buttons;
   for (QPushButton* b : main().findChildren<QPushButton*>())
@@ -124,8 +124,7 @@ TEST_F(Window, ResizeRuleOnTheRealWindow) {
 TEST_F(Window, ClosingRunsTheExitSequenceOnce) {
   main().close();
   EXPECT_EQ(rig.process.exits, 1);
-  EXPECT_EQ(rig.settings.writtenKeys,
-            (std::vector<std::string>{"Top", "Left", "Height", "Width"}));
+  EXPECT_EQ(rig.settings.writtenKeys, (std::vector<std::string>{"Top", "Left", "Height", "Width"}));
   EXPECT_FALSE(main().isVisible());
 }
 

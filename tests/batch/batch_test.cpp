@@ -52,13 +52,14 @@ TEST(Batch, StartsWhereTheWindowStandsAfterStartUp) {
 }
 
 TEST(Batch, ClicksNewAndPictures) {
-  const Outcome r = run(
-      "click mnuRef\n"
-      "new\n"
-      "png /tmp/a.png\n"
-      "png /tmp/b.png 640x345\n");
+  const Outcome r =
+      run("click mnuRef\n"
+          "new\n"
+          "png /tmp/a.png\n"
+          "png /tmp/b.png 640x345\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.pictures, (std::vector<std::string>{"/tmp/a.png 1280x690 0", "/tmp/b.png 640x345 0"}));
+  EXPECT_EQ(r.pictures,
+            (std::vector<std::string>{"/tmp/a.png 1280x690 0", "/tmp/b.png 640x345 0"}));
 }
 
 TEST(Batch, ErrorsNameTheLineAndStopTheScript) {
@@ -113,7 +114,8 @@ TEST(BatchErupt, SeededLavaHistoryIsReproducibleToTheBit) {
            "choose mnuLava\nclick Command1\nerupt until burst 4\n"
            "choose mnuDome\ntype txtLoc 6\nclick Command1\nerupt until burst 3\n"
            "print curPhase layerColor[1] layerColor[2] ventCol[2] surface[300] burstNo\n"
-           "save " + dir + file + "\n";
+           "save " +
+           dir + file + "\n";
   };
   const Outcome a = run(script("a.TOP"));
   const Outcome b = run(script("b.TOP"));
@@ -133,15 +135,15 @@ TEST(BatchErupt, SeededLavaHistoryIsReproducibleToTheBit) {
 }
 
 TEST(BatchErupt, HaltsWhereTheScriptSaysAndNowhereElse) {
-  const Outcome r = run(
-      "choose mnuLava\nclick Command1\n"
-      "erupt\n");
+  const Outcome r =
+      run("choose mnuLava\nclick Command1\n"
+          "erupt\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("line 3: this eruption runs until Halt"), std::string::npos) << r.err;
 
-  const Outcome phases = run(
-      "choose mnuLava\nclick Command1\nerupt until phase 1\nprint curPhase StatusBar2.1\n"
-      "erupt until phase 2\nprint curPhase\n");
+  const Outcome phases =
+      run("choose mnuLava\nclick Command1\nerupt until phase 1\nprint curPhase StatusBar2.1\n"
+          "erupt until phase 2\nprint curPhase\n");
   EXPECT_EQ(phases.status, 0) << phases.err;
   EXPECT_EQ(phases.out,
             "curPhase=1\nStatusBar2.1=Select Parameters or Continue with Lava Eruption\n"
@@ -153,14 +155,21 @@ TEST(BatchErupt, HaltsWhereTheScriptSaysAndNowhereElse) {
 
 TEST(BatchFiles, OpenAndSaveAnswerTheDialogAndGoOnAfterFailures) {
   const std::string dir = ::testing::TempDir();
-  const Outcome r = run(
-      "choose mnuLava\nclick Command1\nerupt until burst 2\n"
-      "save " + dir + "TOVAN.TOP\n"
-      "save\n"
-      "save " + dir + "hist.TOP\n"
-      "new\nprint curPhase\n"
-      "open " + dir + "hist.TOP\nprint curPhase StatusBar1.3\n"
-      "open " + dir + "missing.TOP\nprint curPhase\n");
+  const Outcome r =
+      run("choose mnuLava\nclick Command1\nerupt until burst 2\n"
+          "save " +
+          dir +
+          "TOVAN.TOP\n"
+          "save\n"
+          "save " +
+          dir +
+          "hist.TOP\n"
+          "new\nprint curPhase\n"
+          "open " +
+          dir +
+          "hist.TOP\nprint curPhase StatusBar1.3\n"
+          "open " +
+          dir + "missing.TOP\nprint curPhase\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("message: Cannot replace TOVAN default topographic file\n"),
             std::string::npos)

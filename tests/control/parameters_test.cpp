@@ -20,9 +20,7 @@ struct Params : ::testing::Test {
     ASSERT_TRUE(item.reachable()) << item.name();
     item.click();
   }
-  void withLayers(int n = 3) {
-    st.curPhase = static_cast<int16_t>(n);
-  }
+  void withLayers(int n = 3) { st.curPhase = static_cast<int16_t>(n); }
   // Types text the way a person does, one character after another.
   void typeSlowly(Control& field, const std::string& text) {
     field.setText("");
@@ -123,9 +121,9 @@ TEST_F(Params, CalderaBoxThresholdsCompareSingles) {
     Control Form::*item;
     const char* value;
     bool enabled;
-  } cases[] = {{&Form::mnuStrom, "0.3", true},  {&Form::mnuStrom, "0.31", false},
-               {&Form::mnuPlin, "0.5", true},   {&Form::mnuPlin, "0.49", false},
-               {&Form::mnuPfs, "0.4", true},    {&Form::mnuPfs, "0.41", false}};
+  } cases[] = {{&Form::mnuStrom, "0.3", true}, {&Form::mnuStrom, "0.31", false},
+               {&Form::mnuPlin, "0.5", true},  {&Form::mnuPlin, "0.49", false},
+               {&Form::mnuPfs, "0.4", true},   {&Form::mnuPfs, "0.41", false}};
   for (const Case& c : cases) {
     f.txtStr.setText(c.value);
     choose(f.*(c.item));
@@ -231,7 +229,7 @@ TEST_F(Params, TectonicChoiceAndItsOptionButtons) {
   EXPECT_TRUE(f.Tectonic.visible());
   EXPECT_FALSE(f.Change.visible() || f.Legend.visible());
   EXPECT_EQ(f.statusBar2[0].text(), "Choose Tectonic Parameters");
-  EXPECT_FALSE(f.Command2.enabled());  // no option chosen yet
+  EXPECT_FALSE(f.Command2.enabled());           // no option chosen yet
   EXPECT_EQ(f.cmdErupt.caption(), "Collapse");  // left as it was
   f.opErode.click();
   EXPECT_TRUE(f.Command2.enabled());

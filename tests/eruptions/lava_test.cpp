@@ -86,7 +86,8 @@ TEST_F(Lava, SummitPitAfterTheFifthBurst) {
     SimState st;
     st.ventX = 640;
     st.burstNo = static_cast<int16_t>(bursts);
-    for (int x = 1; x <= kColumns; ++x) st.surface[static_cast<size_t>(x)] = 100 - std::abs(x - 640);
+    for (int x = 1; x <= kColumns; ++x)
+      st.surface[static_cast<size_t>(x)] = 100 - std::abs(x - 640);
     st.surface[640 + expectedHalfWidth] += 3;  // the higher end sets the level
     const float rim = st.surface[640 + expectedHalfWidth];
     cutSummitPit(st);

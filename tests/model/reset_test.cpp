@@ -39,14 +39,15 @@ TEST(Reset, FileNewLeavesTheDocumentedRecord) {
   rig.form().mnuNew.click();
   const SimState& st = rig.st();
   const std::pair<const char*, const char*> expected[] = {
-      {"curPhase", "0"},    {"ventX", "640"},      {"ventKm", "12.8"},     {"nPart", "25"},
-      {"strength", "1"},    {"heimCoef", "0.3"},   {"burstMax", "1000"},   {"burstNo", "0"},
-      {"haltFlag", "0"},    {"eruptKind", "0"},    {"lavaAlt", "0"},       {"plinAlt", "0"},
-      {"windSpeed", "0"},   {"caldLeft", "300"},   {"caldRight", "900"},   {"gravity", "0.1855"},
-      {"speedFactor", "0.33"}, {"topoPath", "TOVAN2.TOP"}, {"eruptStatus", ""},
-      {"firstResetDone", "1"}, {"openPending", "0"}, {"layerTop[640][3]", "0"},
-      {"surface[5]", "0"},  {"ventCol[2]", "0"},   {"layerColor[1]", "0"}, {"pVx[3]", "0"},
-      {"pCol[9]", "0"}};
+      {"curPhase", "0"},         {"ventX", "640"},        {"ventKm", "12.8"},
+      {"nPart", "25"},           {"strength", "1"},       {"heimCoef", "0.3"},
+      {"burstMax", "1000"},      {"burstNo", "0"},        {"haltFlag", "0"},
+      {"eruptKind", "0"},        {"lavaAlt", "0"},        {"plinAlt", "0"},
+      {"windSpeed", "0"},        {"caldLeft", "300"},     {"caldRight", "900"},
+      {"gravity", "0.1855"},     {"speedFactor", "0.33"}, {"topoPath", "TOVAN2.TOP"},
+      {"eruptStatus", ""},       {"firstResetDone", "1"}, {"openPending", "0"},
+      {"layerTop[640][3]", "0"}, {"surface[5]", "0"},     {"ventCol[2]", "0"},
+      {"layerColor[1]", "0"},    {"pVx[3]", "0"},         {"pCol[9]", "0"}};
   for (auto [name, value] : expected) EXPECT_EQ(recordValue(st, name), value) << name;
 
   const Form& f = rig.form();

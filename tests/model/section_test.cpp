@@ -13,21 +13,26 @@ namespace {
 using test::RecordingPlot;
 using Call = RecordingPlot::Call;
 
-Call line(float x1, float y1, float x2, float y2, int c) { return {"line", x1, y1, x2, y2, c, {}}; }
-Call pen(int w) { return {"pen", 0, 0, 0, 0, w, {}}; }
+Call line(float x1, float y1, float x2, float y2, int c) {
+  return {"line", x1, y1, x2, y2, c, {}};
+}
+Call pen(int w) {
+  return {"pen", 0, 0, 0, 0, w, {}};
+}
 
 // The drawing of an empty section, call by call.
 std::vector<Call> emptySection() {
-  std::vector<Call> calls = {{"persistent", 0, 0, 0, 0, 1, {}}, {"clear", 0, 0, 0, 0, 0, {}},
-                             pen(2), {"box", 1, 601, 1280, 660, 1, {}},
+  std::vector<Call> calls = {{"persistent", 0, 0, 0, 0, 1, {}},
+                             {"clear", 0, 0, 0, 0, 0, {}},
+                             pen(2),
+                             {"box", 1, 601, 1280, 660, 1, {}},
                              line(1, 640, 1280, 640, 15)};
   for (int x = 0; x <= 1250; x += 50) {
     const float tx = x == 0 ? 1.f : static_cast<float>(x);
     calls.push_back(line(tx, 640, tx, x % 250 == 0 ? 656.f : 646.f, 15));
   }
-  const std::pair<float, const char*> labels[] = {{0, "0"},    {244, "5"},  {488, "10"},
-                                                  {610, "km"}, {738, "15"}, {988, "20"},
-                                                  {1238, "25"}};
+  const std::pair<float, const char*> labels[] = {
+      {0, "0"}, {244, "5"}, {488, "10"}, {610, "km"}, {738, "15"}, {988, "20"}, {1238, "25"}};
   for (auto [x, t] : labels) calls.push_back({"text", x, 660, 0, 0, 15, t});
   calls.push_back(pen(1));
   calls.push_back({"persistent", 0, 0, 0, 0, 0, {}});
@@ -67,14 +72,16 @@ TEST(Section, LayersDrawOnlyWherePresentAndVentsStandOut) {
   auto calls = rig.plot.calls;
   const size_t layersStart = emptySection().size() - 1;  // after the pen-1 call
   std::vector<Call> layers(calls.begin() + static_cast<long>(layersStart), calls.end());
-  const std::vector<Call> expected = {
-      line(10, 600, 10, 595, 12), line(11, 600, 11, 593, 12),  // layer 1
-      line(11, 593, 11, 591, 2),                               // layer 3 over it
-      pen(1),
-      line(10, 620, 10, 601, 4), line(10, 600, 10, 601, 0),    // vent of layer 1
-      line(300, 620, 300, 601, 4), line(300, 600, 300, 597, 0),  // zero-thickness layer 2
-      pen(2),                                                  // layer 3: no vent column
-      {"persistent", 0, 0, 0, 0, 0, {}}};
+  const std::vector<Call> expected = {line(10, 600, 10, 595, 12),
+                                      line(11, 600, 11, 593, 12),  // layer 1
+                                      line(11, 593, 11, 591, 2),   // layer 3 over it
+                                      pen(1),
+                                      line(10, 620, 10, 601, 4),
+                                      line(10, 600, 10, 601, 0),  // vent of layer 1
+                                      line(300, 620, 300, 601, 4),
+                                      line(300, 600, 300, 597, 0),  // zero-thickness layer 2
+                                      pen(2),                       // layer 3: no vent column
+                                      {"persistent", 0, 0, 0, 0, 0, {}}};
   EXPECT_EQ(layers, expected);
 }
 

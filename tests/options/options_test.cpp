@@ -15,10 +15,11 @@ TEST(Options, GravityChoices) {
     Control Form::*item;
     float gravity;
     const char* status;
-  } cases[] = {{&Form::mnuG8, 3.92f, "8X Earth Gravity"}, {&Form::mnuG4, 1.96f, "4X Earth Gravity"},
-               {&Form::mnuG2, 0.98f, "2X Earth Gravity"}, {&Form::mnuGvenus, 0.4385f, "Venus Gravity"},
-               {&Form::mnuGmars, 0.1865f, "Mars Gravity"}, {&Form::mnuGmoon, 0.081f, "Moon Gravity"},
-               {&Form::mnuGearth, 0.49f, "Earth Gravity"}};
+  } cases[] = {
+      {&Form::mnuG8, 3.92f, "8X Earth Gravity"},  {&Form::mnuG4, 1.96f, "4X Earth Gravity"},
+      {&Form::mnuG2, 0.98f, "2X Earth Gravity"},  {&Form::mnuGvenus, 0.4385f, "Venus Gravity"},
+      {&Form::mnuGmars, 0.1865f, "Mars Gravity"}, {&Form::mnuGmoon, 0.081f, "Moon Gravity"},
+      {&Form::mnuGearth, 0.49f, "Earth Gravity"}};
   for (const Case& c : cases) {
     (f.*(c.item)).click();
     EXPECT_FLOAT_EQ(rig.st().gravity, c.gravity) << c.status;

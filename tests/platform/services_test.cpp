@@ -17,10 +17,11 @@ TEST(Switches, OnlyPositionsTwoToFiveCount) {
     const char* args;
     char letter;
     bool on;
-  } cases[] = {{"/s", 's', true},    {"/S", 's', false},  {"s", 's', false},
-               {"-f -s", 's', true}, {"-f -s", 'f', true}, {"-abcds", 's', false},
-               {"", 's', false},     {"/la", 'a', true},   {"/la", 'l', true},
-               {"-x", 'f', false},   {"-ffff", 'f', true}, {"-xxxf", 'f', true}, {"-xxxxf", 'f', false}};
+  } cases[] = {{"/s", 's', true},     {"/S", 's', false},   {"s", 's', false},
+               {"-f -s", 's', true},  {"-f -s", 'f', true}, {"-abcds", 's', false},
+               {"", 's', false},      {"/la", 'a', true},   {"/la", 'l', true},
+               {"-x", 'f', false},    {"-ffff", 'f', true}, {"-xxxf", 'f', true},
+               {"-xxxxf", 'f', false}};
   for (const Case& c : cases)
     EXPECT_EQ(switchOn(c.args, c.letter), c.on) << "'" << c.args << "' " << c.letter;
 }

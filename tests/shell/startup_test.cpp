@@ -12,7 +12,9 @@ void store(TestRig& rig, const char* key, const std::string& value) {
   rig.settings.values[{"Tovan", "Startup", key}] = value;
 }
 
-Rect mainRect(TestRig& rig) { return rig.form().Main.rect(); }
+Rect mainRect(TestRig& rig) {
+  return rig.form().Main.rect();
+}
 
 TEST(StartUp, ShowsTheWindowWithItsStartTexts) {
   TestRig rig;
@@ -54,9 +56,9 @@ TEST(StartUp, SoundFollowsTheDevicesAndTheSwitch) {
     rig.start();
     EXPECT_EQ(rig.form().mnuSound.enabled(), c.enabled) << c.args << c.devices;
     EXPECT_EQ(rig.form().mnuSound.checked(), c.checked) << c.args << c.devices;
-    const bool opened = !rig.sound.played.empty() &&
-                        rig.sound.played.front() ==
-                            std::make_pair(std::string("/opt/tovan/opening.wav"), false);
+    const bool opened =
+        !rig.sound.played.empty() &&
+        rig.sound.played.front() == std::make_pair(std::string("/opt/tovan/opening.wav"), false);
     EXPECT_EQ(opened, c.opening) << c.args << c.devices;
   }
 }
@@ -120,8 +122,8 @@ TEST(StartUp, RestoresSavedGeometryWithItsChecks) {
     store(rig, "Height", c.height);
     store(rig, "Width", c.width);
     rig.start();
-    EXPECT_EQ(mainRect(rig), c.expected) << c.top << " " << c.left << " " << c.height << " "
-                                         << c.width;
+    EXPECT_EQ(mainRect(rig), c.expected)
+        << c.top << " " << c.left << " " << c.height << " " << c.width;
   }
 }
 

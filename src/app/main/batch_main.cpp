@@ -1,11 +1,11 @@
 // tovan-batch: runs a script of user actions on the simulator without a window.
 //   tovan-batch [SCRIPT]    (standard input when no script is named)
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <unistd.h>
-
 #include <fstream>
 #include <iostream>
 
@@ -39,11 +39,15 @@ int main(int argc, char** argv) {
   }
   QGuiApplication app(argc, argv);
   const std::string exeDir = QCoreApplication::applicationDirPath().toStdString();
-  const std::string folder = QDir::cleanPath(QString::fromStdString(tovan::chooseProgramFolder(
-      exeDir, [](const std::string& p) { return QFileInfo(QString::fromStdString(p)).isFile(); })))
-      .toStdString();
+  const std::string folder =
+      QDir::cleanPath(
+          QString::fromStdString(tovan::chooseProgramFolder(
+              exeDir,
+              [](const std::string& p) { return QFileInfo(QString::fromStdString(p)).isFile(); })))
+          .toStdString();
 
-  if (argc > 2 || (argc == 2 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help"))) {
+  if (argc > 2 ||
+      (argc == 2 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help"))) {
     std::cerr << "usage: tovan-batch [SCRIPT]\n";
     return argc > 2 ? 2 : 0;
   }

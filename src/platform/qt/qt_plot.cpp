@@ -196,6 +196,10 @@ inline void QtPlot::fill(uint32_t* bits, Span cols, Span rows, uint32_t rgb) {
   if (c0 >= c1 || r0 >= r1) return;
   // Whichever image is drawn on, the picture's rows must be in persistent_ first.
   if (persistentInShown_) saveRows(r0, r1);
+  paint(bits, c0, c1, r0, r1, rgb);
+}
+
+inline void QtPlot::paint(uint32_t* bits, int c0, int c1, int r0, int r1, uint32_t rgb) const {
   uint32_t* p = bits + r0 * stride_ + c0;
   const int n = c1 - c0;
   if (n == 1) {
@@ -208,6 +212,21 @@ inline void QtPlot::fill(uint32_t* bits, Span cols, Span rows, uint32_t rgb) {
 }
 
 void QtPlot::line(float x1, float y1, float x2, float y2, int color) {
+  // The layer columns of a full redraw, thousands per call: a vertical line, pixels at hand, no
+  // rows to save first. This path calls nothing, so it needs no registers saved.
+  if (x1 == x2 && bits_ && !persistentInShown_ && !std::isnan(y1) && !std::isnan(y2)) {
+    if (!persistentOn_) dirty_ = true;
+    const Span cols = widened(columnCell(x1));
+    const int c0 = std::max(cols.lo, 0), c1 = std::min(cols.hi, w_);
+    const int r0 = std::max(yAxis_.pixel(std::min(y1, y2)), 0);
+    const int r1 = std::min(yAxis_.pixel(std::max(y1, y2)) + 1, h_);
+    if (c0 < c1 && r0 < r1) paint(bits_, c0, c1, r0, r1, pixelOf(color));
+    return;
+  }
+  anyLine(x1, y1, x2, y2, color);
+}
+
+void QtPlot::anyLine(float x1, float y1, float x2, float y2, int color) {
   if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
   uint32_t* bits = beginDraw();
   const uint32_t rgb = pixelOf(color);

@@ -77,7 +77,11 @@ class QtPlot : public Plot {
   // The cell of column x, from the table for the whole columns the layers use.
   Span columnCell(float x) const;
   Span widened(Span s) const;
+  // Clips, saves the rows if need be, paints.
   void fill(uint32_t* bits, Span cols, Span rows, uint32_t rgb);
+  // Pixels [c0, c1) x [r0, r1), inside the image.
+  void paint(uint32_t* bits, int c0, int c1, int r0, int r1, uint32_t rgb) const;
+  void anyLine(float x1, float y1, float x2, float y2, int color);
   void slantedLine(uint32_t* bits, float x1, float y1, float x2, float y2, uint32_t rgb);
 
   // Mutable: reading the persistent picture may gather it (see persistentInShown_).

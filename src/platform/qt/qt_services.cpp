@@ -17,10 +17,16 @@
 
 namespace tovan {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string ss(const QString& s) { return s.toStdString(); }
+QString qs(const std::string& s) {
+  return QString::fromStdString(s);
+}
+std::string ss(const QString& s) {
+  return s.toStdString();
+}
 
-void QtEventPump::processEvents() { QCoreApplication::processEvents(); }
+void QtEventPump::processEvents() {
+  QCoreApplication::processEvents();
+}
 
 void QtEventPump::waitForEvents(double seconds) {
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
@@ -49,8 +55,8 @@ std::optional<std::string> QtSettings::read(const std::string& app, const std::s
   return ss(v.toString());
 }
 
-void QtSettings::write(const std::string& app, const std::string& section,
-                       const std::string& key, const std::string& value) {
+void QtSettings::write(const std::string& app, const std::string& section, const std::string& key,
+                       const std::string& value) {
   QSettings settings(qs(app), qs(app));
   settings.setValue(qs(section + "/" + key), qs(value));
   settings.sync();
@@ -81,7 +87,9 @@ QtProcess::QtProcess() {
       exeDir, [](const std::string& p) { return QFileInfo(qs(p)).isFile(); }))));
 }
 
-bool QtProcess::fileExists(const std::string& path) { return QFileInfo(qs(path)).isFile(); }
+bool QtProcess::fileExists(const std::string& path) {
+  return QFileInfo(qs(path)).isFile();
+}
 
 long long QtProcess::fileLength(const std::string& path) {
   const QFileInfo info(qs(path));
@@ -99,8 +107,8 @@ QString qtNameFilter(const std::string& filter) {
   if (bar < 0) return f;
   const QString description = f.left(bar);
   const QString pattern = f.mid(bar + 1);
-  return QStringLiteral("%1 (%2 %3)").arg(description.section(" (", 0, 0), pattern,
-                                           pattern.toLower());
+  return QStringLiteral("%1 (%2 %3)")
+      .arg(description.section(" (", 0, 0), pattern, pattern.toLower());
 }
 
 std::string takeChosenFile(const QString& path) {

@@ -4,11 +4,10 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include "platform/clock.h"
 #include "platform/services.h"
-
-#include <QWidget>
 
 namespace tovan {
 
@@ -76,8 +75,7 @@ class QtFileDialogs : public FileDialogs {
  public:
   explicit QtFileDialogs(QWidget* parent = nullptr) : parent_(parent) {}
   void setParent(QWidget* parent) { parent_ = parent; }
-  std::optional<std::string> openFile(const std::string& title,
-                                      const std::string& filter) override;
+  std::optional<std::string> openFile(const std::string& title, const std::string& filter) override;
   std::optional<std::string> saveFile(const std::string& title, const std::string& filter,
                                       const std::string& defaultExtension) override;
 
