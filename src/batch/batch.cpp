@@ -10,6 +10,7 @@
 #include "batch/batch_services.h"
 #include "model/core.h"
 #include "model/record_fields.h"
+#include "options/help.h"
 #include "platform/numbers.h"
 #include "shell/shell.h"
 
@@ -65,8 +66,8 @@ double secondsSinceMidnightNow() {
 }  // namespace
 
 struct BatchSession::Impl {
-  Impl(std::ostream& o, std::ostream& e, PngWriter p, std::string folder)
-      : out(o), err(e), png(std::move(p)), clock(secondsSinceMidnightNow()), messages(o) {
+  Impl(std::ostream& o, std::ostream& e, BatchHooks h, std::string folder)
+      : out(o), err(e), hooks(std::move(h)), clock(secondsSinceMidnightNow()), messages(o) {
     process.folder = std::move(folder);
     Services sv;
     sv.pump = &pump;
@@ -78,7 +79,7 @@ struct BatchSession::Impl {
     sv.display = &display;
     sv.process = &process;
     sv.files = &files;
-    sv.help = nullptr;
+    sv.help = hooks.help;
     core = std::make_unique<Core>(sv);
     connectHandlers(*core);
     // The splash is clicked away at the first chance; the window then stands after start-up.
@@ -196,11 +197,25 @@ struct BatchSession::Impl {
             width > 16384 || height > 16384)
           return fail(lineNo, "bad picture size '" + w[2] + "' (use WIDTHxHEIGHT)");
       }
-      if (!png || !png(core->st, w[1], width, height))
+      if (!hooks.png || !hooks.png(core->st, w[1], width, height))
         return fail(lineNo, "cannot write '" + w[1] + "'");
       return true;
     }
     if (action == "erupt") return erupt(w, lineNo);
+    if (action == "help") {
+      if (!need(1)) return false;
+      if (!hooks.help) return fail(lineNo, "there is no help viewer in this run");
+      hooks.help->open(helpFile(*core), w[1]);
+      out << "help: " << (hooks.helpShown ? hooks.helpShown() : std::string()) << "\n";
+      return true;
+    }
+    if (action == "print-window") {
+      if (!need(1)) return false;
+      if (!hooks.printWindow) return fail(lineNo, "there is no printer in this run");
+      std::string error;
+      if (!hooks.printWindow(*core, restAfterWords(line, 1), &error)) messages.show("", error);
+      return true;
+    }
     if (action == "open" || action == "save") {
       files.next =
           w.size() > 1 ? std::optional<std::string>(restAfterWords(line, 1)) : std::nullopt;
@@ -280,7 +295,7 @@ struct BatchSession::Impl {
 
   std::ostream& out;
   std::ostream& err;
-  PngWriter png;
+  BatchHooks hooks;
   VirtualClock clock;
   BatchPump pump{clock};
   NullPlot plot;
@@ -293,9 +308,9 @@ struct BatchSession::Impl {
   std::unique_ptr<Core> core;
 };
 
-BatchSession::BatchSession(std::ostream& out, std::ostream& err, PngWriter png,
+BatchSession::BatchSession(std::ostream& out, std::ostream& err, BatchHooks hooks,
                            std::string programFolder)
-    : impl_(std::make_unique<Impl>(out, err, std::move(png), std::move(programFolder))) {}
+    : impl_(std::make_unique<Impl>(out, err, std::move(hooks), std::move(programFolder))) {}
 
 BatchSession::~BatchSession() = default;
 

@@ -10,17 +10,26 @@
 
 namespace tovan {
 
+struct Core;
 struct SimState;
+class HelpViewer;
 
-// Writes the section of `st` as a PNG of the given pixel size; false when the file cannot be
-// written. The Qt front end provides it.
-using PngWriter =
-    std::function<bool(const SimState& st, const std::string& file, int width, int height)>;
+// What a headless run borrows from the Qt front end; any of them may be missing.
+struct BatchHooks {
+  // Writes the section of `st` as a PNG of the given pixel size; false when it cannot.
+  std::function<bool(const SimState& st, const std::string& file, int width, int height)> png;
+  // The help viewer, and what it showed last: "FILE#KEYWORD" or its complaint.
+  HelpViewer* help = nullptr;
+  std::function<std::string()> helpShown;
+  // Prints the window of `core` to a PDF file, as File > Print does with a PDF printer; false
+  // with the reason in `error`.
+  std::function<bool(Core& core, const std::string& pdf, std::string* error)> printWindow;
+};
 
 class BatchSession {
  public:
   // `programFolder` holds the program's data files (sounds, sample files).
-  BatchSession(std::ostream& out, std::ostream& err, PngWriter png, std::string programFolder);
+  BatchSession(std::ostream& out, std::ostream& err, BatchHooks hooks, std::string programFolder);
   ~BatchSession();
   // Runs the script; returns the exit status (0, or 2 after an error).
   int run(std::istream& script);

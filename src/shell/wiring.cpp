@@ -4,6 +4,7 @@
 #include "model/reset.h"
 #include "model/section.h"
 #include "model/topo_file.h"
+#include "options/help.h"
 #include "options/options.h"
 #include "shell/shell.h"
 
@@ -13,6 +14,7 @@ void connectHandlers(Core& core) {
   Form& f = core.form;
   connectParameterHandlers(core);
   connectOptionHandlers(core);
+  connectHelpHandlers(core);
   connectDriverHandlers(core);
   f.mnuOpen.setHandler([&core] { openTopoFile(core); });
   f.mnuSave.setHandler([&core] { saveTopoFile(core); });

@@ -19,14 +19,13 @@ struct Outcome {
 Outcome run(const std::string& script) {
   Outcome r;
   std::ostringstream out, err;
-  BatchSession session(
-      out, err,
-      [&r](const SimState& st, const std::string& file, int w, int h) {
-        r.pictures.push_back(file + " " + std::to_string(w) + "x" + std::to_string(h) + " " +
-                             std::to_string(st.curPhase));
-        return file != "/unwritable.png";
-      },
-      "/opt/tovan");
+  BatchHooks hooks;
+  hooks.png = [&r](const SimState& st, const std::string& file, int w, int h) {
+    r.pictures.push_back(file + " " + std::to_string(w) + "x" + std::to_string(h) + " " +
+                         std::to_string(st.curPhase));
+    return file != "/unwritable.png";
+  };
+  BatchSession session(out, err, hooks, "/opt/tovan");
   std::istringstream in(script);
   r.status = session.run(in);
   r.out = out.str();

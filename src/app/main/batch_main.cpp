@@ -2,56 +2,86 @@
 //   tovan-batch [SCRIPT]    (standard input when no script is named)
 #include <unistd.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <fstream>
 #include <iostream>
 
+#include "app/help_window.h"
+#include "app/printing.h"
+#include "app/view.h"
 #include "batch/batch.h"
+#include "model/core.h"
 #include "model/section.h"
-#include "model/sim_state.h"
 #include "platform/program_folder.h"
 #include "platform/qt/qt_plot.h"
-#include "platform/qt/qt_services.h"
 
 namespace {
 
-bool writePng(const tovan::SimState& st, const std::string& file, int width, int height) {
-  tovan::QtPlot plot(width, height);
+void paintPersistent(const tovan::SimState& st, tovan::QtPlot& plot) {
   plot.setPersistent(true);
   tovan::paintSection(st, plot);
   plot.setPersistent(false);
+}
+
+bool writePng(const tovan::SimState& st, const std::string& file, int width, int height) {
+  tovan::QtPlot plot(width, height);
+  paintPersistent(st, plot);
   return plot.persistent().save(QString::fromStdString(file), "PNG");
+}
+
+// The window as it stands, built for the moment of printing: the run itself draws nowhere.
+bool printWindow(tovan::Core& core, const std::string& pdf, std::string* error) {
+  tovan::QtPlot plot;
+  tovan::View view(core, plot);
+  QApplication::processEvents();
+  paintPersistent(core.st, plot);
+  return tovan::printWindowToPdf(view.mainWindow(), plot, QString::fromStdString(pdf), error);
+}
+
+void privateRuntimeFolder() {
+  // A headless run has no session: give Qt a runtime folder of its own instead of a warning.
+  if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+  const QString runtime = QDir::tempPath() + "/tovan-runtime-" + QString::number(getuid());
+  QDir().mkpath(runtime);
+  QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+}
+
+// Qt's warnings about windows it cannot raise offscreen are no business of a script's reader:
+// standard error carries the script's own errors, and Qt's critical ones.
+void quietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << text.toStdString() << "\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // A headless run has no session: give Qt a private runtime folder instead of a warning.
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-    const QString runtime = QDir::tempPath() + "/tovan-runtime-" + QString::number(getuid());
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-  }
-  QGuiApplication app(argc, argv);
-  const std::string exeDir = QCoreApplication::applicationDirPath().toStdString();
-  const std::string folder =
-      QDir::cleanPath(
-          QString::fromStdString(tovan::chooseProgramFolder(
-              exeDir,
-              [](const std::string& p) { return QFileInfo(QString::fromStdString(p)).isFile(); })))
-          .toStdString();
-
-  if (argc > 2 ||
-      (argc == 2 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help"))) {
+  privateRuntimeFolder();
+  qInstallMessageHandler(quietQtWarnings);
+  QApplication app(argc, argv);
+  if (argc > 2 || (argc == 2 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help"))) {
     std::cerr << "usage: tovan-batch [SCRIPT]\n";
     return argc > 2 ? 2 : 0;
   }
-  tovan::BatchSession session(std::cout, std::cerr, writePng, folder);
+  const std::string exeDir = QCoreApplication::applicationDirPath().toStdString();
+  const std::string folder =
+      QDir::cleanPath(QString::fromStdString(tovan::chooseProgramFolder(
+                          exeDir,
+                          [](const std::string& p) {
+                            return QFileInfo(QString::fromStdString(p)).isFile();
+                          })))
+          .toStdString();
+
+  tovan::QtHelpViewer viewer;
+  tovan::BatchHooks hooks;
+  hooks.png = writePng;
+  hooks.help = &viewer;
+  hooks.helpShown = [&viewer] { return viewer.lastShown(); };
+  hooks.printWindow = printWindow;
+  tovan::BatchSession session(std::cout, std::cerr, hooks, folder);
   if (argc == 2) {
     std::ifstream script(argv[1]);
     if (!script) {

@@ -211,9 +211,17 @@ inline void QtPlot::paint(uint32_t* bits, int c0, int c1, int r0, int r1, uint32
   }
 }
 
+inline bool QtPlot::rowsReady(int r0, int r1) const {
+  if (!persistentInShown_) return true;
+  for (int r = r0; r < r1; ++r)
+    if (!rowSaved_[static_cast<size_t>(r)]) return false;
+  return true;
+}
+
+// Vertical lines and points come by the thousand: the layer columns of a full redraw, the dots of
+// an animation. Their short way calls nothing, so it needs no registers saved; anything it cannot
+// finish alone (no pixels at hand, rows to save first, NaN) takes the long way.
 void QtPlot::line(float x1, float y1, float x2, float y2, int color) {
-  // The layer columns of a full redraw, thousands per call: a vertical line, pixels at hand, no
-  // rows to save first. This path calls nothing, so it needs no registers saved.
   if (x1 == x2 && bits_ && !persistentInShown_ && !std::isnan(y1) && !std::isnan(y2)) {
     if (!persistentOn_) dirty_ = true;
     const Span cols = widened(columnCell(x1));
@@ -292,7 +300,18 @@ void QtPlot::box(float x1, float y1, float x2, float y2, int color) {
 
 void QtPlot::point(float x, float y, int color) {
   if (std::isnan(x) || std::isnan(y)) return;
-  fill(beginDraw(), widened(xAxis_.cell(x)), widened(yAxis_.cell(y)), pixelOf(color));
+  const Span cols = widened(xAxis_.cell(x)), rows = widened(yAxis_.cell(y));
+  if (bits_) {
+    const int c0 = std::max(cols.lo, 0), c1 = std::min(cols.hi, w_);
+    const int r0 = std::max(rows.lo, 0), r1 = std::min(rows.hi, h_);
+    if (c0 >= c1 || r0 >= r1) return;
+    if (rowsReady(r0, r1)) {
+      if (!persistentOn_) dirty_ = true;
+      paint(bits_, c0, c1, r0, r1, pixelOf(color));
+      return;
+    }
+  }
+  fill(beginDraw(), cols, rows, pixelOf(color));
 }
 
 void QtPlot::text(float x, float y, std::string_view text, int color) {

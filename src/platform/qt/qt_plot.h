@@ -73,6 +73,8 @@ class QtPlot : public Plot {
   // While the persistent picture lies partly in shown_: saves rows [r0, r1) of it into
   // persistent_ before drawing first changes them, and makes persistent_ whole again.
   void saveRows(int r0, int r1) const;
+  // No row of [r0, r1) needs saving first.
+  bool rowsReady(int r0, int r1) const;
   void gatherPersistent() const;
   // The cell of column x, from the table for the whole columns the layers use.
   Span columnCell(float x) const;

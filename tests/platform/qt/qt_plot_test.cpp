@@ -245,6 +245,12 @@ TEST(QtPlot, LiveDrawingLiesOverThePersistentPicture) {
   EXPECT_TRUE(plot.takeDirty());
   EXPECT_EQ(countNot(plot.shown(), kBlack), 0);
   EXPECT_EQ(plot.persistent().pixel(15, 15), rgbOf(2));
+  for (float x : {30.0f, 40.0f}) {  // all but the first take the short way of layer columns
+    plot.line(x, 0, x, 50, 15);
+    EXPECT_TRUE(plot.takeDirty()) << x;
+    plot.point(x, 60, 15);
+    EXPECT_TRUE(plot.takeDirty()) << x;
+  }
 
   plot.resize(300, 200);
   EXPECT_TRUE(plot.takeDirty());
@@ -352,15 +358,16 @@ TEST(QtPlot, FollowsThePlainModelOfTwoPictures) {
       }
       case 6:
       case 7: {
-        // Shapes of labels and slanted lines come from a fresh surface; which picture they land
-        // on is under test.
+        // Shapes of labels and lines come from a fresh surface; which picture they land on is
+        // under test.
         const float x = 10.0f * pick(kW), y = 10.0f * pick(kH);
-        const float x2 = 10.0f * pick(kW), y2 = 10.0f * pick(kH) + 5;
+        const int shape = pick(4);  // a label, a vertical, a horizontal or a slanted line
+        const float x2 = shape == 1 ? x : 10.0f * pick(kW) + 5;
+        const float y2 = shape == 2 ? y : 10.0f * pick(kH) + 5;
         const int pen = 1 + pick(3);
-        const bool label = pick(2) == 0;
         auto draw = [&](QtPlot& p) {
           p.setPenWidth(pen);
-          if (label)
+          if (shape == 0)
             p.text(x, y, "km", color);
           else
             p.line(x, y, x2, y2, color);
@@ -368,10 +375,10 @@ TEST(QtPlot, FollowsThePlainModelOfTwoPictures) {
         QtPlot stamp(kW, kH);
         draw(stamp);
         draw(plot);
-        const QImage& shape = stamp.shown();
+        const QImage& drawn = stamp.shown();
         for (int py = 0; py < kH; ++py)
           for (int px = 0; px < kW; ++px)
-            if (shape.pixel(px, py) != kBlack) model.setPixel(px, py, rgb);
+            if (drawn.pixel(px, py) != kBlack) model.setPixel(px, py, rgb);
         break;
       }
       default: {
