@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -34,9 +34,11 @@ TEST(BatchBinary, PrintWindowWritesOnePage) {
   QTemporaryDir dir;
   const QString pdf = dir.filePath("window.pdf");
   int status = -1;
-  const QString out = runBatch("choose mnuLava\nclick Command1\nerupt until burst 3\n"
-                               "print-window " + pdf + "\nprint-window /no/such/folder/x.pdf\n",
-                               &status);
+  const QString out = runBatch(
+      "choose mnuLava\nclick Command1\nerupt until burst 3\n"
+      "print-window " +
+          pdf + "\nprint-window /no/such/folder/x.pdf\n",
+      &status);
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(QFile::exists(pdf));
   EXPECT_TRUE(out.startsWith("message: ")) << out.toStdString();
@@ -44,7 +46,8 @@ TEST(BatchBinary, PrintWindowWritesOnePage) {
   QProcess info;
   info.start("pdfinfo", {pdf});
   info.waitForFinished();
-  EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+  EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                  .contains(QRegularExpression("Pages:\\s+1\\n")));
 }
 
 }  // namespace

@@ -62,17 +62,17 @@ int main(int argc, char** argv) {
   privateRuntimeFolder();
   qInstallMessageHandler(quietQtWarnings);
   QApplication app(argc, argv);
-  if (argc > 2 || (argc == 2 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help"))) {
+  if (argc > 2 ||
+      (argc == 2 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help"))) {
     std::cerr << "usage: tovan-batch [SCRIPT]\n";
     return argc > 2 ? 2 : 0;
   }
   const std::string exeDir = QCoreApplication::applicationDirPath().toStdString();
   const std::string folder =
-      QDir::cleanPath(QString::fromStdString(tovan::chooseProgramFolder(
-                          exeDir,
-                          [](const std::string& p) {
-                            return QFileInfo(QString::fromStdString(p)).isFile();
-                          })))
+      QDir::cleanPath(
+          QString::fromStdString(tovan::chooseProgramFolder(
+              exeDir,
+              [](const std::string& p) { return QFileInfo(QString::fromStdString(p)).isFile(); })))
           .toStdString();
 
   tovan::QtHelpViewer viewer;

@@ -71,8 +71,7 @@ void QtPlot::resize(int widthPx, int heightPx) {
   const double w = w_, h = h_, extentX = kPlotWidth, extentY = kPlotHeight;
   xAxis_ = {w, extentX, 1 / extentX, w / extentX};
   yAxis_ = {h, extentY, 1 / extentY, h / extentY};
-  columnCells_.resize(kColumnCells);
-  for (int x = 0; x < kColumnCells; ++x) columnCells_[static_cast<size_t>(x)] = xAxis_.cell(x);
+  fillColumnSpans();
   persistent_ = QImage(w_, h_, QImage::Format_RGB32);
   persistent_.fill(0xFF000000u);
   shown_ = QImage(w_, h_, QImage::Format_RGB32);
@@ -138,7 +137,18 @@ void QtPlot::clear() {
 }
 
 void QtPlot::setPenWidth(int width) {
-  penWidth_ = std::clamp(width, 1, kMaxPenWidth);
+  width = std::clamp(width, 1, kMaxPenWidth);
+  if (width == penWidth_) return;
+  penWidth_ = width;
+  fillColumnSpans();
+}
+
+void QtPlot::fillColumnSpans() {
+  columnSpans_.resize(kColumnCells);
+  for (int x = 0; x < kColumnCells; ++x) {
+    const Span s = widened(xAxis_.cell(static_cast<float>(x)));
+    columnSpans_[static_cast<size_t>(x)] = {std::max(s.lo, 0), std::min(s.hi, w_)};
+  }
 }
 
 inline uint32_t* QtPlot::beginDraw() {
@@ -176,12 +186,13 @@ inline QtPlot::Span QtPlot::Axis::cell(float v) const {
   return {lo, std::max(lo + 1, pixel(v + 1.0f))};
 }
 
-inline QtPlot::Span QtPlot::columnCell(float x) const {
+inline QtPlot::Span QtPlot::columnSpan(float x) const {
   if (x >= 0 && x < kColumnCells) {
     const int i = static_cast<int>(x);
-    if (i == x) return columnCells_[static_cast<size_t>(i)];
+    if (i == x) return columnSpans_[static_cast<size_t>(i)];
   }
-  return xAxis_.cell(x);
+  const Span s = widened(xAxis_.cell(x));
+  return {std::max(s.lo, 0), std::min(s.hi, w_)};
 }
 
 inline QtPlot::Span QtPlot::widened(Span s) const {
@@ -224,8 +235,7 @@ inline bool QtPlot::rowsReady(int r0, int r1) const {
 void QtPlot::line(float x1, float y1, float x2, float y2, int color) {
   if (x1 == x2 && bits_ && !persistentInShown_ && !std::isnan(y1) && !std::isnan(y2)) {
     if (!persistentOn_) dirty_ = true;
-    const Span cols = widened(columnCell(x1));
-    const int c0 = std::max(cols.lo, 0), c1 = std::min(cols.hi, w_);
+    const auto [c0, c1] = columnSpan(x1);
     const int r0 = std::max(yAxis_.pixel(std::min(y1, y2)), 0);
     const int r1 = std::min(yAxis_.pixel(std::max(y1, y2)) + 1, h_);
     if (c0 < c1 && r0 < r1) paint(bits_, c0, c1, r0, r1, pixelOf(color));
@@ -240,7 +250,7 @@ void QtPlot::anyLine(float x1, float y1, float x2, float y2, int color) {
   const uint32_t rgb = pixelOf(color);
   if (x1 == x2) {
     const float top = std::min(y1, y2), bottom = std::max(y1, y2);
-    fill(bits, widened(columnCell(x1)), {yAxis_.pixel(top), yAxis_.pixel(bottom) + 1}, rgb);
+    fill(bits, columnSpan(x1), {yAxis_.pixel(top), yAxis_.pixel(bottom) + 1}, rgb);
   } else if (y1 == y2) {
     const auto [left, right] = std::minmax(x1, x2);
     fill(bits, {xAxis_.pixel(left), xAxis_.pixel(right) + 1}, widened(yAxis_.cell(y1)), rgb);

@@ -19,7 +19,7 @@ namespace tovan {
 
 class QtPlot : public Plot {
  public:
-  QtPlot(int widthPx = 633, int heightPx = 289);
+  explicit QtPlot(int widthPx = 633, int heightPx = 289);
 
   // Reallocates both images at a new pixel size, black; the next full redraw fills them.
   void resize(int widthPx, int heightPx);
@@ -76,8 +76,10 @@ class QtPlot : public Plot {
   // No row of [r0, r1) needs saving first.
   bool rowsReady(int r0, int r1) const;
   void gatherPersistent() const;
-  // The cell of column x, from the table for the whole columns the layers use.
-  Span columnCell(float x) const;
+  // The pixel columns a vertical line at x covers, clipped to the image: from the table for the
+  // whole columns the layers use.
+  Span columnSpan(float x) const;
+  void fillColumnSpans();
   Span widened(Span s) const;
   // Clips, saves the rows if need be, paints.
   void fill(uint32_t* bits, Span cols, Span rows, uint32_t rgb);
@@ -104,7 +106,7 @@ class QtPlot : public Plot {
   int penWidth_ = 1;
   // Geometry of both images, cached for the per-call path.
   Axis xAxis_, yAxis_;
-  std::vector<Span> columnCells_;  // xAxis_.cell(x) for x = 0 to 1281
+  std::vector<Span> columnSpans_;  // columnSpan(x) for x = 0 to 1281 at the current pen
   int w_ = 0, h_ = 0;
   qsizetype stride_ = 0;       // in pixels
   std::optional<QFont> font_;  // made on first use: a font needs the application object
