@@ -66,3 +66,40 @@ TEST(EruptWindow, HaltClickedDuringTheFlowEndsTheRunAndLeavesTheShield) {
 
 }  // namespace
 }  // namespace tovan
+
+namespace tovan {
+namespace {
+
+TEST(EruptWindow, ClosingTheWindowDuringARunRunsTheExitSequenceOnce) {
+  QtPlot plot;
+  test::TestRig rig(&plot);
+  QtEventPump pump;
+  rig.core->sv.pump = &pump;
+  View view(rig.c(), plot);
+  QTimer::singleShot(0, [&] { rig.form().introLabel4.click(); });
+  startUp(rig.c());
+  Form& f = rig.form();
+  f.mnuPar.click();
+  f.mnuDome.click();
+  f.Command1.click();
+
+  QTimer closer;
+  closer.setInterval(5);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (rig.st().burstNo < 1) return;
+    closer.stop();
+    // The closing splash waits on the test's still clock: a click ends its wait.
+    QTimer::singleShot(0, [&] { f.introLabel4.click(); });
+    view.mainWindow().close();  // the real program ends inside this call
+    // The test's process does not end: press Halt so that the run comes back.
+    QTimer::singleShot(0, [&] { f.cmdHalt.click(); });
+  });
+  closer.start();
+  f.cmdErupt.click();
+  EXPECT_EQ(rig.process.exits, 1);
+  EXPECT_EQ(rig.settings.writtenKeys, (std::vector<std::string>{"Top", "Left", "Height", "Width"}));
+  EXPECT_FALSE(view.mainWindow().isVisible());
+}
+
+}  // namespace
+}  // namespace tovan
