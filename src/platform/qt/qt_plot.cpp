@@ -332,7 +332,7 @@ void QtPlot::text(float x, float y, std::string_view text, int color) {
   if (!font_) {
     // The window's font: 8.25 pt bold at 96 dpi is 11 pixels. Unsmoothed, so that the picture
     // keeps to the 16 colours of the palette.
-    font_.emplace(QStringLiteral("Sans Serif"));
+    font_.emplace(QStringLiteral("Liberation Sans"));
     font_->setStyleHint(QFont::SansSerif, QFont::NoAntialias);
     font_->setPixelSize(11);
     font_->setBold(true);
