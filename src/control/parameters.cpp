@@ -89,6 +89,20 @@ void kindSteps(Core& core, Control& item) {
   }
 }
 
+// A panel just chosen waits for its OK: OK is the default button, Erupt and Halt are off until
+// the values pass, and the run will be a manual one.
+void awaitOk(Form& f, Control& ok, Control& otherOk, Control& close) {
+  ok.setEnabled(true);
+  ok.setDefault(true);
+  otherOk.setDefault(false);
+  close.setEnabled(true);
+  f.cmdErupt.setDefault(false);
+  f.cmdErupt.setEnabled(false);
+  f.cmdHalt.setDefault(false);
+  f.cmdHalt.setEnabled(false);
+  f.statusBar1[3].setText("Manual Erupt");
+}
+
 void chooseEruptionKind(Core& core, const KindLayout& layout) {
   Form& f = core.form;
   Control& item = f.*(layout.item);
@@ -103,15 +117,7 @@ void chooseEruptionKind(Core& core, const KindLayout& layout) {
   f.Change.setCaption(layout.panelCaption);
   if (layout.prompt) f.statusBar2[0].setText(layout.prompt);
   f.cmdErupt.setCaption(layout.eruptCaption);
-  f.Command1.setEnabled(true);
-  f.Command1.setDefault(true);
-  f.Command2.setDefault(false);
-  f.Command3.setEnabled(true);
-  f.cmdErupt.setDefault(false);
-  f.cmdErupt.setEnabled(false);
-  f.cmdHalt.setDefault(false);
-  f.cmdHalt.setEnabled(false);
-  f.statusBar1[3].setText("Manual Erupt");
+  awaitOk(f, f.Command1, f.Command2, f.Command3);
 }
 
 void showDownWhenDipIsZero(Form& f) {
@@ -132,16 +138,8 @@ void chooseTectonic(Core& core) {
   }
   f.Tectonic.setCaption("Tectonic Parameters");
   f.statusBar2[0].setText("Choose Tectonic Parameters");
-  f.Command1.setDefault(false);
-  f.Command2.setEnabled(true);
-  f.Command2.setDefault(true);
-  f.Command4.setEnabled(true);
-  f.cmdErupt.setDefault(false);
-  f.cmdErupt.setEnabled(false);
-  f.cmdHalt.setDefault(false);
-  f.cmdHalt.setEnabled(false);
+  awaitOk(f, f.Command2, f.Command1, f.Command4);
   if (!f.opFault.checked() && !f.opErode.checked()) f.Command2.setEnabled(false);
-  f.statusBar1[3].setText("Manual Erupt");
 }
 
 void staticToggle(Core& core) {

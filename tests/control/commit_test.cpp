@@ -6,18 +6,10 @@
 namespace tovan {
 namespace {
 
-struct Ok : ::testing::Test {
-  test::TestRig rig;
-  Form& f = rig.form();
-  SimState& st = rig.st();
+struct Ok : test::StartedProgram {
   void SetUp() override {
-    rig.start();
-    st.speedCal = 100;
+    StartedProgram::SetUp();
     st.curPhase = 2;
-  }
-  void choose(Control& item) {
-    f.mnuPar.click();
-    item.click();
   }
   std::string message() { return f.statusBar2[0].text(); }
 };

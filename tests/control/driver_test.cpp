@@ -8,17 +8,9 @@
 namespace tovan {
 namespace {
 
-struct Driver : ::testing::Test {
-  test::TestRig rig;
-  SimState& st = rig.st();
-  Form& f = rig.form();
-  void SetUp() override {
-    rig.start();
-    st.speedCal = 100;
-  }
+struct Driver : test::StartedProgram {
   void commit(Control& item, const char* location = "12.8") {
-    f.mnuPar.click();
-    item.click();
+    choose(item);
     f.txtLoc.setText(location);
     f.Command1.click();
     ASSERT_TRUE(f.cmdErupt.enabled());

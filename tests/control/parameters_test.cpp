@@ -7,19 +7,7 @@
 namespace tovan {
 namespace {
 
-struct Params : ::testing::Test {
-  test::TestRig rig;
-  Form& f = rig.form();
-  SimState& st = rig.st();
-  void SetUp() override {
-    rig.start();
-    st.speedCal = 100;
-  }
-  void choose(Control& item) {
-    f.mnuPar.click();  // the menu opens first
-    ASSERT_TRUE(item.reachable()) << item.name();
-    item.click();
-  }
+struct Params : test::StartedProgram {
   void withLayers(int n = 3) { st.curPhase = static_cast<int16_t>(n); }
   // Types text the way a person does, one character after another.
   void typeSlowly(Control& field, const std::string& text) {

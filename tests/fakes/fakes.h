@@ -2,6 +2,8 @@
 // real time, and the pump runs scripted actions the way queued window events would run.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <functional>
 #include <map>
@@ -161,6 +163,23 @@ struct TestRig {
   Form& form() { return core->form; }
   // Start-up with the splash clicked at the first chance.
   void start();
+};
+
+// A test that starts from a started program, with the menu choices a person makes.
+struct StartedProgram : ::testing::Test {
+  TestRig rig;
+  Form& f = rig.form();
+  SimState& st = rig.st();
+  void SetUp() override {
+    rig.start();
+    st.speedCal = 100;
+  }
+  // Opens the item's menu first, so that its opening rule runs, then clicks the item.
+  void choose(Control& item) {
+    f.mnuPar.click();
+    ASSERT_TRUE(item.reachable()) << item.name();
+    item.click();
+  }
 };
 
 }  // namespace tovan::test
