@@ -37,7 +37,7 @@ void BM_LavaEruption20Bursts(benchmark::State& state) {
     st.layerTop.clear();
     st.curPhase = 1;
     st.ventX = 640;
-    st.eruptKind = 3;
+    st.eruptKind = EruptionKind::BasalticLava;
     core->rng.seed(20);
     state.ResumeTiming();
     lavaEruption(*core);

@@ -12,7 +12,7 @@ namespace tovan {
 namespace {
 
 void setMessage(Core& core, const std::string& text) {
-  core.form.statusBar2[0].setText(text);
+  core.form.messageLine.setText(text);
 }
 
 // Both OKs end the same way: Erupt is the default button, ready to run.
@@ -66,20 +66,20 @@ bool scarpColumn(Core& core, const Control& field, const char* which, int16_t& c
 void eruptionOk(Core& core) {
   Form& f = core.form;
   SimState& st = core.st;
-  int16_t kind = 0;
+  EruptionKind kind = EruptionKind::None;
   if (f.mnuPfs.checked())
-    kind = 1;
+    kind = EruptionKind::PyroclasticFlow;
   else if (f.mnuStrom.checked())
-    kind = 2;
+    kind = EruptionKind::Strombolian;
   else if (f.mnuLava.checked())
-    kind = 3;
+    kind = EruptionKind::BasalticLava;
   else if (f.mnuDome.checked())
-    kind = 4;
+    kind = EruptionKind::SilicicDome;
   else if (f.mnuPlin.checked())
-    kind = 5;
+    kind = EruptionKind::Plinian;
   else if (f.mnuCol.checked())
-    kind = 6;
-  if (kind == 0) return;  // the panel offers OK only with an eruption kind chosen
+    kind = EruptionKind::SectorCollapse;
+  if (kind == EruptionKind::None) return;  // the panel offers OK only with an eruption kind chosen
 
   if (f.mnuStatic.checked()) f.chkCaldDiat.setChecked(false);
   if (f.txtLoc.visible()) {
@@ -96,20 +96,20 @@ void eruptionOk(Core& core) {
   if (f.txtPart.visible()) st.nPart = toInt16(fieldNumber(f.txtPart.text()));
 
   switch (kind) {
-    case 3:
+    case EruptionKind::BasalticLava:
       setMessage(core, "Hawaiian (Basaltic) Lava Eruption");
       break;
-    case 4:
+    case EruptionKind::SilicicDome:
       setMessage(core, "Dome (Silicic) Lava Eruption");
       break;
-    case 2:
+    case EruptionKind::Strombolian:
       st.strength = std::clamp(st.strength, 0.2f, 2.0f);
       f.txtStr.setText(formatFixed(st.strength, 2));
       capParticles(core);
       setMessage(core, "Strombolian (Scoria) Eruption");
       if (f.chkCaldDiat.checked()) setMessage(core, "Diatreme Eruption");
       break;
-    case 1:
+    case EruptionKind::PyroclasticFlow:
       setMessage(core, "Pyroclastic Flow/Surge Eruption");
       st.heimCoef = std::clamp(st.strength, 0.05f, 0.8f);
       f.txtStr.setText(formatFixed(st.heimCoef, 2));
@@ -119,7 +119,7 @@ void eruptionOk(Core& core) {
         setMessage(core, "Caldera Ignimbrite Eruption (" + f.CaldStyle.text() + ")");
       }
       break;
-    case 5:
+    case EruptionKind::Plinian:
       st.strength = std::clamp(st.strength, 0.2f, 1.0f);
       f.txtStr.setText(formatFixed(st.strength, 2));
       setMessage(core, st.strength < 0.5f ? "Subplinian Eruption" : "Plinian (Pumice) Eruption");
@@ -130,7 +130,7 @@ void eruptionOk(Core& core) {
         setMessage(core, "Caldera Plinian Eruption (" + f.CaldStyle.text() + ")");
       }
       break;
-    case 6: {
+    case EruptionKind::SectorCollapse: {
       int16_t top = 0, base = 0;
       if (!scarpColumn(core, f.txtCtop, "top", top)) return;
       if (!scarpColumn(core, f.txtCbase, "base", base)) return;
@@ -139,9 +139,11 @@ void eruptionOk(Core& core) {
       setMessage(core, "Sector Collapse Eruption");
       break;
     }
+    case EruptionKind::None:
+      break;
   }
   st.eruptKind = kind;
-  st.eruptStatus = f.statusBar2[0].text();
+  st.eruptStatus = f.messageLine.text();
   readyToErupt(f);
 }
 
@@ -150,13 +152,13 @@ void tectonicOk(Core& core) {
   const std::string phase = "Phase: " + formatFixed(core.st.curPhase, 0);
   if (f.opFault.checked()) {
     setMessage(core, "Faulting Interval");
-    f.statusBar2[1].setText(phase + "  (Dormant)     ");
+    f.activityPanel.setText(phase + "  (Dormant)     ");
   } else {
     setMessage(core, "Erosion Interval");
-    f.statusBar2[1].setText(phase + "  (Dormant)  Cycle:   ");
+    f.activityPanel.setText(phase + "  (Dormant)  Cycle:   ");
   }
   readyToErupt(f);
-  core.st.eruptStatus = f.statusBar2[0].text();
+  core.st.eruptStatus = f.messageLine.text();
 }
 
 void strengthChanged(Core& core) {

@@ -100,7 +100,7 @@ void awaitOk(Form& f, Control& ok, Control& otherOk, Control& close) {
   f.cmdErupt.setEnabled(false);
   f.cmdHalt.setDefault(false);
   f.cmdHalt.setEnabled(false);
-  f.statusBar1[3].setText("Manual Erupt");
+  f.modePanel.setText("Manual Erupt");
 }
 
 void chooseEruptionKind(Core& core, const KindLayout& layout) {
@@ -115,7 +115,7 @@ void chooseEruptionKind(Core& core, const KindLayout& layout) {
   if (layout.strengthCaption) f.labStr.setCaption(layout.strengthCaption);
   kindSteps(core, item);
   f.Change.setCaption(layout.panelCaption);
-  if (layout.prompt) f.statusBar2[0].setText(layout.prompt);
+  if (layout.prompt) f.messageLine.setText(layout.prompt);
   f.cmdErupt.setCaption(layout.eruptCaption);
   awaitOk(f, f.Command1, f.Command2, f.Command3);
 }
@@ -137,7 +137,7 @@ void chooseTectonic(Core& core) {
     showDownWhenDipIsZero(f);
   }
   f.Tectonic.setCaption("Tectonic Parameters");
-  f.statusBar2[0].setText("Choose Tectonic Parameters");
+  f.messageLine.setText("Choose Tectonic Parameters");
   awaitOk(f, f.Command2, f.Command1, f.Command4);
   if (!f.opFault.checked() && !f.opErode.checked()) f.Command2.setEnabled(false);
 }

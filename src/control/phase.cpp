@@ -11,32 +11,34 @@
 namespace tovan {
 namespace {
 
-// Maximum vent wander in columns, by previous kind (rows) and new kind (columns), codes 1 to 6.
-int wanderLimit(int lastKind, int eruptKind) {
+// Maximum vent wander in columns, by previous kind (rows) and new kind (columns), in the order of
+// the kind codes 1 to 6.
+int wanderLimit(EruptionKind last, EruptionKind next) {
   static constexpr int kAfterFlow[6] = {20, 40, 20, 40, 200, 50};
   static constexpr int kAfterStromOrLava[6] = {50, 50, 200, 400, 400, 50};
   static constexpr int kAfterDomeOrPlinian[6] = {100, 400, 400, 400, 100, 50};
   static constexpr int kAfterCollapse[6] = {20, 400, 400, 20, 20, 10};
-  const int column = std::clamp(eruptKind, 1, 6) - 1;
-  switch (lastKind) {
-    case 1:
+  const int column = std::clamp(kindCode(next), 1, 6) - 1;
+  switch (last) {
+    case EruptionKind::PyroclasticFlow:
       return kAfterFlow[column];
-    case 2:
-    case 3:
+    case EruptionKind::Strombolian:
+    case EruptionKind::BasalticLava:
       return kAfterStromOrLava[column];
-    case 4:
-    case 5:
+    case EruptionKind::SilicicDome:
+    case EruptionKind::Plinian:
       return kAfterDomeOrPlinian[column];
-    case 6:
+    case EruptionKind::SectorCollapse:
       return kAfterCollapse[column];
-    default:
-      return kAfterStromOrLava[column];  // no eruption yet: wander as after lava
+    case EruptionKind::None:
+      break;
   }
+  return kAfterStromOrLava[column];  // no eruption yet: wander as after lava
 }
 
 void placeVentByHand(Core& core) {
   SimState& st = core.st;
-  if (st.eruptKind == 6) return;  // a collapse keeps its scarp-top column
+  if (st.eruptKind == EruptionKind::SectorCollapse) return;  // a collapse keeps its scarp-top column
   st.ventX = toInt16(st.ventKm * 50.0f);
   if (st.ventX < 50) {
     st.ventX = 50;
@@ -113,9 +115,9 @@ void openLayer(Core& core) {
 void intrudeDike(Core& core) {
   SimState& st = core.st;
   Form& f = core.form;
-  f.statusBar2[1].setText("Dike Intruding     ");
+  f.activityPanel.setText("Dike Intruding     ");
   int top = toInt16(601.0f - st.surface[ventIndex(st)]);
-  if (st.eruptKind == 4) top = std::min(top + 5, 601);
+  if (st.eruptKind == EruptionKind::SilicicDome) top = std::min(top + 5, 601);
   core.sv.plot->setPenWidth(2);
   loopIfSound(core, "dikeint.wav");
   const float x = st.ventX;
@@ -123,7 +125,7 @@ void intrudeDike(Core& core) {
   do {
     pace(core, 0.05);
     --row;
-    core.sv.plot->point(x, static_cast<float>(row), 12);
+    core.sv.plot->point(x, static_cast<float>(row), colour::kLightRed);
     core.yield();
   } while (row >= top);
   if (f.mnuSound.checked()) stopSound(core);
@@ -132,7 +134,7 @@ void intrudeDike(Core& core) {
 void coolDike(Core& core) {
   SimState& st = core.st;
   Form& f = core.form;
-  f.statusBar2[1].setText("Dike Cooling     ");
+  f.activityPanel.setText("Dike Cooling     ");
   int row = 600;
   if (st.curPhase > 1) row = toInt16(601.0f - st.layerTop(ventIndex(st), st.curPhase - 1));
   core.sv.plot->setPenWidth(2);
@@ -141,7 +143,7 @@ void coolDike(Core& core) {
   do {
     pace(core, 0.05);
     ++row;
-    core.sv.plot->point(x, static_cast<float>(row), row < 601 ? 0 : 4);
+    core.sv.plot->point(x, static_cast<float>(row), row < 601 ? colour::kBlack : colour::kRed);
     core.yield();
   } while (row < 630);
   if (f.mnuSound.checked()) stopSound(core);
@@ -171,14 +173,14 @@ void endPhase(Core& core) {
   if (n >= 1 && f.chkCaldDiat.checked() && f.Change.visible() &&
       (st.burstNo == st.burstMax || st.haltFlag == 1)) {
     loopIfSound(core, "fault.wav");
-    f.statusBar2[1].setText(std::string(f.mnuAuto.checked() ? "Auto Phase: " : "Phase: ") +
+    f.activityPanel.setText(std::string(f.mnuAuto.checked() ? "Auto Phase: " : "Phase: ") +
                             phaseNumber(st) + "   (Collapsing)   ");
     core.yield();
     for (int q = std::max(n - 1, 0); q >= (n == 1 ? 0 : 1); --q) clipPass(core, q);
   }
   if (n >= 1 && f.opFault.checked() && f.Tectonic.visible()) {
     for (int q = std::max(n - 1, 0); q >= (n == 1 ? 0 : 1); --q) {
-      f.statusBar2[1].setText("Phase: " + phaseNumber(st) + "   Faulting " + formatFixed(q, 0));
+      f.activityPanel.setText("Phase: " + phaseNumber(st) + "   Faulting " + formatFixed(q, 0));
       core.yield();
       clipPass(core, q);
     }

@@ -18,7 +18,7 @@ float& ground(SimState& st, int column) {
 }
 
 bool isDome(const SimState& st) {
-  return st.eruptKind == 4;
+  return st.eruptKind == EruptionKind::SilicicDome;
 }
 
 // A front moves one column outward, is drawn as a dot on the ground it covers, and raises it.
@@ -32,8 +32,8 @@ void advance(Core& core, int16_t& front, int direction) {
 
 void chooseColour(SimState& st) {
   int16_t& toggle = isDome(st) ? st.domeAlt : st.lavaAlt;
-  const int16_t colours[2] = {static_cast<int16_t>(isDome(st) ? 4 : 12),
-                              static_cast<int16_t>(isDome(st) ? 6 : 13)};
+  const int16_t colours[2] = {isDome(st) ? colour::kRed : colour::kLightRed,
+                              isDome(st) ? colour::kBrown : colour::kLightMagenta};
   st.layerColor[static_cast<size_t>(st.curPhase)] = colours[toggle & 1];
   toggle = toggle ? 0 : 1;
 }
@@ -72,7 +72,7 @@ void lavaBurst(Core& core) {
   ++st.burstNo;
   ++core.burstsBegun;
   st.tStep = 0;
-  core.form.statusBar2[1].setText(burstStatus(core));
+  core.form.activityPanel.setText(burstStatus(core));
   float length = core.rng.next() * 600.0f;
   if (isDome(st)) length /= 6.0f;
   length = std::max(length, 10.0f);

@@ -1,6 +1,6 @@
-// Lava eruptions: basaltic flows that build shields (eruptKind 3) and silicic domes over a vent
-// crater (eruptKind 4). Bursts of two flow fronts creeping outward from the vent, one column a
-// step; after each burst the fronts run on down slopes.
+// Lava eruptions: basaltic flows that build shields and silicic domes over a vent crater. Bursts
+// of two flow fronts creeping outward from the vent, one column a step; after each burst the
+// fronts run on down slopes.
 #pragma once
 
 namespace tovan {

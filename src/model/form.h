@@ -89,6 +89,13 @@ struct Form {
       Control{Kind::StatusPanel, "StatusBar1.4", "", &StatusBar1},
       Control{Kind::StatusPanel, "StatusBar1.5", "", &StatusBar1},
       Control{Kind::StatusPanel, "StatusBar1.6", "", &StatusBar1}};
+  // The panels the program writes, by what they show.
+  Control& messageLine = statusBar2[0];    // what to do next, the chosen eruption, file messages
+  Control& activityPanel = statusBar2[1];  // "Dormant    ", phase and burst counters
+  Control& fileNamePanel = statusBar1[2];
+  Control& modePanel = statusBar1[3];  // "Manual Erupt" or "Auto Erupt"
+  Control& speedPanel = statusBar1[4];
+  Control& gravityPanel = statusBar1[5];
 
   Control Plot{Kind::Picture, "Plot", "", &Main, {0, 300, 9495, 4335}};
 

@@ -10,7 +10,7 @@
 namespace tovan {
 namespace {
 
-using Scalar = std::variant<int16_t*, float*, double*, std::string*>;
+using Scalar = std::variant<int16_t*, EruptionKind*, float*, double*, std::string*>;
 
 struct Member {
   const char* name;
@@ -66,6 +66,9 @@ std::vector<Member> scalars(SimState& s) {
 
 std::string format(int16_t v) {
   return std::to_string(v);
+}
+std::string format(EruptionKind v) {
+  return std::to_string(kindCode(v));
 }
 std::string format(float v) {
   return formatSingle(v);
@@ -149,6 +152,8 @@ bool setRecordValue(SimState& st, std::string_view name, std::string_view value)
             *p = std::string(value);
           else if constexpr (std::is_same_v<T, int16_t>)
             *p = toInt16(fieldNumber(value));
+          else if constexpr (std::is_same_v<T, EruptionKind>)
+            *p = static_cast<EruptionKind>(toInt16(fieldNumber(value)));
           else
             *p = static_cast<T>(fieldNumber(value));
         },

@@ -22,7 +22,8 @@ void clearRecord(SimState& st) {
 
   st.curPhase = st.autoStartPhase = st.scarpBaseX = 0;
   st.pfAlt = st.stromAlt = st.lavaAlt = st.domeAlt = st.plinAlt = 0;
-  st.ventX = st.eruptKind = st.lastKind = 0;
+  st.ventX = 0;
+  st.eruptKind = st.lastKind = EruptionKind::None;
   st.lavaLeft = st.lavaRight = st.lavaStep = st.nPart = 0;
   st.burstMax = 1000;
   st.burstNo = st.slideDir = st.caldStage = st.haltFlag = 0;
@@ -73,7 +74,7 @@ void resetSimulation(Core& core) {
     item->setChecked(false);
   f.mnuSave.setEnabled(false);
   loadParameterDefaults(core);
-  f.statusBar2[0].setText("");
+  f.messageLine.setText("");
 
   f.Main.setVisible(true);
   f.About.setVisible(false);
@@ -95,15 +96,15 @@ void resetSimulation(Core& core) {
       redrawSection(core);
 
     if (core.switchSet('a')) {
-      f.statusBar1[3].setText("Auto Erupt");
+      f.modePanel.setText("Auto Erupt");
       f.mnuAuto.setChecked(true);
       st.autoStartPhase = st.curPhase;
       // The automatic cycle is not part of this program yet: the start-up reset arms it as a
       // later reset does, so Erupt is there to continue with it.
-      f.statusBar2[0].setText("Select Erupt Parameters or Continue with Auto Erupt");
+      f.messageLine.setText("Select Erupt Parameters or Continue with Auto Erupt");
       f.cmdErupt.setEnabled(true);
     } else {
-      f.statusBar2[0].setText("Select Erupt Parameters");
+      f.messageLine.setText("Select Erupt Parameters");
       f.cmdErupt.setCaption("Erupt");
       f.cmdErupt.setEnabled(false);
     }

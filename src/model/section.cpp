@@ -6,17 +6,17 @@
 namespace tovan {
 namespace {
 
-constexpr int kBlue = 1, kRed = 4, kBlack = 0, kWhite = 15;
+using namespace colour;
 
 void drawScale(Plot& plot) {
   plot.setPenWidth(2);
   plot.box(1, 601, 1280, 660, kBlue);
-  plot.line(1, 640, 1280, 640, kWhite);
+  plot.line(1, 640, 1280, 640, kBrightWhite);
   for (int x = 0; x <= 1250; x += 50) {
     const int tickX = x == 0 ? 1 : x;
     const bool longTick = x % 250 == 0;
     plot.line(static_cast<float>(tickX), 640, static_cast<float>(tickX), longTick ? 656.f : 646.f,
-              kWhite);
+              kBrightWhite);
   }
   struct Label {
     float x;
@@ -24,7 +24,7 @@ void drawScale(Plot& plot) {
   };
   static constexpr Label kLabels[] = {{0, "0"},    {244, "5"},  {488, "10"}, {610, "km"},
                                       {738, "15"}, {988, "20"}, {1238, "25"}};
-  for (const Label& label : kLabels) plot.text(label.x, 660, label.text, kWhite);
+  for (const Label& label : kLabels) plot.text(label.x, 660, label.text, kBrightWhite);
 }
 
 void drawLayers(const SimState& st, Plot& plot) {
@@ -77,8 +77,8 @@ void redrawSection(Core& core) {
     core.yield();
   }
   plot.setPersistent(false);
-  core.form.statusBar2[1].setText("Dormant    ");
-  if (!core.form.mnuAuto.checked()) core.form.statusBar2[0].setText("Select Erupt Parameters");
+  core.form.activityPanel.setText("Dormant    ");
+  if (!core.form.mnuAuto.checked()) core.form.messageLine.setText("Select Erupt Parameters");
   if (core.form.mnuSound.checked() && st.wavPath != soundFile(core, "opening.wav")) stopSound(core);
   core.yield();
 }

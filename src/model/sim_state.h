@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/kinds.h"
+
 namespace tovan {
 
 constexpr int kColumns = 1280;
@@ -60,8 +62,8 @@ struct SimState {
   int16_t firstResetDone = 0;
   int16_t pfAlt = 0, stromAlt = 0, lavaAlt = 0, domeAlt = 0, plinAlt = 0;
   int16_t ventX = 0;
-  int16_t eruptKind = 0;
-  int16_t lastKind = 0;
+  EruptionKind eruptKind = EruptionKind::None;
+  EruptionKind lastKind = EruptionKind::None;
   int16_t lavaLeft = 0, lavaRight = 0;
   int16_t lavaStep = 0;
   int16_t nPart = 0;

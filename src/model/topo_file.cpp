@@ -346,7 +346,7 @@ void finishRead(Core& core, const std::string& path) {
   core.st.topoPath = path;
   for (Control* item : {&f.mnuTec, &f.mnuSave}) item->setEnabled(true);
   setMainMenusEnabled(core, true);
-  f.statusBar1[2].setText(path);
+  f.fileNamePanel.setText(path);
   redrawSection(core);
 }
 
@@ -450,7 +450,7 @@ std::optional<std::string> replaceFileWith(const std::string& path, std::string_
 void readTopoFile(Core& core) {
   SimState& st = core.st;
   if (st.topoPath.empty()) st.topoPath = kDefaultFile;
-  core.form.statusBar2[0].setText("Opening Topographic File:  " + st.topoPath);
+  core.form.messageLine.setText("Opening Topographic File:  " + st.topoPath);
   setMainMenusEnabled(core, false);
   core.yield();
 
@@ -476,7 +476,7 @@ void saveTopoFile(Core& core) {
     core.message("Cannot replace TOVAN default topographic file");
     return;
   }
-  Control& messageLine = core.form.statusBar2[0];
+  Control& messageLine = core.form.messageLine;
   const std::string before = messageLine.text();
   messageLine.setText("Saving Topographic File:  " + name);
   core.yield();
@@ -504,7 +504,7 @@ void openTopoFile(Core& core) {
       core.sv.files->openFile("Open Data File", "Data Files (*.TOP)|*.TOP");
   if (!chosen) return;
   const std::string name = fileNameOf(*chosen);
-  Control& messageLine = core.form.statusBar2[0];
+  Control& messageLine = core.form.messageLine;
   const std::string before = messageLine.text();
   messageLine.setText("Opening Topographic File:  " + name);
   setMainMenusEnabled(core, false);

@@ -32,7 +32,7 @@ void chooseGravity(Core& core, const Gravity& choice) {
   Form& f = core.form;
   core.st.gravity = static_cast<float>(choice.g / 20.0);
   for (const Gravity& g : kGravities) (f.*(g.item)).setChecked(&g == &choice);
-  f.statusBar1[5].setText(choice.status);
+  f.gravityPanel.setText(choice.status);
 }
 
 void chooseSpeed(Core& core, const Speed& choice) {
@@ -46,7 +46,7 @@ void chooseSpeed(Core& core, const Speed& choice) {
   } else {
     f.mnuSound.setEnabled(true);
   }
-  f.statusBar1[4].setText(choice.status);
+  f.speedPanel.setText(choice.status);
 }
 
 }  // namespace

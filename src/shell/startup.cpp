@@ -94,10 +94,10 @@ void startUp(Core& core) {
   f.Down.setItems({"Left", "Right"});
   f.CaldStyle.setItems({"Mazama Type", "Valles Type"});
   for (size_t i = 0; i < f.swatches.size(); ++i) f.swatches[i].setColor(kLegendColors[i]);
-  f.statusBar1[2].setText("No File Loaded");
-  f.statusBar1[3].setText("Manual Erupt");
-  f.statusBar1[4].setText("Normal Speed");
-  f.statusBar1[5].setText("Earth Gravity");
+  f.fileNamePanel.setText("No File Loaded");
+  f.modePanel.setText("Manual Erupt");
+  f.speedPanel.setText("Normal Speed");
+  f.gravityPanel.setText("Earth Gravity");
 
   calibrate(core);
 

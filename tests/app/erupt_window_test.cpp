@@ -56,7 +56,7 @@ TEST(EruptWindow, HaltClickedDuringTheFlowEndsTheRunAndLeavesTheShield) {
   EXPECT_GE(rig.st().burstNo, 3);
   EXPECT_TRUE(erupt->isEnabled());
   EXPECT_FALSE(button(view.mainWindow(), "Halt")->isEnabled());
-  EXPECT_EQ(f.statusBar2[0].text(), "Select Parameters or Continue with Lava Eruption");
+  EXPECT_EQ(f.messageLine.text(), "Select Parameters or Continue with Lava Eruption");
   // The shield stands in the picture in light red, just above the datum at the vent.
   const QImage& shown = plot.shown();
   const int x = static_cast<int>(640.0 * shown.width() / 1280.0);

@@ -11,26 +11,26 @@ struct Ok : test::StartedProgram {
     StartedProgram::SetUp();
     st.curPhase = 2;
   }
-  std::string message() { return f.statusBar2[0].text(); }
+  std::string message() { return f.messageLine.text(); }
 };
 
 TEST_F(Ok, SuccessfulOkByKind) {
   struct Case {
     Control Form::*item;
     const char* str;
-    int16_t kind;
+    EruptionKind kind;
     const char* message;
     const char* shown;
   } cases[] = {
-      {&Form::mnuLava, "1.00", 3, "Hawaiian (Basaltic) Lava Eruption", "1.00"},
-      {&Form::mnuDome, "1.00", 4, "Dome (Silicic) Lava Eruption", "1.00"},
-      {&Form::mnuStrom, "3", 2, "Strombolian (Scoria) Eruption", "2.00"},
-      {&Form::mnuStrom, "0.1", 2, "Strombolian (Scoria) Eruption", "0.20"},
-      {&Form::mnuPlin, "1.5", 5, "Plinian (Pumice) Eruption", "1.00"},
-      {&Form::mnuPlin, "0.45", 5, "Subplinian Eruption", "0.45"},
-      {&Form::mnuPlin, "0.5", 5, "Plinian (Pumice) Eruption", "0.50"},
-      {&Form::mnuPfs, "0.7", 1, "Pyroclastic Flow/Surge Eruption", "0.70"},
-      {&Form::mnuCol, "0.3", 6, "Sector Collapse Eruption", "0.3"},
+      {&Form::mnuLava, "1.00", EruptionKind::BasalticLava, "Hawaiian (Basaltic) Lava Eruption", "1.00"},
+      {&Form::mnuDome, "1.00", EruptionKind::SilicicDome, "Dome (Silicic) Lava Eruption", "1.00"},
+      {&Form::mnuStrom, "3", EruptionKind::Strombolian, "Strombolian (Scoria) Eruption", "2.00"},
+      {&Form::mnuStrom, "0.1", EruptionKind::Strombolian, "Strombolian (Scoria) Eruption", "0.20"},
+      {&Form::mnuPlin, "1.5", EruptionKind::Plinian, "Plinian (Pumice) Eruption", "1.00"},
+      {&Form::mnuPlin, "0.45", EruptionKind::Plinian, "Subplinian Eruption", "0.45"},
+      {&Form::mnuPlin, "0.5", EruptionKind::Plinian, "Plinian (Pumice) Eruption", "0.50"},
+      {&Form::mnuPfs, "0.7", EruptionKind::PyroclasticFlow, "Pyroclastic Flow/Surge Eruption", "0.70"},
+      {&Form::mnuCol, "0.3", EruptionKind::SectorCollapse, "Sector Collapse Eruption", "0.3"},
   };
   for (const Case& c : cases) {
     f.txtStr.setText(c.str);
@@ -117,7 +117,7 @@ TEST_F(Ok, VentAndScarpLocations) {
       ASSERT_EQ(fresh.messages.texts.size(), 1u) << c.value;
       EXPECT_EQ(fresh.messages.texts[0], c.error);
       EXPECT_FALSE(g.cmdErupt.enabled());
-      EXPECT_EQ(fresh.st().eruptKind, 0);
+      EXPECT_EQ(fresh.st().eruptKind, EruptionKind::None);
     } else {
       EXPECT_TRUE(fresh.messages.texts.empty()) << c.value;
       const int column = c.field == &Form::txtCbase ? fresh.st().scarpBaseX : fresh.st().ventX;
@@ -190,13 +190,13 @@ TEST_F(Ok, TectonicOkTexts) {
   f.opFault.click();
   f.Command2.click();
   EXPECT_EQ(message(), "Faulting Interval");
-  EXPECT_EQ(f.statusBar2[1].text(), "Phase: 7  (Dormant)     ");
+  EXPECT_EQ(f.activityPanel.text(), "Phase: 7  (Dormant)     ");
   EXPECT_EQ(st.eruptStatus, "Faulting Interval");
   EXPECT_TRUE(f.cmdErupt.enabled() && f.cmdErupt.isDefault());
   f.opErode.click();
   f.Command2.click();
   EXPECT_EQ(message(), "Erosion Interval");
-  EXPECT_EQ(f.statusBar2[1].text(), "Phase: 7  (Dormant)  Cycle:   ");
+  EXPECT_EQ(f.activityPanel.text(), "Phase: 7  (Dormant)  Cycle:   ");
 }
 
 }  // namespace

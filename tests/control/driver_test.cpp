@@ -40,7 +40,7 @@ TEST_F(Driver, ARunIsVentLayerDikeEruptionCoolingUntilHalt) {
                        !f.mnuHelp.enabled() && !f.Change.enabled() && f.Change.visible() &&
                        !f.cmdErupt.enabled() && f.cmdHalt.enabled() && f.cmdHalt.isDefault() &&
                        !f.Command1.enabled() && !f.Command3.enabled() &&
-                       f.statusBar2[0].text() == "Hawaiian (Basaltic) Lava Eruption";
+                       f.messageLine.text() == "Hawaiian (Basaltic) Lava Eruption";
   });
   haltAfterBursts(2);
   f.cmdErupt.click();
@@ -55,8 +55,8 @@ TEST_F(Driver, ARunIsVentLayerDikeEruptionCoolingUntilHalt) {
   EXPECT_TRUE(f.cmdErupt.enabled() && f.cmdErupt.isDefault());
   EXPECT_FALSE(f.cmdHalt.enabled() || f.cmdHalt.isDefault());
   EXPECT_TRUE(f.Command1.enabled() && f.Command4.enabled() && f.Change.enabled());
-  EXPECT_EQ(f.statusBar2[0].text(), "Select Parameters or Continue with Lava Eruption");
-  EXPECT_EQ(f.statusBar2[1].text(), "Dormant   ");
+  EXPECT_EQ(f.messageLine.text(), "Select Parameters or Continue with Lava Eruption");
+  EXPECT_EQ(f.activityPanel.text(), "Dormant   ");
 
   // Erupt again: the next flow runs over the first, in the other colour.
   haltAfterBursts(1);
@@ -72,11 +72,11 @@ TEST_F(Driver, HaltTwiceMarksBothPanelsTwice) {
   rig.pump.onYield = [&] {
     if (rig.c().burstsBegun > first && f.cmdHalt.reachable()) {
       rig.pump.onYield = nullptr;
-      const std::string before2 = f.statusBar2[1].text(), before1 = f.statusBar2[0].text();
+      const std::string before2 = f.activityPanel.text(), before1 = f.messageLine.text();
       f.cmdHalt.click();
       f.cmdHalt.click();
-      activity = f.statusBar2[1].text();
-      message = f.statusBar2[0].text();
+      activity = f.activityPanel.text();
+      message = f.messageLine.text();
       EXPECT_EQ(activity, "(Halted) (Halted) " + before2);
       EXPECT_EQ(message, "(Halted) (Halted) " + before1);
     }
@@ -129,7 +129,7 @@ TEST_F(Driver, ManualVentStaysOneKilometreFromTheEdges) {
     EXPECT_FLOAT_EQ(st.ventKm, c.ventKm) << c.km;
     EXPECT_EQ(f.txtLoc.text(), c.km);
   }
-  st.eruptKind = 6;
+  st.eruptKind = EruptionKind::SectorCollapse;
   st.ventX = 333;
   placeVent(rig.c());
   EXPECT_EQ(st.ventX, 333);  // a collapse keeps its scarp top
@@ -137,8 +137,8 @@ TEST_F(Driver, ManualVentStaysOneKilometreFromTheEdges) {
 
 TEST_F(Driver, AutomaticVentWandersWithinItsBand) {
   f.mnuAuto.setChecked(true);
-  st.lastKind = 5;
-  st.eruptKind = 3;
+  st.lastKind = EruptionKind::Plinian;
+  st.eruptKind = EruptionKind::BasalticLava;
   for (int i = 0; i < 300; ++i) {
     const int before = st.ventX = static_cast<int16_t>(50 + (i * 37) % 576);
     const std::string shown = f.txtLoc.text();
@@ -155,14 +155,15 @@ TEST_F(Driver, AutomaticVentWandersWithinItsBand) {
 }
 
 TEST_F(Driver, DikeRowsFollowTheVentGround) {
+  constexpr auto kDome = EruptionKind::SilicicDome, kBasalt = EruptionKind::BasalticLava;
   struct Case {
-    int kind;
+    EruptionKind kind;
     float ground;
     float lastRow;
-  } cases[] = {{4, 0, 600}, {4, 100, 505}, {3, -20, 620}, {3, 50, 550}};
+  } cases[] = {{kDome, 0, 600}, {kDome, 100, 505}, {kBasalt, -20, 620}, {kBasalt, 50, 550}};
   for (const Case& c : cases) {
     rig.plot.calls.clear();
-    st.eruptKind = static_cast<int16_t>(c.kind);
+    st.eruptKind = c.kind;
     st.ventX = 400;
     st.surface[400] = c.ground;
     const double t0 = rig.clock.now;
@@ -170,7 +171,7 @@ TEST_F(Driver, DikeRowsFollowTheVentGround) {
     const auto rows = pointRows();
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front(), 629);
-    EXPECT_EQ(rows.back(), c.lastRow) << c.kind << " " << c.ground;
+    EXPECT_EQ(rows.back(), c.lastRow) << kindCode(c.kind) << " " << c.ground;
     EXPECT_NEAR(elapsedSince(t0, rig.clock.now), 0.05 * static_cast<double>(rows.size()), 1e-3);
     for (const auto& p : rig.plot.only("point")) EXPECT_EQ(p.value, 12);
   }
@@ -225,7 +226,7 @@ TEST_F(Driver, EndPhaseClipsOlderLayersOnlyAfterACollapse) {
   st.haltFlag = 1;
   std::vector<std::string> texts;
   f.observer = [&](Control& c) {
-    if (&c == &f.statusBar2[1]) texts.push_back(c.text());
+    if (&c == &f.activityPanel) texts.push_back(c.text());
   };
   endPhase(rig.c());
   f.observer = nullptr;
@@ -241,7 +242,7 @@ TEST_F(Driver, FaultClippingShowsOnePassPerOlderLayer) {
   f.opFault.setChecked(true);
   std::vector<std::string> texts;
   f.observer = [&](Control& c) {
-    if (&c == &f.statusBar2[1]) texts.push_back(c.text());
+    if (&c == &f.activityPanel) texts.push_back(c.text());
   };
   endPhase(rig.c());
   f.observer = nullptr;

@@ -57,13 +57,13 @@ TEST_F(Params, EachKindShowsItsPanel) {
     EXPECT_EQ(g.panCol.visible(), c.col) << name;
     EXPECT_EQ(g.labStr.caption(), c.strCaption) << name;
     EXPECT_EQ(g.Change.caption(), c.panel) << name;
-    EXPECT_EQ(g.statusBar2[0].text(), c.prompt) << name;
+    EXPECT_EQ(g.messageLine.text(), c.prompt) << name;
     EXPECT_EQ(g.cmdErupt.caption(), c.erupt) << name;
     EXPECT_TRUE(g.Command1.enabled() && g.Command1.isDefault()) << name;
     EXPECT_TRUE(g.Command3.enabled()) << name;
     EXPECT_FALSE(g.cmdErupt.enabled() || g.cmdErupt.isDefault()) << name;
     EXPECT_FALSE(g.cmdHalt.enabled()) << name;
-    EXPECT_EQ(g.statusBar1[3].text(), "Manual Erupt") << name;
+    EXPECT_EQ(g.modePanel.text(), "Manual Erupt") << name;
   }
 }
 
@@ -216,7 +216,7 @@ TEST_F(Params, TectonicChoiceAndItsOptionButtons) {
   choose(f.mnuTec);
   EXPECT_TRUE(f.Tectonic.visible());
   EXPECT_FALSE(f.Change.visible() || f.Legend.visible());
-  EXPECT_EQ(f.statusBar2[0].text(), "Choose Tectonic Parameters");
+  EXPECT_EQ(f.messageLine.text(), "Choose Tectonic Parameters");
   EXPECT_FALSE(f.Command2.enabled());           // no option chosen yet
   EXPECT_EQ(f.cmdErupt.caption(), "Collapse");  // left as it was
   f.opErode.click();

@@ -15,13 +15,13 @@ struct Lava : ::testing::Test {
     rig.start();
     st.curPhase = 1;
     st.ventX = 640;
-    st.eruptKind = 3;
+    st.eruptKind = EruptionKind::BasalticLava;
     st.lavaStep = 2;
     st.layerColor[1] = 12;
   }
   // Runs a manual eruption of the chosen kind, halted at the first yield of burst `n`.
-  void eruptHaltedInBurst(int kind, int n) {
-    st.eruptKind = static_cast<int16_t>(kind);
+  void eruptHaltedInBurst(EruptionKind kind, int n) {
+    st.eruptKind = kind;
     rig.pump.onYield = [this, n] {
       if (st.burstNo >= n) st.haltFlag = 1;
     };
@@ -75,7 +75,7 @@ TEST_F(Lava, AVentInAHollowFillsBeforeItFlows) {
 }
 
 TEST_F(Lava, SummitPitAfterTheFifthBurst) {
-  eruptHaltedInBurst(3, 5);
+  eruptHaltedInBurst(EruptionKind::BasalticLava, 5);
   EXPECT_EQ(st.burstNo, 5);
   const float* s = st.surface.data();
   bool flat = true;
@@ -104,7 +104,7 @@ TEST_F(Lava, SummitPitAfterTheFifthBurst) {
   again.start();
   again.st().curPhase = 1;
   again.st().ventX = 640;
-  again.st().eruptKind = 3;
+  again.st().eruptKind = EruptionKind::BasalticLava;
   again.pump.onYield = [&] {
     if (again.st().burstNo >= 6) again.st().haltFlag = 1;
   };
@@ -139,21 +139,21 @@ TEST_F(Lava, DomeCraterIsAVeeCutThroughTheOlderLayers) {
 TEST_F(Lava, ColoursAlternateUnlessStatic) {
   const int16_t expected[] = {12, 13, 12};
   for (int16_t colour : expected) {
-    eruptHaltedInBurst(3, 1);
+    eruptHaltedInBurst(EruptionKind::BasalticLava, 1);
     EXPECT_EQ(st.layerColor[1], colour);
     st.haltFlag = 0;
   }
   EXPECT_EQ(st.lavaAlt, 1);
-  eruptHaltedInBurst(4, 1);
+  eruptHaltedInBurst(EruptionKind::SilicicDome, 1);
   EXPECT_EQ(st.layerColor[1], 4);
   st.haltFlag = 0;
-  eruptHaltedInBurst(4, 1);
+  eruptHaltedInBurst(EruptionKind::SilicicDome, 1);
   EXPECT_EQ(st.layerColor[1], 6);
   st.haltFlag = 0;
 
   f.mnuStatic.setChecked(true);
   const float before = st.surface[640];
-  eruptHaltedInBurst(3, 1);
+  eruptHaltedInBurst(EruptionKind::BasalticLava, 1);
   EXPECT_EQ(st.layerColor[1], 6);
   EXPECT_EQ(st.lavaAlt, 1);
   EXPECT_EQ(st.domeAlt, 0);

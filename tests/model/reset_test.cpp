@@ -21,7 +21,7 @@ void dirty(SimState& st) {
   st.burstMax = 7;
   st.burstNo = 5;
   st.haltFlag = 1;
-  st.eruptKind = 3;
+  st.eruptKind = EruptionKind::BasalticLava;
   st.nPart = 40;
   st.windSpeed = 9;
   st.caldLeft = 300;
@@ -62,7 +62,7 @@ TEST(Reset, FileNewLeavesTheDocumentedRecord) {
   EXPECT_FALSE(f.mnuSave.enabled());
   EXPECT_FALSE(f.cmdErupt.enabled());
   EXPECT_EQ(f.cmdErupt.caption(), "Erupt");
-  EXPECT_EQ(f.statusBar2[0].text(), "Select Erupt Parameters");
+  EXPECT_EQ(f.messageLine.text(), "Select Erupt Parameters");
 }
 
 TEST(Reset, FirstResetSetsEarthGravityOnce) {
@@ -79,7 +79,7 @@ TEST(Reset, FastSwitchAtEveryReset) {
   EXPECT_FLOAT_EQ(rig.st().speedFactor, 3.0f);
   EXPECT_TRUE(rig.form().mnuFast.checked());
   EXPECT_FALSE(rig.form().mnuInter.checked());
-  EXPECT_EQ(rig.form().statusBar1[4].text(), "Normal Speed");  // the panel is left alone
+  EXPECT_EQ(rig.form().speedPanel.text(), "Normal Speed");  // the panel is left alone
   rig.st().speedFactor = 1.0f;
   rig.form().mnuNew.click();
   EXPECT_FLOAT_EQ(rig.st().speedFactor, 3.0f);
@@ -92,8 +92,8 @@ TEST(Reset, AutoSwitchArmsAutomaticMode) {
   rig.form().mnuNew.click();
   const Form& f = rig.form();
   EXPECT_TRUE(f.mnuAuto.checked());
-  EXPECT_EQ(f.statusBar1[3].text(), "Auto Erupt");
-  EXPECT_EQ(f.statusBar2[0].text(), "Select Erupt Parameters or Continue with Auto Erupt");
+  EXPECT_EQ(f.modePanel.text(), "Auto Erupt");
+  EXPECT_EQ(f.messageLine.text(), "Select Erupt Parameters or Continue with Auto Erupt");
   EXPECT_TRUE(f.cmdErupt.enabled());
 }
 

@@ -47,8 +47,8 @@ TEST(Section, EmptySectionIsExactlyStripScaleAndLabels) {
   const auto lines = rig.plot.only("line");
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const Call& c) { return c.x1 == c.x2; }),
             26);
-  EXPECT_EQ(rig.form().statusBar2[1].text(), "Dormant    ");
-  EXPECT_EQ(rig.form().statusBar2[0].text(), "Select Erupt Parameters");
+  EXPECT_EQ(rig.form().activityPanel.text(), "Dormant    ");
+  EXPECT_EQ(rig.form().messageLine.text(), "Select Erupt Parameters");
 }
 
 TEST(Section, LayersDrawOnlyWherePresentAndVentsStandOut) {
@@ -122,9 +122,9 @@ TEST(Section, RedrawStopsEruptionSoundsButNotTheOpening) {
 TEST(Section, AutoModeKeepsTheMessageLine) {
   test::TestRig rig;
   rig.form().mnuAuto.setChecked(true);
-  rig.form().statusBar2[0].setText("Auto Eruption");
+  rig.form().messageLine.setText("Auto Eruption");
   redrawSection(rig.c());
-  EXPECT_EQ(rig.form().statusBar2[0].text(), "Auto Eruption");
+  EXPECT_EQ(rig.form().messageLine.text(), "Auto Eruption");
 }
 
 }  // namespace

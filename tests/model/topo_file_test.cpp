@@ -355,7 +355,7 @@ TEST_F(TopoFiles, OpenReplacesTheModelAndRedraws) {
   std::string lineWhileReading;
   bool fileMenuWhileReading = true;
   rig.pump.queue.push_back([&] {
-    lineWhileReading = rig.form().statusBar2[0].text();
+    lineWhileReading = rig.form().messageLine.text();
     fileMenuWhileReading = rig.form().mnuFile.enabled();
   });
   rig.plot.calls.clear();
@@ -369,10 +369,10 @@ TEST_F(TopoFiles, OpenReplacesTheModelAndRedraws) {
   EXPECT_EQ(st.ventKm, 25.6f);
   EXPECT_EQ(st.caldLeft, 300);
   EXPECT_EQ(st.topoPath, "SAMPLE.TOP");
-  EXPECT_EQ(rig.form().statusBar1[2].text(), "SAMPLE.TOP");
+  EXPECT_EQ(rig.form().fileNamePanel.text(), "SAMPLE.TOP");
   EXPECT_EQ(lineWhileReading, "Opening Topographic File:  SAMPLE.TOP");
   EXPECT_FALSE(fileMenuWhileReading);
-  EXPECT_EQ(rig.form().statusBar2[0].text(), "Select Erupt Parameters");
+  EXPECT_EQ(rig.form().messageLine.text(), "Select Erupt Parameters");
   EXPECT_TRUE(rig.form().mnuSave.enabled());
   EXPECT_TRUE(rig.form().mnuTec.enabled());
   expectMenusBack();
@@ -404,7 +404,7 @@ TEST_F(TopoFiles, RefusedOpenKeepsModelPictureAndNameAndSaysWhereReadingStopped)
   const SimState& st = rig.st();
   const std::string stack = writeTopo(st);
   const auto surface = st.surface;
-  const std::string line1 = rig.form().statusBar2[0].text();
+  const std::string line1 = rig.form().messageLine.text();
   const size_t drawn = rig.plot.calls.size();
 
   for (const BadFile& bad : badFiles()) {
@@ -424,8 +424,8 @@ TEST_F(TopoFiles, RefusedOpenKeepsModelPictureAndNameAndSaysWhereReadingStopped)
     EXPECT_EQ(writeTopo(st), stack);
     EXPECT_EQ(st.surface, surface);
     EXPECT_EQ(st.topoPath, "SAMPLE.TOP");
-    EXPECT_EQ(rig.form().statusBar1[2].text(), "SAMPLE.TOP");
-    EXPECT_EQ(rig.form().statusBar2[0].text(), line1);
+    EXPECT_EQ(rig.form().fileNamePanel.text(), "SAMPLE.TOP");
+    EXPECT_EQ(rig.form().messageLine.text(), line1);
     EXPECT_EQ(rig.plot.calls.size(), drawn);
     expectMenusBack();
   }
@@ -444,18 +444,18 @@ void adopt(SimState& st, const SimState& stack) {
 
 TEST_F(TopoFiles, SaveReplacesTheFileWholeAndKeepsTheLoadedName) {
   adopt(rig.st(), *sampleStack(3));
-  rig.form().statusBar1[2].setText("No File Loaded");
+  rig.form().fileNamePanel.setText("No File Loaded");
   put(here() / "OUT.TOP", "old contents");
   std::string lineWhileSaving;
-  rig.pump.queue.push_back([&] { lineWhileSaving = rig.form().statusBar2[0].text(); });
+  rig.pump.queue.push_back([&] { lineWhileSaving = rig.form().messageLine.text(); });
   rig.files.answer = "OUT.TOP";
 
   saveTopoFile(rig.c());
 
   EXPECT_EQ(rig.files.titles, std::vector<std::string>{"Save Topographic File"});
   EXPECT_EQ(lineWhileSaving, "Saving Topographic File:  OUT.TOP");
-  EXPECT_EQ(rig.form().statusBar2[0].text(), "Topographic File:  OUT.TOP Saved");
-  EXPECT_EQ(rig.form().statusBar1[2].text(), "No File Loaded");
+  EXPECT_EQ(rig.form().messageLine.text(), "Topographic File:  OUT.TOP Saved");
+  EXPECT_EQ(rig.form().fileNamePanel.text(), "No File Loaded");
   EXPECT_EQ(rig.st().topoPath, "OUT.TOP");
   EXPECT_TRUE(rig.messages.texts.empty());
   EXPECT_EQ(listing(here()), std::vector<std::string>{"OUT.TOP"});  // no temporary left
@@ -487,7 +487,7 @@ TEST_F(TopoFiles, SaveRefusesOnlyTheProgramsOwnDefaultFile) {
 TEST_F(TopoFiles, FailedSaveIsReportedAndLeavesFileAndNameAsTheyWere) {
   adopt(rig.st(), *sampleStack(2));
   rig.st().topoPath = "SAMPLE.TOP";
-  rig.form().statusBar2[0].setText("Select Erupt Parameters");
+  rig.form().messageLine.setText("Select Erupt Parameters");
   const auto expectRefused = [&](const std::string& name) {
     EXPECT_EQ(rig.messages.texts.size(), 1u);
     if (!rig.messages.texts.empty()) {
@@ -497,7 +497,7 @@ TEST_F(TopoFiles, FailedSaveIsReportedAndLeavesFileAndNameAsTheyWere) {
     }
     rig.messages.texts.clear();
     EXPECT_EQ(rig.st().topoPath, "SAMPLE.TOP");
-    EXPECT_EQ(rig.form().statusBar2[0].text(), "Select Erupt Parameters");
+    EXPECT_EQ(rig.form().messageLine.text(), "Select Erupt Parameters");
   };
 
   {
@@ -547,18 +547,18 @@ TEST_F(TopoFiles, DefaultFileComesFromTheCurrentFolderElseTheProgramsFolder) {
   put(here() / "TOVAN2.TOP", writeTopo(*mine));
   rig.form().mnuNew.click();
   EXPECT_EQ(rig.st().curPhase, 1);
-  EXPECT_EQ(rig.form().statusBar1[2].text(), "TOVAN2.TOP");
+  EXPECT_EQ(rig.form().fileNamePanel.text(), "TOVAN2.TOP");
 
   put(here() / "TOVAN2.TOP", "");  // empty here: the program's copy
   rig.form().mnuNew.click();
   EXPECT_EQ(rig.st().curPhase, 2);
   EXPECT_EQ(rig.st().topoPath, shippedPath);
-  EXPECT_EQ(rig.form().statusBar1[2].text(), shippedPath);
+  EXPECT_EQ(rig.form().fileNamePanel.text(), shippedPath);
 
   fs::remove(here() / "TOVAN2.TOP");
   rig.form().mnuNew.click();
   expectSameStack(rig.st(), *shipped);
-  EXPECT_EQ(rig.form().statusBar1[2].text(), shippedPath);
+  EXPECT_EQ(rig.form().fileNamePanel.text(), shippedPath);
   EXPECT_TRUE(rig.messages.texts.empty());
 }
 
@@ -609,7 +609,7 @@ TEST_F(TopoFiles, MissingOrBadDefaultFileIsReportedAndTheEmptySectionShown) {
     EXPECT_EQ(rig.st().curPhase, 0);
     EXPECT_EQ(rig.st().topoPath, "TOVAN2.TOP");
     EXPECT_TRUE(rig.plot.calls == emptySection);
-    EXPECT_EQ(rig.form().statusBar2[0].text(), "Select Erupt Parameters");
+    EXPECT_EQ(rig.form().messageLine.text(), "Select Erupt Parameters");
     expectMenusBack();
   }
 }

@@ -23,7 +23,7 @@ TEST(Options, GravityChoices) {
   for (const Case& c : cases) {
     (f.*(c.item)).click();
     EXPECT_FLOAT_EQ(rig.st().gravity, c.gravity) << c.status;
-    EXPECT_EQ(f.statusBar1[5].text(), c.status);
+    EXPECT_EQ(f.gravityPanel.text(), c.status);
     for (const Case& other : cases)
       EXPECT_EQ((f.*(other.item)).checked(), &other == &c) << c.status;
   }
@@ -42,7 +42,7 @@ TEST(Options, SpeedAndSound) {
   EXPECT_FLOAT_EQ(rig.st().speedFactor, 3.0f);
   EXPECT_FALSE(f.mnuSound.checked());
   EXPECT_FALSE(f.mnuSound.enabled());
-  EXPECT_EQ(f.statusBar1[4].text(), "Fast Speed");
+  EXPECT_EQ(f.speedPanel.text(), "Fast Speed");
   f.mnuInter.click();
   EXPECT_TRUE(f.mnuSound.enabled());
   EXPECT_FALSE(f.mnuSound.checked());
@@ -54,7 +54,7 @@ TEST(Options, SpeedAndSound) {
   f.mnuSlow.click();
   EXPECT_EQ(rig.st().speedFactor, 0.33f);
   EXPECT_TRUE(f.mnuSlow.checked() && !f.mnuInter.checked() && !f.mnuFast.checked());
-  EXPECT_EQ(f.statusBar1[4].text(), "Slow Speed");
+  EXPECT_EQ(f.speedPanel.text(), "Slow Speed");
   f.mnuNew.click();
   EXPECT_EQ(rig.st().speedFactor, 0.33f);
   EXPECT_TRUE(f.mnuSound.checked());

@@ -24,12 +24,12 @@ TEST(StartUp, ShowsTheWindowWithItsStartTexts) {
   EXPECT_FALSE(f.Introduction.visible());
   EXPECT_EQ(f.Main.caption(), "Tovan 2.4 (32-Bit)");
   EXPECT_EQ(f.About.caption(), "About Tovan 2.4 (32-Bit)");
-  EXPECT_EQ(f.statusBar1[2].text(), "No File Loaded");
-  EXPECT_EQ(f.statusBar1[3].text(), "Manual Erupt");
-  EXPECT_EQ(f.statusBar1[4].text(), "Normal Speed");
-  EXPECT_EQ(f.statusBar1[5].text(), "Earth Gravity");
-  EXPECT_EQ(f.statusBar2[0].text(), "Select Erupt Parameters");
-  EXPECT_EQ(f.statusBar2[1].text(), "Dormant    ");
+  EXPECT_EQ(f.fileNamePanel.text(), "No File Loaded");
+  EXPECT_EQ(f.modePanel.text(), "Manual Erupt");
+  EXPECT_EQ(f.speedPanel.text(), "Normal Speed");
+  EXPECT_EQ(f.gravityPanel.text(), "Earth Gravity");
+  EXPECT_EQ(f.messageLine.text(), "Select Erupt Parameters");
+  EXPECT_EQ(f.activityPanel.text(), "Dormant    ");
   EXPECT_EQ(f.Down.items(), (std::vector<std::string>{"Left", "Right"}));
   EXPECT_EQ(f.CaldStyle.items(), (std::vector<std::string>{"Mazama Type", "Valles Type"}));
   const int colors[] = {12, 13, 4, 6, 2, 10, 11, 9, 7, 8, 15, 14};

@@ -78,7 +78,7 @@ void eruptClicked(Core& core) {
   for (Control* menu : f.menus()) menu->setEnabled(false);
   f.Change.setEnabled(false);
   f.Tectonic.setEnabled(false);
-  f.statusBar2[0].setText(st.eruptStatus);
+  f.messageLine.setText(st.eruptStatus);
   if (st.curPhase == kMaxLayers) f.mnuStatic.setChecked(true);
   setRunning(f, true);
 
@@ -98,16 +98,16 @@ void eruptClicked(Core& core) {
   }
   f.Change.setEnabled(true);
   f.Tectonic.setEnabled(true);
-  f.statusBar2[0].setText("Select Parameters or Continue with " + label);
-  f.statusBar2[1].setText("Dormant   ");
+  f.messageLine.setText("Select Parameters or Continue with " + label);
+  f.activityPanel.setText("Dormant   ");
   setRunning(f, false);
 }
 
 void haltClicked(Core& core) {
   Form& f = core.form;
   core.st.haltFlag = 1;
-  f.statusBar2[1].setText("(Halted) " + f.statusBar2[1].text());
-  f.statusBar2[0].setText("(Halted) " + f.statusBar2[0].text());
+  f.activityPanel.setText("(Halted) " + f.activityPanel.text());
+  f.messageLine.setText("(Halted) " + f.messageLine.text());
   core.yield();
 }
 
