@@ -107,10 +107,7 @@ class AnsweredFiles : public FileDialogs {
     auto answer = std::move(next);
     next.reset();
     if (!answer || answer->empty()) return std::nullopt;
-    const std::filesystem::path path(*answer);
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::current_path(path.parent_path(), ec);
-    return path.filename().string();
+    return answer;
   }
 };
 

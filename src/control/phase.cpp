@@ -6,6 +6,7 @@
 #include "control/parameters.h"
 #include "model/core.h"
 #include "model/sound_player.h"
+#include "model/topo_format.h"
 #include "platform/numbers.h"
 
 namespace tovan {
@@ -38,7 +39,8 @@ int wanderLimit(EruptionKind last, EruptionKind next) {
 
 void placeVentByHand(Core& core) {
   SimState& st = core.st;
-  if (st.eruptKind == EruptionKind::SectorCollapse) return;  // a collapse keeps its scarp-top column
+  if (st.eruptKind == EruptionKind::SectorCollapse)
+    return;  // a collapse keeps its scarp-top column
   st.ventX = toInt16(st.ventKm * 50.0f);
   if (st.ventX < 50) {
     st.ventX = 50;
@@ -89,7 +91,7 @@ std::string phaseNumber(const SimState& st) {
 void pace(Core& core, double seconds) {
   const bool fast = core.form.mnuFast.checked();
   core.st.tMark = core.timer();
-  waitUntilElapsed(*core.sv.clock, core.st.tMark, fast ? 0.0 : seconds);
+  waitUntilElapsed(*core.sv.clock, core.st.tMark, fast ? seconds / 3.0 : seconds);
   core.st.tPrev = core.timer();
 }
 
@@ -118,6 +120,8 @@ void intrudeDike(Core& core) {
   f.activityPanel.setText("Dike Intruding     ");
   int top = toInt16(601.0f - st.surface[ventIndex(st)]);
   if (st.eruptKind == EruptionKind::SilicicDome) top = std::min(top + 5, 601);
+  // Above the picture's top row nothing shows: the dike stops there, however tall the volcano.
+  top = std::max(top, 1);
   core.sv.plot->setPenWidth(2);
   loopIfSound(core, "dikeint.wav");
   const float x = st.ventX;
@@ -137,6 +141,7 @@ void coolDike(Core& core) {
   f.activityPanel.setText("Dike Cooling     ");
   int row = 600;
   if (st.curPhase > 1) row = toInt16(601.0f - st.layerTop(ventIndex(st), st.curPhase - 1));
+  row = std::max(row, -1);  // the first row drawn is the picture's top at the highest
   core.sv.plot->setPenWidth(2);
   loopIfSound(core, "dikecool.wav");
   const float x = st.ventX;
@@ -162,7 +167,12 @@ void endPhase(Core& core) {
   Form& f = core.form;
   st.stepBusy = 1;
   const int n = st.curPhase;
-  for (int x = 1; x <= kColumns; ++x) st.layerTop(x, n) = st.surface[static_cast<size_t>(x)];
+  for (int x = 1; x <= kColumns; ++x) {
+    // Kept within what a file can hold, so that every section the program builds can be saved.
+    float& ground = st.surface[static_cast<size_t>(x)];
+    ground = std::clamp(ground, -kMaxElevation, kMaxElevation);
+    st.layerTop(x, n) = ground;
+  }
   for (int k = 1; k <= n; ++k) {
     const int col = st.ventCol[static_cast<size_t>(k)];
     if (col >= 1 && col <= kColumns)

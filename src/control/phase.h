@@ -12,7 +12,8 @@ void placeVent(Core& core);
 // Opens layer curPhase + 1 at the vent, or puts the menus in the static state when no layer can
 // be opened (static eruptions chosen, or 100 layers).
 void openLayer(Core& core);
-// Draws the dike rising from the basement to the vent, one row per 0.05 s.
+// Draws the dike rising from the basement to the vent, one row per 0.05 s, never above the
+// picture's top.
 void intrudeDike(Core& core);
 // Redraws the dike as cooled: black in the deposits, red in the basement.
 void coolDike(Core& core);
@@ -23,8 +24,8 @@ void endPhase(Core& core);
 // Layer q's top becomes at most the lowest top of the layers above it, column by column.
 void clipPass(Core& core, int q);
 
-// The pacing wait of the dike and lava animations: `seconds`, none at Fast speed. It sleeps and
-// processes no events.
+// The pacing wait of the dike and lava animations: `seconds`, a third of it at Fast speed. It
+// sleeps and processes no events.
 void pace(Core& core, double seconds);
 
 }  // namespace tovan

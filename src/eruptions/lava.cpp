@@ -130,12 +130,14 @@ void spreadLava(Core& core) {
   } while (moved && st.haltFlag == 0);
 
   // Spikes: a column standing more than one flow thickness above both neighbours drops below
-  // its right-hand neighbour.
+  // its right-hand neighbour, but never below the older ground it stands on.
   int c = st.lavaLeft + 1;
   do {
     if (c >= 1 && c <= kColumns && ground(st, c) > ground(st, c - 1) + st.lavaStep &&
-        ground(st, c) > ground(st, c + 1) + st.lavaStep)
-      ground(st, c) = ground(st, c + 1) - st.lavaStep;
+        ground(st, c) > ground(st, c + 1) + st.lavaStep) {
+      const float cut = ground(st, c + 1) - st.lavaStep;
+      ground(st, c) = st.curPhase >= 1 ? std::max(cut, st.layerTop(c, st.curPhase - 1)) : cut;
+    }
     ++c;
   } while (c < st.lavaRight + 1 && c < kColumns);
 

@@ -106,9 +106,11 @@ void resetSimulation(Core& core) {
     } else {
       f.messageLine.setText("Select Erupt Parameters");
       f.cmdErupt.setCaption("Erupt");
-      f.cmdErupt.setEnabled(false);
     }
   }
+  // Nothing is chosen after a reset, so there is nothing to erupt, unless the automatic cycle
+  // has just been armed.
+  if (!f.mnuAuto.checked()) f.cmdErupt.setEnabled(false);
   st.firstResetDone = 1;
   st.openPending = 0;
 }

@@ -43,7 +43,7 @@ void drawLayers(const SimState& st, Plot& plot) {
 
 void drawVent(const SimState& st, Plot& plot, int k) {
   const int col = st.ventCol[static_cast<size_t>(k)];
-  if (col <= 0) return;
+  if (col <= 0 || col > kColumns) return;
   const float x = static_cast<float>(col);
   plot.line(x, 620, x, 601, kRed);
   plot.line(x, 600, x, 601 - st.ventElev[static_cast<size_t>(k)], kBlack);

@@ -70,8 +70,8 @@ class Process {
 
 namespace tovan {
 
-// The common file dialogs. A chosen file's folder becomes the process's current folder and only
-// its name, without folder, comes back; nullopt means the user cancelled.
+// The common file dialogs. The path the user chose comes back as chosen (the File menu makes its
+// folder the current folder); nullopt means the user cancelled.
 class FileDialogs {
  public:
   virtual ~FileDialogs() = default;

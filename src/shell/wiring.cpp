@@ -3,7 +3,7 @@
 #include "model/core.h"
 #include "model/reset.h"
 #include "model/section.h"
-#include "model/topo_file.h"
+#include "control/file_menu.h"
 #include "options/help.h"
 #include "options/options.h"
 #include "shell/shell.h"

@@ -160,7 +160,11 @@ TEST_F(Driver, DikeRowsFollowTheVentGround) {
     EruptionKind kind;
     float ground;
     float lastRow;
-  } cases[] = {{kDome, 0, 600}, {kDome, 100, 505}, {kBasalt, -20, 620}, {kBasalt, 50, 550}};
+  } cases[] = {
+      {kDome, 0, 600},    {kDome, 100, 505},   {kBasalt, -20, 620},  {kBasalt, 50, 550},
+      {kBasalt, 1e6f, 0}, {kDome, 3.4e38f, 0}, {kBasalt, -1e6f, 629}};  // above the picture's top
+                                                                        // row, nothing more is
+                                                                        // drawn
   for (const Case& c : cases) {
     rig.plot.calls.clear();
     st.eruptKind = c.kind;
@@ -175,10 +179,14 @@ TEST_F(Driver, DikeRowsFollowTheVentGround) {
     EXPECT_NEAR(elapsedSince(t0, rig.clock.now), 0.05 * static_cast<double>(rows.size()), 1e-3);
     for (const auto& p : rig.plot.only("point")) EXPECT_EQ(p.value, 12);
   }
+  // Fast is three times Normal, not unbounded.
+  st.surface[400] = 50;
   f.mnuFast.setChecked(true);
+  rig.plot.calls.clear();
   const double t1 = rig.clock.now;
   intrudeDike(rig.c());
-  EXPECT_DOUBLE_EQ(rig.clock.now, t1);
+  EXPECT_NEAR(elapsedSince(t1, rig.clock.now), 0.05 / 3 * static_cast<double>(pointRows().size()),
+              1e-3);
 }
 
 TEST_F(Driver, CoolingPaintsBlackInTheDepositsAndRedBelow) {
@@ -199,6 +207,13 @@ TEST_F(Driver, CoolingPaintsBlackInTheDepositsAndRedBelow) {
   EXPECT_EQ(points.front().y1, 562);
   EXPECT_EQ(points.back().y1, 630);
   for (const auto& p : points) EXPECT_EQ(p.value, p.y1 < 601 ? 0 : 4) << p.y1;
+  // Under a volcano far taller than the picture, cooling starts at the picture's top row.
+  rig.plot.calls.clear();
+  st.layerTop(300, 2) = 1e7f;
+  coolDike(rig.c());
+  points = rig.plot.only("point");
+  ASSERT_EQ(points.size(), 631u);
+  EXPECT_EQ(points.front().y1, 0);
 }
 
 TEST_F(Driver, EndPhaseClipsOlderLayersOnlyAfterACollapse) {

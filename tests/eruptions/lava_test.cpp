@@ -160,7 +160,7 @@ TEST_F(Lava, ColoursAlternateUnlessStatic) {
   EXPECT_GT(st.surface[640], before);  // the flow still changes the ground
 }
 
-TEST_F(Lava, AdvancesWaitOneHundredthOfASecondExceptAtFast) {
+TEST_F(Lava, AdvancesWaitOneHundredthOfASecondAndAThirdOfThatAtFast) {
   st.surface.fill(0);
   rig.c().rng.seed(5);
   const double t0 = rig.clock.now;
@@ -172,9 +172,59 @@ TEST_F(Lava, AdvancesWaitOneHundredthOfASecondExceptAtFast) {
 
   f.mnuFast.setChecked(true);
   st.surface.fill(0);
+  rig.c().rng.seed(5);
   const double t1 = rig.clock.now;
   lavaBurst(rig.c());
-  EXPECT_DOUBLE_EQ(rig.clock.now, t1);
+  EXPECT_EQ(st.lavaRight - st.lavaLeft, advances);
+  EXPECT_NEAR(elapsedSince(t1, rig.clock.now), paced / 3, 1e-3);
+}
+
+}  // namespace
+}  // namespace tovan
+
+namespace tovan {
+namespace {
+
+TEST_F(Lava, ABurstLaysOneFlowThicknessOnEveryColumnItCovers) {
+  const struct {
+    const char* name;
+    float (*ground)(int x);
+  } grounds[] = {
+      {"flat", [](int) { return 0.0f; }},
+      {"slope down to the left", [](int x) { return 0.3f * static_cast<float>(x - 600); }},
+      {"cone at the vent",
+       [](int x) { return 40.0f - 0.5f * static_cast<float>(std::abs(x - 640)); }},
+  };
+  for (const auto& g : grounds) {
+    for (EruptionKind kind : {EruptionKind::BasalticLava, EruptionKind::SilicicDome}) {
+      SCOPED_TRACE(std::string(g.name) + " " + std::to_string(kindCode(kind)));
+      st.eruptKind = kind;
+      st.lavaStep = kind == EruptionKind::SilicicDome ? 4 : 2;
+      for (int x = 0; x <= kColumns; ++x) st.surface[static_cast<size_t>(x)] = g.ground(x);
+      const auto before = st.surface;
+      rig.c().rng.seed(11);
+      lavaBurst(rig.c());
+      ASSERT_LT(st.lavaLeft, st.ventX);
+      for (int x = 1; x <= kColumns; ++x) {
+        const size_t i = static_cast<size_t>(x);
+        const float added = x >= st.lavaLeft && x <= st.lavaRight ? st.lavaStep : 0.0f;
+        ASSERT_NEAR(st.surface[i] - before[i], added, 1e-4) << "column " << x;
+      }
+    }
+  }
+}
+
+TEST_F(Lava, TheSpikeCutStopsAtTheOlderGround) {
+  // A thin skin of lava over an older peak stands above both neighbours.
+  st.curPhase = 2;
+  st.surface.fill(0);
+  for (int x = 0; x <= kColumns; ++x) st.layerTop(x, 1) = 0;
+  st.layerTop(640, 1) = 100;
+  st.surface[640] = 102;
+  st.lavaLeft = 639;
+  st.lavaRight = 641;
+  spreadLava(rig.c());
+  EXPECT_EQ(st.surface[640], 100.0f);  // not 2 below its right-hand neighbour
 }
 
 }  // namespace

@@ -112,9 +112,7 @@ QString qtNameFilter(const std::string& filter) {
 }
 
 std::string takeChosenFile(const QString& path) {
-  const QFileInfo info(path);
-  QDir::setCurrent(info.absolutePath());
-  return ss(info.fileName());
+  return ss(QFileInfo(path).absoluteFilePath());
 }
 
 std::optional<std::string> QtFileDialogs::openFile(const std::string& title,

@@ -85,7 +85,7 @@ class QtFileDialogs : public FileDialogs {
 
 // Converts "Data Files (*.TOP)|*.TOP" to a Qt name filter that also matches lower case.
 QString qtNameFilter(const std::string& filter);
-// The chosen file: its folder becomes current, its name comes back.
+// The chosen file as an absolute path.
 std::string takeChosenFile(const QString& path);
 
 QString qs(const std::string& s);

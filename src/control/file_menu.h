@@ -1,0 +1,18 @@
+// The File menu's Open and Save: the dialogs, the checks, and what the window says.
+#pragma once
+
+namespace tovan {
+
+struct Core;
+
+// File > Open: asks for a file, checks it whole, and only then resets the model and reads it. A
+// refused file, or one in a folder that does not exist, leaves model, picture and topoPath as
+// they were and says why.
+void openTopoFile(Core& core);
+
+// File > Save: asks for a file name and writes the model to it. A failure (the default file's
+// name, a missing folder, a read-only file, a failed write) is reported and leaves topoPath as it
+// was.
+void saveTopoFile(Core& core);
+
+}  // namespace tovan

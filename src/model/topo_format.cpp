@@ -1,0 +1,341 @@
+#include "model/topo_format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <system_error>
+
+#include "platform/numbers.h"
+
+namespace tovan {
+namespace {
+
+constexpr int kFullHeader = 2000;  // headers from here on are the full-resolution form
+// Vent columns as the file holds them: in full resolution any 16-bit value, in half resolution
+// any value that still fits once doubled.
+double minVent(int scale) {
+  return scale == 1 ? -32768 : -16384;
+}
+double maxVent(int scale) {
+  return scale == 1 ? 32767 : 16383;
+}
+
+// --- Reading ------------------------------------------------------------------------------
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool endsField(char c) {
+  return c == ',' || isBlank(c) || c == '\r' || c == '\n';
+}
+
+// The file as a stream of fields: blanks and line ends before a field are skipped, a field ends
+// at a comma, a blank or a line end, and one comma after a field (blanks around it allowed)
+// separates it from the next.
+class FieldStream {
+ public:
+  enum class Next { Field, Empty, End };
+
+  explicit FieldStream(std::string_view text) : text_(text) {}
+
+  Next next(std::string_view& field) {
+    ++field_;
+    while (pos_ < text_.size()) {
+      const char c = text_[pos_];
+      if (isBlank(c)) {
+        ++pos_;
+      } else if (c == '\n' || c == '\r') {
+        ++pos_;
+        if (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+        ++line_;
+      } else {
+        break;
+      }
+    }
+    if (pos_ == text_.size()) {
+      fieldLine_ = lastContentLine_;
+      return Next::End;
+    }
+    fieldLine_ = lastContentLine_ = line_;
+    if (text_[pos_] == ',') return Next::Empty;
+    const size_t start = pos_;
+    while (pos_ < text_.size() && !endsField(text_[pos_])) ++pos_;
+    field = text_.substr(start, pos_ - start);
+    while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
+    return Next::Field;
+  }
+
+  int field() const { return field_; }
+  int line() const { return fieldLine_; }
+
+ private:
+  std::string_view text_;
+  size_t pos_ = 0;
+  int field_ = 0;
+  int line_ = 1;
+  int fieldLine_ = 1;
+  int lastContentLine_ = 1;
+};
+
+// Sign, digits with an optional decimal point (".5" and "5." included), optional exponent with
+// digits; nothing else. Rules out "nan", "inf", hex and trailing junk before any conversion.
+bool isNumberText(std::string_view s) {
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    const size_t expStart = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    if (i == expStart) return false;
+  }
+  return i == s.size();
+}
+
+// from_chars takes no "+" sign.
+std::string_view withoutPlus(std::string_view s) {
+  return s[0] == '+' ? s.substr(1) : s;
+}
+
+// A whole number held in a double, as digits.
+std::string wholeText(double v) {
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.0f", v);
+  return buf;
+}
+
+bool negativeExponent(std::string_view s) {
+  const size_t e = s.find_first_of("eE");
+  return e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-';
+}
+
+// A field as a message shows it: at most 40 characters, anything but printable ASCII escaped, so
+// that a huge or binary field cannot swamp the message box.
+std::string shown(std::string_view f) {
+  constexpr size_t kShown = 40;
+  std::string out;
+  for (size_t i = 0; i < f.size() && i < kShown; ++i) {
+    const auto c = static_cast<unsigned char>(f[i]);
+    if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+      out += static_cast<char>(c);
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      out += escaped;
+    }
+  }
+  if (f.size() > kShown) out += "...";
+  return out;
+}
+
+std::string quoted(std::string_view f) {
+  return "\"" + shown(f) + "\"";
+}
+
+// What a field holds, named for the message.
+struct FieldName {
+  const char* name;
+  int layer = 0;
+  int column = 0;           // first column of a top
+  bool twoColumns = false;  // a half-resolution top covers two columns
+
+  std::string text() const {
+    std::string s = name;
+    if (layer > 0) s += " of layer " + std::to_string(layer);
+    if (column > 0) {
+      s += twoColumns
+               ? " at columns " + std::to_string(column) + " and " + std::to_string(column + 1)
+               : " at column " + std::to_string(column);
+    }
+    return s;
+  }
+};
+
+class TopoReader {
+ public:
+  explicit TopoReader(std::string_view text) : fields_(text) {}
+
+  const TopoError& error() const { return error_; }
+  bool atEnd() {
+    std::string_view f;
+    return fields_.next(f) == FieldStream::Next::End;
+  }
+
+  // An integer field in lo..hi. Integral reals ("3.0", "3E2") count as whole numbers.
+  bool integer(const FieldName& what, double lo, double hi, double& out) {
+    std::string_view f;
+    if (!nextField(what, f)) return false;
+    double v = 0;
+    const std::string_view digits = withoutPlus(f);
+    const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (r.ec != std::errc()) {
+      return fail(what.text() + " " + quoted(f) +
+                  (negativeExponent(f) ? " is not a whole number" : " is out of range"));
+    }
+    if (v != std::floor(v)) return fail(what.text() + " " + quoted(f) + " is not a whole number");
+    if (v < lo || v > hi) {
+      return fail(what.text() + " is " + shown(f) + ", outside " + wholeText(lo) + " to " +
+                  wholeText(hi));
+    }
+    out = v;
+    return true;
+  }
+
+  bool single(const FieldName& what, float& out) {
+    std::string_view f;
+    if (!nextField(what, f)) return false;
+    const std::string_view digits = withoutPlus(f);
+    const char* first = digits.data();
+    const char* last = first + digits.size();
+    float v = 0;
+    auto r = std::from_chars(first, last, v);
+    if (r.ec == std::errc::result_out_of_range) {
+      // Either beyond the largest single, or below the smallest normal one, which still reads.
+      double d = 0;
+      const auto rd = std::from_chars(first, last, d);
+      if (rd.ec == std::errc() && std::fabs(d) < 1.0) {
+        v = static_cast<float>(d);
+      } else if (rd.ec == std::errc::result_out_of_range && negativeExponent(f)) {
+        v = 0;
+      } else {
+        return fail(what.text() + " " + quoted(f) + " is too large for a single");
+      }
+    } else if (r.ec != std::errc()) {
+      return fail(what.text() + " " + quoted(f) + " is not a number");
+    }
+    out = v;
+    return true;
+  }
+
+  // A single that is an elevation: refused far outside any section.
+  bool elevation(const FieldName& what, float& out) {
+    if (!single(what, out)) return false;
+    if (std::fabs(out) <= kMaxElevation) return true;
+    return fail(what.text() + " is " + formatSingle(out) + ", outside " +
+                wholeText(-kMaxElevation) + " to " + wholeText(kMaxElevation));
+  }
+
+  bool fail(std::string what) {
+    error_ = {std::move(what), fields_.field(), fields_.line()};
+    return false;
+  }
+
+ private:
+  bool nextField(const FieldName& what, std::string_view& f) {
+    switch (fields_.next(f)) {
+      case FieldStream::Next::End:
+        return fail(fields_.field() == 1
+                        ? std::string("the file holds no numbers")
+                        : "the file ends where the " + what.text() + " should follow");
+      case FieldStream::Next::Empty:
+        return fail("the " + what.text() + " is an empty field");
+      case FieldStream::Next::Field:
+        break;
+    }
+    if (!isNumberText(f)) return fail(what.text() + " " + quoted(f) + " is not a number");
+    return true;
+  }
+
+  FieldStream fields_;
+  TopoError error_;
+};
+
+bool readLayer(TopoReader& in, SimState& st, int k, bool halfResolution) {
+  const int scale = halfResolution ? 2 : 1;
+  double vent = 0, color = 0;
+  if (!in.integer({"vent column", k}, minVent(scale), maxVent(scale), vent)) return false;
+  if (!in.elevation({"vent elevation", k}, st.ventElev[static_cast<size_t>(k)])) return false;
+  if (!in.integer({"colour", k}, 0, 15, color)) return false;
+  st.ventCol[static_cast<size_t>(k)] = static_cast<int16_t>(vent * scale);
+  st.layerColor[static_cast<size_t>(k)] = static_cast<int16_t>(color);
+  for (int x = 1; x <= kColumns; x += scale) {
+    float v = 0;
+    if (!in.elevation({"top", k, x, halfResolution}, v)) return false;
+    st.layerTop(x, k) = v;
+    if (halfResolution) st.layerTop(x + 1, k) = v;
+  }
+  return true;
+}
+
+bool readStack(TopoReader& in, SimState& st) {
+  double header = 0, vent = 0;
+  constexpr double kAny = 1e300;
+  if (!in.integer({"header"}, -kAny, kAny, header)) return false;
+  const bool halfResolution = header < kFullHeader;
+  const double layers = halfResolution ? header : header - kFullHeader;
+  if (layers < 0 || layers > kMaxLayers) {
+    return in.fail("the header " + shown(wholeText(header)) + " gives " + shown(wholeText(layers)) +
+                   " layers, outside 0 to " + std::to_string(kMaxLayers));
+  }
+  const int scale = halfResolution ? 2 : 1;
+  if (!in.integer({"vent column"}, minVent(scale), maxVent(scale), vent)) return false;
+  st.curPhase = static_cast<int16_t>(layers);
+  st.ventX = static_cast<int16_t>(vent * scale);
+
+  static constexpr const char* kToggles[] = {
+      "pyroclastic flow colour toggle", "Strombolian colour toggle", "basaltic lava colour toggle",
+      "dome colour toggle", "Plinian colour toggle"};
+  int16_t* toggles[] = {&st.pfAlt, &st.stromAlt, &st.lavaAlt, &st.domeAlt, &st.plinAlt};
+  for (size_t i = 0; i < 5; ++i) {
+    double v = 0;
+    if (!in.integer({kToggles[i]}, 0, 1, v)) return false;
+    *toggles[i] = static_cast<int16_t>(v);
+  }
+  for (int k = 1; k <= st.curPhase; ++k)
+    if (!readLayer(in, st, k, halfResolution)) return false;
+  return true;
+}
+
+}  // namespace
+
+TopoParse parseTopo(std::string_view text) {
+  TopoParse result;
+  auto st = std::make_unique<SimState>();
+  TopoReader in(text);
+  if (readStack(in, *st)) {
+    result.state = std::move(st);
+    result.trailingFields = !in.atEnd();
+  } else {
+    result.error = in.error();
+  }
+  return result;
+}
+
+std::string writeTopo(const SimState& st) {
+  const int layers = std::clamp<int>(st.curPhase, 0, kMaxLayers);
+  std::string out;
+  out.reserve(32 + static_cast<size_t>(layers) * 641 * 24);
+  const auto line = [&out](std::initializer_list<std::string> fields) {
+    bool first = true;
+    for (const std::string& field : fields) {
+      if (!first) out += ',';
+      out += field;
+      first = false;
+    }
+    out += "\r\n";
+  };
+  using std::to_string;
+
+  line({to_string(layers + kFullHeader), to_string(st.ventX)});
+  line({to_string(st.pfAlt), to_string(st.stromAlt), to_string(st.lavaAlt), to_string(st.domeAlt),
+        to_string(st.plinAlt)});
+  for (int k = 1; k <= layers; ++k) {
+    const size_t i = static_cast<size_t>(k);
+    line({to_string(st.ventCol[i]), formatSingle(st.ventElev[i]), to_string(st.layerColor[i])});
+    for (int x = 1; x < kColumns; x += 2)
+      line({formatSingle(st.layerTop(x, k)), formatSingle(st.layerTop(x + 1, k))});
+  }
+  return out;
+}
+
+}  // namespace tovan
