@@ -4,30 +4,18 @@
 
 #include <memory>
 
-#include "batch/batch_services.h"
+#include "bench_rig.h"
 #include "eruptions/lava.h"
-#include "model/core.h"
-#include "platform/qt/qt_plot.h"
 
 namespace tovan {
 namespace {
 
 void BM_LavaEruption20Bursts(benchmark::State& state) {
-  VirtualClock clock;
-  BatchPump pump(clock);
-  NullSound sound;
-  BatchProcess process;
-  QtPlot plot;
-  Services sv;
-  sv.clock = &clock;
-  sv.pump = &pump;
-  sv.sound = &sound;
-  sv.process = &process;
-  sv.plot = &plot;
-  auto core = std::make_unique<Core>(sv);
+  BenchRig rig(633, 289);
+  Core* core = rig.core.get();
   SimState& st = core->st;
   // The eruption sets 1000 bursts for a manual run; the first yield cuts that to 20.
-  pump.onYield = [&st] {
+  rig.pump.onYield = [&st] {
     if (st.burstMax == 1000) st.burstMax = 20;
   };
   long long advances = 0;

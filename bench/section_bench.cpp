@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "bench_rig.h"
 #include "model/core.h"
 #include "model/section.h"
 #include "platform/qt/qt_plot.h"
@@ -16,28 +17,6 @@ namespace tovan {
 namespace {
 
 constexpr int kWidthPx = 1920, kHeightPx = 1080;
-
-class NullPump : public EventPump {
- public:
-  void processEvents() override {}
-  void waitForEvents(double) override {}
-};
-
-class NullSound : public SoundOutput {
- public:
-  int outputDeviceCount() override { return 0; }
-  void play(const std::string&, bool) override {}
-  void stop() override {}
-};
-
-class NullProcess : public Process {
- public:
-  std::string argumentText() override { return {}; }
-  std::string programFolder() override { return "/nonexistent"; }
-  bool fileExists(const std::string&) override { return false; }
-  long long fileLength(const std::string&) override { return -1; }
-  void exit() override {}
-};
 
 // 100 layers, each present on 896 of the 1280 columns (70 %), starting at a different column per
 // layer, 2 to 5 elevation units thick; a vent every tenth layer.
@@ -60,22 +39,8 @@ void buildSection(SimState& st) {
   }
 }
 
-struct Bench {
-  NullPump pump;
-  NullSound sound;
-  NullProcess process;
-  QtPlot plot{kWidthPx, kHeightPx};
-  std::unique_ptr<Core> core;
-
-  Bench() {
-    Services sv;
-    sv.pump = &pump;
-    sv.sound = &sound;
-    sv.process = &process;
-    sv.plot = &plot;
-    core = std::make_unique<Core>(sv);
-    buildSection(core->st);
-  }
+struct Bench : BenchRig {
+  Bench() : BenchRig(kWidthPx, kHeightPx) { buildSection(core->st); }
 };
 
 void BM_RedrawSection(benchmark::State& state) {

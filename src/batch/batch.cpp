@@ -69,16 +69,7 @@ struct BatchSession::Impl {
   Impl(std::ostream& o, std::ostream& e, BatchHooks h, std::string folder)
       : out(o), err(e), hooks(std::move(h)), clock(secondsSinceMidnightNow()), messages(o) {
     process.folder = std::move(folder);
-    Services sv;
-    sv.pump = &pump;
-    sv.clock = &clock;
-    sv.plot = &plot;
-    sv.sound = &sound;
-    sv.settings = &settings;
-    sv.messages = &messages;
-    sv.display = &display;
-    sv.process = &process;
-    sv.files = &files;
+    Services sv = servicesOf(*this);
     sv.help = hooks.help;
     core = std::make_unique<Core>(sv);
     connectHandlers(*core);

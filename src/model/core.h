@@ -25,6 +25,26 @@ struct Services {
   Printer* printer = nullptr;
 };
 
+// The one place that assembles a front end's services: `set` holds its implementations as the
+// members pump, clock, plot, sound, settings, messages, display, process and files, and, where
+// the front end has them, help and printer.
+template <class ServiceSet>
+Services servicesOf(ServiceSet& set) {
+  Services sv;
+  sv.pump = &set.pump;
+  sv.clock = &set.clock;
+  sv.plot = &set.plot;
+  sv.sound = &set.sound;
+  sv.settings = &set.settings;
+  sv.messages = &set.messages;
+  sv.display = &set.display;
+  sv.process = &set.process;
+  sv.files = &set.files;
+  if constexpr (requires { set.help; }) sv.help = &set.help;
+  if constexpr (requires { set.printer; }) sv.printer = &set.printer;
+  return sv;
+}
+
 struct Core {
   explicit Core(const Services& services) : sv(services) {}
   Core(const Core&) = delete;

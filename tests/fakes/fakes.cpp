@@ -25,17 +25,8 @@ long long FakeProcess::fileLength(const std::string& path) {
 }
 
 TestRig::TestRig(Plot* realPlot) {
-  Services sv;
-  sv.pump = &pump;
-  sv.clock = &clock;
-  sv.plot = realPlot ? realPlot : &plot;
-  sv.sound = &sound;
-  sv.settings = &settings;
-  sv.messages = &messages;
-  sv.display = &display;
-  sv.process = &process;
-  sv.files = &files;
-  sv.help = &help;
+  Services sv = servicesOf(*this);
+  if (realPlot) sv.plot = realPlot;
   core = std::make_unique<Core>(sv);
   core->rng.seed(1);
   connectHandlers(*core);

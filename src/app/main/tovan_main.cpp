@@ -16,35 +16,26 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Tovan"));
   QApplication::setOrganizationName(QStringLiteral("Tovan"));
 
-  tovan::QtEventPump pump;
-  tovan::QtClock clock;
-  tovan::QtPlot plot;
-  tovan::QtSound sound;
-  tovan::QtSettings settings;
-  tovan::QtMessageBoxes messages;
-  tovan::QtDisplay display;
-  tovan::QtProcess process;
-  tovan::QtFileDialogs files;
-  tovan::QtHelpViewer help;
+  // The window's services; the printer needs the window, so it comes once the window stands.
+  struct {
+    tovan::QtEventPump pump;
+    tovan::QtClock clock;
+    tovan::QtPlot plot;
+    tovan::QtSound sound;
+    tovan::QtSettings settings;
+    tovan::QtMessageBoxes messages;
+    tovan::QtDisplay display;
+    tovan::QtProcess process;
+    tovan::QtFileDialogs files;
+    tovan::QtHelpViewer help;
+  } services;
 
-  tovan::Services sv;
-  sv.pump = &pump;
-  sv.clock = &clock;
-  sv.plot = &plot;
-  sv.sound = &sound;
-  sv.settings = &settings;
-  sv.messages = &messages;
-  sv.display = &display;
-  sv.process = &process;
-  sv.files = &files;
-  sv.help = &help;
-
-  tovan::Core core(sv);
+  tovan::Core core(tovan::servicesOf(services));
   tovan::connectHandlers(core);
-  tovan::View view(core, plot);
-  messages.setParent(&view.mainWindow());
-  files.setParent(&view.mainWindow());
-  tovan::QtPrinter printer(view.mainWindow(), plot, messages);
+  tovan::View view(core, services.plot);
+  services.messages.setParent(&view.mainWindow());
+  services.files.setParent(&view.mainWindow());
+  tovan::QtPrinter printer(view.mainWindow(), services.plot, services.messages);
   core.sv.printer = &printer;
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(tovan::volcanoPicture(64, 64))));
 
