@@ -17,6 +17,31 @@
 namespace tovan {
 namespace {
 
+bool blank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// The line without its comment: a "#" that begins a word begins one, except inside a
+// double-quoted word. The blanks before it go with the comment.
+std::string withoutComment(const std::string& line) {
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && blank(line[i])) ++i;
+    if (i >= line.size()) break;
+    if (line[i] == '#') {
+      while (i > 0 && blank(line[i - 1])) --i;
+      return line.substr(0, i);
+    }
+    if (line[i] == '"') {
+      const size_t close = line.find('"', i + 1);
+      i = close == std::string::npos ? line.size() : close + 1;
+    } else {
+      while (i < line.size() && !blank(line[i])) ++i;
+    }
+  }
+  return line;
+}
+
 // Splits a line into words; a word may be a double-quoted string.
 std::vector<std::string> words(const std::string& line) {
   std::vector<std::string> out;
@@ -141,8 +166,9 @@ struct BatchSession::Impl {
   bool runLine(const std::string& raw, int lineNo) {
     std::string line = raw;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    line = withoutComment(line);
     const std::vector<std::string> w = words(line);
-    if (w.empty() || w[0][0] == '#') return true;
+    if (w.empty()) return true;
     const std::string& action = w[0];
     auto need = [&](size_t n) {
       if (w.size() < n + 1) return fail(lineNo, "'" + action + "' needs more arguments");

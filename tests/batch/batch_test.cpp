@@ -82,6 +82,27 @@ TEST(Batch, ErrorsNameTheLineAndStopTheScript) {
   }
 }
 
+TEST(Batch, AHashThatBeginsAWordBeginsAComment) {
+  struct Case {
+    const char* lines;
+    const char* out;
+    int status;
+  } cases[] = {
+      {"type txtLoc 8.5   # comment\nprint txtLoc\n", "txtLoc=8.5\n", 0},
+      {"type txtLoc 8.5\t# comment\nprint txtLoc\n", "txtLoc=8.5\n", 0},
+      {"type txtLoc \"8 # not a comment\"  # but this is\nprint txtLoc\n",
+       "txtLoc=8 # not a comment\n", 0},
+      {"type txtLoc 8#5\nprint txtLoc\n", "txtLoc=8#5\n", 0},
+      {"print txtLoc # ventX\n", "txtLoc=12.8\n", 0},
+      {"   # an indented comment\nprint ventX#\n", "", 2},  // inside a word it is no comment
+  };
+  for (const Case& c : cases) {
+    const Outcome r = run(std::string("choose mnuLava\n") + c.lines);
+    EXPECT_EQ(r.out, c.out) << c.lines;
+    EXPECT_EQ(r.status, c.status) << c.lines << r.err;
+  }
+}
+
 TEST(Batch, DisabledControlsCannotBeClicked) {
   const Outcome r = run("click cmdErupt\nclick mnuSave\nprint curPhase\n");
   EXPECT_EQ(r.status, 0) << r.err;
