@@ -1,8 +1,10 @@
 #include "batch/batch.h"
 
+#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -79,6 +81,20 @@ std::string restAfterWords(const std::string& line, int count) {
     if (close > first) return rest.substr(first + 1, close - first - 1);
   }
   return rest;
+}
+
+// A whole number from 0 to `max` in decimal digits alone (no sign, point, exponent or blank), or
+// nothing: a script's counts are never guessed from what they start with.
+std::optional<uint64_t> wholeNumber(const std::string& text, uint64_t max) {
+  uint64_t n = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, n);
+  if (text.empty() || error != std::errc() || stop != end || n > max) return std::nullopt;
+  return n;
+}
+
+std::string wholeNumberWanted(const std::string& what, uint64_t max, const std::string& text) {
+  return what + " needs a whole number from 0 to " + std::to_string(max) + ", not '" + text + "'";
 }
 
 double secondsSinceMidnightNow() {
@@ -177,7 +193,10 @@ struct BatchSession::Impl {
 
     if (action == "seed") {
       if (!need(1)) return false;
-      core->rng.seed(static_cast<uint64_t>(std::stoull(w[1])));
+      constexpr uint64_t kMaxSeed = std::numeric_limits<uint64_t>::max();
+      const auto seed = wholeNumber(w[1], kMaxSeed);
+      if (!seed) return fail(lineNo, wholeNumberWanted("'seed'", kMaxSeed, w[1]));
+      core->rng.seed(*seed);
       return true;
     }
     if (action == "speedcal") {
@@ -262,7 +281,9 @@ struct BatchSession::Impl {
       if (w.size() != 4 || w[1] != "until" || (w[2] != "burst" && w[2] != "phase"))
         return fail(lineNo, "use 'erupt', 'erupt until burst N' or 'erupt until phase N'");
       until = w[2] == "burst" ? Until::Burst : Until::Phase;
-      target = static_cast<long long>(fieldNumber(w[3]));
+      const auto n = wholeNumber(w[3], kMaxUntil);
+      if (!n) return fail(lineNo, wholeNumberWanted("'until " + w[2] + "'", kMaxUntil, w[3]));
+      target = static_cast<long long>(*n);
     }
     if (!f.cmdErupt.reachable()) {
       out << "disabled: cmdErupt\n";
@@ -294,6 +315,8 @@ struct BatchSession::Impl {
     return true;
   }
 
+  // The largest N of "until burst N" and "until phase N".
+  static constexpr uint64_t kMaxUntil = 1'000'000'000;
   // A run that a script cannot end is stopped after this many yields.
   static constexpr long long kYieldLimit = 200'000'000;
 

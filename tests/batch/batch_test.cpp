@@ -73,6 +73,23 @@ TEST(Batch, ErrorsNameTheLineAndStopTheScript) {
       {"png /tmp/x.png 0x10\n", "line 1: bad picture size"},
       {"png /unwritable.png\n", "line 1: cannot write '/unwritable.png'"},
       {"seed\n", "line 1: 'seed' needs more arguments"},
+      // Counts are whole numbers in range, or the script stops.
+      {"seed abc\nprint ventX\n",
+       "line 1: 'seed' needs a whole number from 0 to 18446744073709551615, not 'abc'"},
+      {"seed 18446744073709551616\nprint ventX\n", "line 1: 'seed' needs a whole number"},
+      {"seed 99999999999999999999999\nprint ventX\n", "line 1: 'seed' needs a whole number"},
+      {"seed -1\nprint ventX\n", "line 1: 'seed' needs a whole number"},
+      {"seed +7\nprint ventX\n", "line 1: 'seed' needs a whole number"},
+      {"seed 7.0\nprint ventX\n", "line 1: 'seed' needs a whole number"},
+      {"seed 7x\nprint ventX\n", "line 1: 'seed' needs a whole number"},
+      {"choose mnuLava\nclick Command1\nerupt until burst 1e30\nprint ventX\n",
+       "line 3: 'until burst' needs a whole number from 0 to 1000000000, not '1e30'"},
+      {"choose mnuLava\nclick Command1\nerupt until burst 1000000001\nprint ventX\n",
+       "line 3: 'until burst' needs a whole number"},
+      {"choose mnuLava\nclick Command1\nerupt until phase -1\nprint ventX\n",
+       "line 3: 'until phase' needs a whole number from 0 to 1000000000, not '-1'"},
+      {"choose mnuLava\nclick Command1\nerupt until phase 2.5\nprint ventX\n",
+       "line 3: 'until phase' needs a whole number"},
   };
   for (const Case& c : cases) {
     const Outcome r = run(c.script);
@@ -100,6 +117,14 @@ TEST(Batch, AHashThatBeginsAWordBeginsAComment) {
     const Outcome r = run(std::string("choose mnuLava\n") + c.lines);
     EXPECT_EQ(r.out, c.out) << c.lines;
     EXPECT_EQ(r.status, c.status) << c.lines << r.err;
+  }
+}
+
+TEST(Batch, SeedsTakeEveryWholeNumberOfSixtyFourBits) {
+  for (const char* seed : {"0", "007", "18446744073709551615"}) {
+    const Outcome r = run(std::string("seed ") + seed + "\nprint curPhase\n");
+    EXPECT_EQ(r.status, 0) << seed << r.err;
+    EXPECT_EQ(r.out, "curPhase=0\n") << seed;
   }
 }
 
