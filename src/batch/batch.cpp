@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <istream>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <vector>
