@@ -99,6 +99,25 @@ std::string wholeNumberWanted(const std::string& what, uint64_t max, const std::
   return what + " needs a whole number from 0 to " + std::to_string(max) + ", not '" + text + "'";
 }
 
+// The text of the panels inside `window`, in the window's order: each line of a caption trimmed
+// of its blanks, blank lines left out.
+std::vector<std::string> panelLines(const Control& window) {
+  std::vector<std::string> lines;
+  for (const Control* c : window.children()) {
+    if (c->kind() == Kind::Panel) {
+      std::istringstream caption(c->caption());
+      std::string line;
+      while (std::getline(caption, line)) {
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos) continue;
+        lines.push_back(line.substr(first, line.find_last_not_of(" \t") - first + 1));
+      }
+    }
+    for (std::string& line : panelLines(*c)) lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
 double secondsSinceMidnightNow() {
   const std::time_t t = std::time(nullptr);
   std::tm local{};
@@ -214,7 +233,7 @@ struct BatchSession::Impl {
       bool ok = true;
       Control* c = usable(w[1], lineNo, ok);
       if (!ok) return false;
-      if (c && c->checked() != (action == "check")) c->click();
+      if (c && c->checked() != (action == "check")) return press(*c, lineNo);
       return true;
     }
     if (action == "type") {
@@ -273,20 +292,24 @@ struct BatchSession::Impl {
     return fail(lineNo, "unknown action '" + action + "'");
   }
 
-  // Clicks Erupt and runs the driver; "until burst N" and "until phase N" click Halt, as a person
-  // would, at the first yield where the run has begun its N-th burst or reached layer N.
+  enum class Until { Itself, Burst, Phase };
+
+  // "erupt", "erupt until burst N" or "erupt until phase N".
   bool erupt(const std::vector<std::string>& w, int lineNo) {
+    if (w.size() == 1) return eruptUntil(Until::Itself, 0, lineNo);
+    if (w.size() != 4 || w[1] != "until" || (w[2] != "burst" && w[2] != "phase"))
+      return fail(lineNo, "use 'erupt', 'erupt until burst N' or 'erupt until phase N'");
+    const auto n = wholeNumber(w[3], kMaxUntil);
+    if (!n) return fail(lineNo, wholeNumberWanted("'until " + w[2] + "'", kMaxUntil, w[3]));
+    return eruptUntil(w[2] == "burst" ? Until::Burst : Until::Phase, static_cast<long long>(*n),
+                      lineNo);
+  }
+
+  // Every click on Erupt: clicks it and runs the driver; "until burst N" and "until phase N"
+  // click Halt, as a person would, at the first yield where the run has begun its N-th burst or
+  // reached layer N. A kind that runs until Halt is refused without a goal.
+  bool eruptUntil(Until until, long long target, int lineNo) {
     Form& f = core->form;
-    enum class Until { Itself, Burst, Phase } until = Until::Itself;
-    long long target = 0;
-    if (w.size() > 1) {
-      if (w.size() != 4 || w[1] != "until" || (w[2] != "burst" && w[2] != "phase"))
-        return fail(lineNo, "use 'erupt', 'erupt until burst N' or 'erupt until phase N'");
-      until = w[2] == "burst" ? Until::Burst : Until::Phase;
-      const auto n = wholeNumber(w[3], kMaxUntil);
-      if (!n) return fail(lineNo, wholeNumberWanted("'until " + w[2] + "'", kMaxUntil, w[3]));
-      target = static_cast<long long>(*n);
-    }
     if (!f.cmdErupt.reachable()) {
       out << "disabled: cmdErupt\n";
       return true;
@@ -340,8 +363,28 @@ struct BatchSession::Impl {
       out << "disabled: " << name << "\n";
       return true;
     }
-    c->click();
+    return press(*c, lineNo);
+  }
+
+  // A person's click on a reachable control. Erupt keeps the rules of a scripted run, and the
+  // About box is read and closed, so that neither waits for a person who is not there.
+  bool press(Control& c, int lineNo) {
+    Form& f = core->form;
+    if (&c == &f.cmdErupt) return eruptUntil(Until::Itself, 0, lineNo);
+    if (&c == &f.mnuAbout) pump.onYield = [this] { answerAbout(); };
+    c.click();
+    pump.onYield = nullptr;
     return true;
+  }
+
+  // Once the About box's OK can be pressed: prints the box's text and presses OK.
+  void answerAbout() {
+    Form& f = core->form;
+    if (!f.About.visible() || !f.aboutCommand1.reachable()) return;
+    std::string text;
+    for (const std::string& line : panelLines(f.About)) text += (text.empty() ? "" : " / ") + line;
+    out << "about: " << text << "\n";
+    f.aboutCommand1.click();
   }
 
   std::ostream& out;

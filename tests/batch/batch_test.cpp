@@ -140,6 +140,21 @@ TEST(Batch, ExitEndsTheScript) {
   EXPECT_EQ(r.out, "");
 }
 
+TEST(Batch, TheAboutBoxPrintsItsTextAndClosesAsItsOkWould) {
+  for (const char* how : {"click", "choose"}) {
+    const Outcome r = run(std::string(how) +
+                          " mnuAbout\nprint About.visible mnuAbout.checked Main.enabled\n"
+                          "click mnuAbout\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string about = r.out.substr(0, r.out.find('\n') + 1);
+    EXPECT_EQ(about.rfind("about: TOVAN / Tovan version 2.4 / A cross-section simulator", 0), 0u)
+        << r.out;
+    EXPECT_NE(about.find(" / DISCLAIMER: / This program is provided as it is,"), std::string::npos)
+        << about;
+    EXPECT_EQ(r.out, about + "About.visible=0\nmnuAbout.checked=0\nMain.enabled=1\n" + about);
+  }
+}
+
 TEST(Batch, HiddenFieldsCannotBeTyped) {
   const Outcome r = run("type txtLoc 5\nprint txtLoc\n");
   EXPECT_EQ(r.status, 0) << r.err;
@@ -196,6 +211,25 @@ TEST(BatchErupt, HaltsWhereTheScriptSaysAndNowhereElse) {
 
   const Outcome before = run("erupt until burst 1\nprint curPhase\n");
   EXPECT_EQ(before.out, "disabled: cmdErupt\ncurPhase=0\n");
+}
+
+TEST(BatchErupt, EveryClickOnEruptKeepsTheRulesOfErupt) {
+  // A kind that runs until Halt is refused, however Erupt is pressed.
+  for (const char* press : {"erupt", "click cmdErupt", "check cmdErupt"}) {
+    const Outcome r =
+        run(std::string("choose mnuLava\nclick Command1\n") + press + "\nprint curPhase\n");
+    EXPECT_EQ(r.status, 2) << press;
+    EXPECT_NE(r.err.find("line 3: this eruption runs until Halt"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << press;
+  }
+  // One that ends by itself runs, and the script goes on.
+  const Outcome ends =
+      run("choose mnuLava\nclick Command1\nerupt until burst 1\n"
+          "choose mnuCol\nclick Command1\nclick cmdErupt\nprint cmdErupt.enabled\n");
+  EXPECT_EQ(ends.status, 0) << ends.err;
+  EXPECT_EQ(ends.out,
+            "message: Sector collapse is not part of this version of Tovan yet.\n"
+            "cmdErupt.enabled=1\n");
 }
 
 TEST(BatchFiles, OpenAndSaveAnswerTheDialogAndGoOnAfterFailures) {
