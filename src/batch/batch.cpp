@@ -1,8 +1,12 @@
 #include "batch/batch.h"
 
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <istream>
+#include <limits>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -16,6 +20,31 @@
 
 namespace tovan {
 namespace {
+
+bool blank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// The line without its comment: a "#" that begins a word begins one, except inside a
+// double-quoted word. The blanks before it go with the comment.
+std::string withoutComment(const std::string& line) {
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && blank(line[i])) ++i;
+    if (i >= line.size()) break;
+    if (line[i] == '#') {
+      while (i > 0 && blank(line[i - 1])) --i;
+      return line.substr(0, i);
+    }
+    if (line[i] == '"') {
+      const size_t close = line.find('"', i + 1);
+      i = close == std::string::npos ? line.size() : close + 1;
+    } else {
+      while (i < line.size() && !blank(line[i])) ++i;
+    }
+  }
+  return line;
+}
 
 // Splits a line into words; a word may be a double-quoted string.
 std::vector<std::string> words(const std::string& line) {
@@ -54,6 +83,39 @@ std::string restAfterWords(const std::string& line, int count) {
     if (close > first) return rest.substr(first + 1, close - first - 1);
   }
   return rest;
+}
+
+// A whole number from 0 to `max` in decimal digits alone (no sign, point, exponent or blank), or
+// nothing: a script's counts are never guessed from what they start with.
+std::optional<uint64_t> wholeNumber(const std::string& text, uint64_t max) {
+  uint64_t n = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, n);
+  if (text.empty() || error != std::errc() || stop != end || n > max) return std::nullopt;
+  return n;
+}
+
+std::string wholeNumberWanted(const std::string& what, uint64_t max, const std::string& text) {
+  return what + " needs a whole number from 0 to " + std::to_string(max) + ", not '" + text + "'";
+}
+
+// The text of the panels inside `window`, in the window's order: each line of a caption trimmed
+// of its blanks, blank lines left out.
+std::vector<std::string> panelLines(const Control& window) {
+  std::vector<std::string> lines;
+  for (const Control* c : window.children()) {
+    if (c->kind() == Kind::Panel) {
+      std::istringstream caption(c->caption());
+      std::string line;
+      while (std::getline(caption, line)) {
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos) continue;
+        lines.push_back(line.substr(first, line.find_last_not_of(" \t") - first + 1));
+      }
+    }
+    for (std::string& line : panelLines(*c)) lines.push_back(std::move(line));
+  }
+  return lines;
 }
 
 double secondsSinceMidnightNow() {
@@ -132,8 +194,9 @@ struct BatchSession::Impl {
   bool runLine(const std::string& raw, int lineNo) {
     std::string line = raw;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    line = withoutComment(line);
     const std::vector<std::string> w = words(line);
-    if (w.empty() || w[0][0] == '#') return true;
+    if (w.empty()) return true;
     const std::string& action = w[0];
     auto need = [&](size_t n) {
       if (w.size() < n + 1) return fail(lineNo, "'" + action + "' needs more arguments");
@@ -142,7 +205,10 @@ struct BatchSession::Impl {
 
     if (action == "seed") {
       if (!need(1)) return false;
-      core->rng.seed(static_cast<uint64_t>(std::stoull(w[1])));
+      constexpr uint64_t kMaxSeed = std::numeric_limits<uint64_t>::max();
+      const auto seed = wholeNumber(w[1], kMaxSeed);
+      if (!seed) return fail(lineNo, wholeNumberWanted("'seed'", kMaxSeed, w[1]));
+      core->rng.seed(*seed);
       return true;
     }
     if (action == "speedcal") {
@@ -158,7 +224,7 @@ struct BatchSession::Impl {
       bool ok = true;
       Control* c = usable(w[1], lineNo, ok);
       if (!ok) return false;
-      if (c && c->checked() != (action == "check")) c->click();
+      if (c && c->checked() != (action == "check")) return press(*c, lineNo);
       return true;
     }
     if (action == "type") {
@@ -217,18 +283,24 @@ struct BatchSession::Impl {
     return fail(lineNo, "unknown action '" + action + "'");
   }
 
-  // Clicks Erupt and runs the driver; "until burst N" and "until phase N" click Halt, as a person
-  // would, at the first yield where the run has begun its N-th burst or reached layer N.
+  enum class Until { Itself, Burst, Phase };
+
+  // "erupt", "erupt until burst N" or "erupt until phase N".
   bool erupt(const std::vector<std::string>& w, int lineNo) {
+    if (w.size() == 1) return eruptUntil(Until::Itself, 0, lineNo);
+    if (w.size() != 4 || w[1] != "until" || (w[2] != "burst" && w[2] != "phase"))
+      return fail(lineNo, "use 'erupt', 'erupt until burst N' or 'erupt until phase N'");
+    const auto n = wholeNumber(w[3], kMaxUntil);
+    if (!n) return fail(lineNo, wholeNumberWanted("'until " + w[2] + "'", kMaxUntil, w[3]));
+    return eruptUntil(w[2] == "burst" ? Until::Burst : Until::Phase, static_cast<long long>(*n),
+                      lineNo);
+  }
+
+  // Every click on Erupt: clicks it and runs the driver; "until burst N" and "until phase N"
+  // click Halt, as a person would, at the first yield where the run has begun its N-th burst or
+  // reached layer N. A kind that runs until Halt is refused without a goal.
+  bool eruptUntil(Until until, long long target, int lineNo) {
     Form& f = core->form;
-    enum class Until { Itself, Burst, Phase } until = Until::Itself;
-    long long target = 0;
-    if (w.size() > 1) {
-      if (w.size() != 4 || w[1] != "until" || (w[2] != "burst" && w[2] != "phase"))
-        return fail(lineNo, "use 'erupt', 'erupt until burst N' or 'erupt until phase N'");
-      until = w[2] == "burst" ? Until::Burst : Until::Phase;
-      target = static_cast<long long>(fieldNumber(w[3]));
-    }
     if (!f.cmdErupt.reachable()) {
       out << "disabled: cmdErupt\n";
       return true;
@@ -259,6 +331,8 @@ struct BatchSession::Impl {
     return true;
   }
 
+  // The largest N of "until burst N" and "until phase N".
+  static constexpr uint64_t kMaxUntil = 1'000'000'000;
   // A run that a script cannot end is stopped after this many yields.
   static constexpr long long kYieldLimit = 200'000'000;
 
@@ -280,8 +354,28 @@ struct BatchSession::Impl {
       out << "disabled: " << name << "\n";
       return true;
     }
-    c->click();
+    return press(*c, lineNo);
+  }
+
+  // A person's click on a reachable control. Erupt keeps the rules of a scripted run, and the
+  // About box is read and closed, so that neither waits for a person who is not there.
+  bool press(Control& c, int lineNo) {
+    Form& f = core->form;
+    if (&c == &f.cmdErupt) return eruptUntil(Until::Itself, 0, lineNo);
+    if (&c == &f.mnuAbout) pump.onYield = [this] { answerAbout(); };
+    c.click();
+    pump.onYield = nullptr;
     return true;
+  }
+
+  // Once the About box's OK can be pressed: prints the box's text and presses OK.
+  void answerAbout() {
+    Form& f = core->form;
+    if (!f.About.visible() || !f.aboutCommand1.reachable()) return;
+    std::string text;
+    for (const std::string& line : panelLines(f.About)) text += (text.empty() ? "" : " / ") + line;
+    out << "about: " << text << "\n";
+    f.aboutCommand1.click();
   }
 
   std::ostream& out;

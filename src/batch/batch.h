@@ -1,6 +1,7 @@
 // The headless front end: runs a script of user actions against the same core the window drives.
-// One action a line, "#" starts a comment. An unknown action or name stops the script with an
-// error naming its line (exit status 2); nothing after it runs.
+// One action a line; a "#" that begins a word, outside double quotes, starts a comment. An unknown
+// action or name stops the script with an error naming its line (exit status 2); nothing after it
+// runs.
 #pragma once
 
 #include <functional>

@@ -2,21 +2,60 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <utility>
 
 namespace {
 
-QString runBatch(const QString& script, int* status) {
+struct BatchRun {
+  bool finished = false;
+  int status = -1;
+  QString out, err;
+};
+
+// Runs the real tovan-batch on `script` in `folder` (the test's own when empty). A run that has
+// not ended in 30 seconds is stopped and reported as unfinished.
+BatchRun runBatch(const QString& script, const QString& folder = {}) {
   QProcess p;
+  if (!folder.isEmpty()) p.setWorkingDirectory(folder);
   p.start(qEnvironmentVariable("TOVAN_BIN_DIR") + "/tovan-batch", {});
   p.write(script.toUtf8());
   p.closeWriteChannel();
-  p.waitForFinished(60000);
-  *status = p.exitCode();
-  return QString::fromUtf8(p.readAllStandardOutput());
+  BatchRun r;
+  r.finished = p.waitForFinished(30000);
+  if (!r.finished) {
+    p.kill();
+    p.waitForFinished();
+  }
+  r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = QString::fromUtf8(p.readAllStandardOutput());
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+
+QString runBatch(const QString& script, int* status) {
+  const BatchRun r = runBatch(script);
+  EXPECT_TRUE(r.finished) << "tovan-batch did not end";
+  *status = r.status;
+  return r.out;
+}
+
+// The section of the README on tovan-batch, from its heading to the next one.
+QString readmeBatchSection() {
+  QFile file(qEnvironmentVariable("TOVAN_SOURCE_DIR") + "/README.md");
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  const QString text = QString::fromUtf8(file.readAll());
+  const qsizetype heading =
+      text.indexOf(QRegularExpression("^#+ .*tovan-batch.*$", QRegularExpression::MultilineOption));
+  if (heading < 0) return {};
+  const qsizetype next = text.indexOf(
+      QRegularExpression("^#+ ", QRegularExpression::MultilineOption), text.indexOf('\n', heading));
+  return text.mid(heading, next < 0 ? -1 : next - heading);
 }
 
 TEST(BatchBinary, HelpOpensTheViewerAtEachTopicAndReportsWhatIsMissing) {
@@ -48,6 +87,82 @@ TEST(BatchBinary, PrintWindowWritesOnePage) {
   info.waitForFinished();
   EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
                   .contains(QRegularExpression("Pages:\\s+1\\n")));
+}
+
+// The README's example runs as printed: every value it prints is there, and so is every file it
+// writes, the picture at the size it asks for.
+TEST(BatchReadme, TheExampleRunsAsPrinted) {
+  const QString section = readmeBatchSection();
+  const QRegularExpression block(
+      "^```[^\\n]*\\n(.*?)^```",
+      QRegularExpression::MultilineOption | QRegularExpression::DotMatchesEverythingOption);
+  const QString script = block.match(section).captured(1);
+  ASSERT_FALSE(script.trimmed().isEmpty()) << "no example after the tovan-batch heading";
+
+  QTemporaryDir dir;
+  const BatchRun r = runBatch(script, dir.path());
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_EQ(r.err, "");
+  int checks = 0;
+  for (const QString& line : script.split('\n')) {
+    const QStringList w = line.section(" #", 0, 0).split(' ', Qt::SkipEmptyParts);
+    if (w.size() < 2) continue;
+    if (w[0] == "print") {
+      for (const QString& name : w.mid(1)) {
+        EXPECT_TRUE(r.out.contains(QRegularExpression("^" + QRegularExpression::escape(name) + "=",
+                                                      QRegularExpression::MultilineOption)))
+            << name.toStdString() << " not printed in:\n"
+            << r.out.toStdString();
+        ++checks;
+      }
+    } else if (w[0] == "png") {
+      const QImage picture(dir.filePath(w[1]));
+      EXPECT_FALSE(picture.isNull()) << w[1].toStdString();
+      if (w.size() > 2) {
+        EXPECT_EQ(QString("%1x%2").arg(picture.width()).arg(picture.height()), w[2]);
+      }
+      ++checks;
+    } else if (w[0] == "save") {
+      EXPECT_GT(QFileInfo(dir.filePath(w[1])).size(), 0) << w[1].toStdString();
+      ++checks;
+    }
+  }
+  EXPECT_GT(checks, 0) << "the example prints and writes nothing to check";
+}
+
+// The README names what runs in this version; every other kind says it is not there yet.
+TEST(BatchReadme, SaysWhichKindsRun) {
+  const QString section = readmeBatchSection().simplified();
+  const QRegularExpressionMatch list =
+      QRegularExpression("What runs in this version: ([^.]*)\\.").match(section);
+  ASSERT_TRUE(list.hasMatch()) << "no list of what runs in the README's tovan-batch section";
+  QStringList running = list.captured(1).split(QRegularExpression(",\\s*|\\s+and\\s+"));
+  // Each kind as the README names it, and how a script chooses it after a first lava layer.
+  const std::pair<QString, QString> kinds[] = {
+      {"basaltic lava", "choose mnuLava\nclick Command1\n"},
+      {"silicic dome", "choose mnuDome\nclick Command1\n"},
+      {"Strombolian", "choose mnuStrom\nclick Command1\n"},
+      {"Plinian", "choose mnuPlin\nclick Command1\n"},
+      {"pyroclastic flow or surge", "choose mnuPfs\nclick Command1\n"},
+      {"sector collapse", "choose mnuCol\nclick Command1\n"},
+      {"faulting", "choose mnuTec\ncheck opFault\nclick Command2\n"},
+      {"erosion", "choose mnuTec\ncheck opErode\nclick Command2\n"},
+  };
+  for (const auto& [name, choose] : kinds) {
+    const BatchRun r = runBatch("choose mnuLava\nclick Command1\nerupt until phase 1\n" + choose +
+                                "erupt until phase 2\n");
+    ASSERT_TRUE(r.finished) << name.toStdString();
+    EXPECT_EQ(r.status, 0) << name.toStdString() << r.err.toStdString();
+    EXPECT_FALSE(r.out.contains("disabled: ")) << name.toStdString() << r.out.toStdString();
+    const bool missing = r.out.contains(" is not part of this version of Tovan yet.");
+    EXPECT_EQ(missing, !running.contains(name))
+        << name.toStdString() << (missing ? " does not run" : " runs") << ":\n"
+        << r.out.toStdString();
+    running.removeAll(name);
+  }
+  EXPECT_TRUE(running.isEmpty()) << "the README names what this test does not know: "
+                                 << running.join(", ").toStdString();
 }
 
 }  // namespace

@@ -73,12 +73,58 @@ TEST(Batch, ErrorsNameTheLineAndStopTheScript) {
       {"png /tmp/x.png 0x10\n", "line 1: bad picture size"},
       {"png /unwritable.png\n", "line 1: cannot write '/unwritable.png'"},
       {"seed\n", "line 1: 'seed' needs more arguments"},
+      // Counts are whole numbers in range, or the script stops.
+      {"seed abc\nprint ventX\n",
+       "line 1: 'seed' needs a whole number from 0 to 18446744073709551615, not 'abc'"},
+      {"seed 18446744073709551616\nprint ventX\n", "line 1: 'seed' needs a whole number"},
+      {"seed 99999999999999999999999\nprint ventX\n", "line 1: 'seed' needs a whole number"},
+      {"seed -1\nprint ventX\n", "line 1: 'seed' needs a whole number"},
+      {"seed +7\nprint ventX\n", "line 1: 'seed' needs a whole number"},
+      {"seed 7.0\nprint ventX\n", "line 1: 'seed' needs a whole number"},
+      {"seed 7x\nprint ventX\n", "line 1: 'seed' needs a whole number"},
+      {"choose mnuLava\nclick Command1\nerupt until burst 1e30\nprint ventX\n",
+       "line 3: 'until burst' needs a whole number from 0 to 1000000000, not '1e30'"},
+      {"choose mnuLava\nclick Command1\nerupt until burst 1000000001\nprint ventX\n",
+       "line 3: 'until burst' needs a whole number"},
+      {"choose mnuLava\nclick Command1\nerupt until phase -1\nprint ventX\n",
+       "line 3: 'until phase' needs a whole number from 0 to 1000000000, not '-1'"},
+      {"choose mnuLava\nclick Command1\nerupt until phase 2.5\nprint ventX\n",
+       "line 3: 'until phase' needs a whole number"},
   };
   for (const Case& c : cases) {
     const Outcome r = run(c.script);
     EXPECT_EQ(r.status, 2) << c.script;
     EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
     EXPECT_EQ(r.out.find("ventX="), std::string::npos) << "ran past the error: " << c.script;
+  }
+}
+
+TEST(Batch, AHashThatBeginsAWordBeginsAComment) {
+  struct Case {
+    const char* lines;
+    const char* out;
+    int status;
+  } cases[] = {
+      {"type txtLoc 8.5   # comment\nprint txtLoc\n", "txtLoc=8.5\n", 0},
+      {"type txtLoc 8.5\t# comment\nprint txtLoc\n", "txtLoc=8.5\n", 0},
+      {"type txtLoc \"8 # not a comment\"  # but this is\nprint txtLoc\n",
+       "txtLoc=8 # not a comment\n", 0},
+      {"type txtLoc 8#5\nprint txtLoc\n", "txtLoc=8#5\n", 0},
+      {"print txtLoc # ventX\n", "txtLoc=12.8\n", 0},
+      {"   # an indented comment\nprint ventX#\n", "", 2},  // inside a word it is no comment
+  };
+  for (const Case& c : cases) {
+    const Outcome r = run(std::string("choose mnuLava\n") + c.lines);
+    EXPECT_EQ(r.out, c.out) << c.lines;
+    EXPECT_EQ(r.status, c.status) << c.lines << r.err;
+  }
+}
+
+TEST(Batch, SeedsTakeEveryWholeNumberOfSixtyFourBits) {
+  for (const char* seed : {"0", "007", "18446744073709551615"}) {
+    const Outcome r = run(std::string("seed ") + seed + "\nprint curPhase\n");
+    EXPECT_EQ(r.status, 0) << seed << r.err;
+    EXPECT_EQ(r.out, "curPhase=0\n") << seed;
   }
 }
 
@@ -92,6 +138,21 @@ TEST(Batch, ExitEndsTheScript) {
   const Outcome r = run("click mnuExit\nprint curPhase\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
+}
+
+TEST(Batch, TheAboutBoxPrintsItsTextAndClosesAsItsOkWould) {
+  for (const char* how : {"click", "choose"}) {
+    const Outcome r = run(std::string(how) +
+                          " mnuAbout\nprint About.visible mnuAbout.checked Main.enabled\n"
+                          "click mnuAbout\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string about = r.out.substr(0, r.out.find('\n') + 1);
+    EXPECT_EQ(about.rfind("about: TOVAN / Tovan version 2.4 / A cross-section simulator", 0), 0u)
+        << r.out;
+    EXPECT_NE(about.find(" / DISCLAIMER: / This program is provided as it is,"), std::string::npos)
+        << about;
+    EXPECT_EQ(r.out, about + "About.visible=0\nmnuAbout.checked=0\nMain.enabled=1\n" + about);
+  }
 }
 
 TEST(Batch, HiddenFieldsCannotBeTyped) {
@@ -150,6 +211,25 @@ TEST(BatchErupt, HaltsWhereTheScriptSaysAndNowhereElse) {
 
   const Outcome before = run("erupt until burst 1\nprint curPhase\n");
   EXPECT_EQ(before.out, "disabled: cmdErupt\ncurPhase=0\n");
+}
+
+TEST(BatchErupt, EveryClickOnEruptKeepsTheRulesOfErupt) {
+  // A kind that runs until Halt is refused, however Erupt is pressed.
+  for (const char* press : {"erupt", "click cmdErupt", "check cmdErupt"}) {
+    const Outcome r =
+        run(std::string("choose mnuLava\nclick Command1\n") + press + "\nprint curPhase\n");
+    EXPECT_EQ(r.status, 2) << press;
+    EXPECT_NE(r.err.find("line 3: this eruption runs until Halt"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << press;
+  }
+  // One that ends by itself runs, and the script goes on.
+  const Outcome ends =
+      run("choose mnuLava\nclick Command1\nerupt until burst 1\n"
+          "choose mnuCol\nclick Command1\nclick cmdErupt\nprint cmdErupt.enabled\n");
+  EXPECT_EQ(ends.status, 0) << ends.err;
+  EXPECT_EQ(ends.out,
+            "message: Sector collapse is not part of this version of Tovan yet.\n"
+            "cmdErupt.enabled=1\n");
 }
 
 TEST(BatchFiles, OpenAndSaveAnswerTheDialogAndGoOnAfterFailures) {
