@@ -251,6 +251,29 @@ TEST_F(Driver, EndPhaseClipsOlderLayersOnlyAfterACollapse) {
   EXPECT_EQ(st.stepBusy, 0);
 }
 
+// Whatever the stack looked like, after a clipping no layer stands above a younger one, and the
+// youngest layer is the ground. The basement is clipped only under a single layer.
+TEST_F(Driver, EndPhaseLeavesEveryColumnOrderedAfterAClipping) {
+  f.Change.setVisible(true);
+  f.chkCaldDiat.setChecked(true);
+  st.haltFlag = 1;
+  for (int layers : {1, 2, 7, 40}) {
+    SCOPED_TRACE(layers);
+    rig.c().rng.seed(static_cast<uint64_t>(layers));
+    st.curPhase = static_cast<int16_t>(layers);
+    for (int k = 0; k <= layers; ++k)
+      for (int x = 1; x <= kColumns; ++x) st.layerTop(x, k) = rig.c().rng.next() * 200 - 50;
+    for (int x = 1; x <= kColumns; ++x)
+      st.surface[static_cast<size_t>(x)] = rig.c().rng.next() * 200 - 50;
+    endPhase(rig.c());
+    for (int x = 1; x <= kColumns; ++x) {
+      ASSERT_EQ(st.layerTop(x, layers), st.surface[static_cast<size_t>(x)]);
+      for (int k = layers == 1 ? 1 : 2; k <= layers; ++k)
+        ASSERT_LE(st.layerTop(x, k - 1), st.layerTop(x, k)) << "column " << x << " layer " << k;
+    }
+  }
+}
+
 TEST_F(Driver, FaultClippingShowsOnePassPerOlderLayer) {
   st.curPhase = 7;
   f.Tectonic.setVisible(true);
