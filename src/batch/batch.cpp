@@ -283,11 +283,16 @@ struct BatchSession::Impl {
     return fail(lineNo, "unknown action '" + action + "'");
   }
 
-  enum class Until { Itself, Burst, Phase };
+  enum class Until { Itself, Burst, Phase, Cycle };
 
-  // "erupt", "erupt until burst N" or "erupt until phase N".
+  // "erupt", "erupt until burst N", "erupt until phase N" or "erupt until cycle N".
   bool erupt(const std::vector<std::string>& w, int lineNo) {
     if (w.size() == 1) return eruptUntil(Until::Itself, 0, lineNo);
+    if (w.size() == 4 && w[1] == "until" && w[2] == "cycle") {
+      const auto n = wholeNumber(w[3], kMaxUntil);
+      if (!n) return fail(lineNo, wholeNumberWanted("'until cycle'", kMaxUntil, w[3]));
+      return eruptUntil(Until::Cycle, static_cast<long long>(*n), lineNo);
+    }
     if (w.size() != 4 || w[1] != "until" || (w[2] != "burst" && w[2] != "phase"))
       return fail(lineNo, "use 'erupt', 'erupt until burst N' or 'erupt until phase N'");
     const auto n = wholeNumber(w[3], kMaxUntil);
@@ -296,30 +301,34 @@ struct BatchSession::Impl {
                       lineNo);
   }
 
-  // Every click on Erupt: clicks it and runs the driver; "until burst N" and "until phase N"
-  // click Halt, as a person would, at the first yield where the run has begun its N-th burst or
-  // reached layer N. A kind that runs until Halt is refused without a goal.
+  // Every click on Erupt: clicks it and runs the driver; "until burst N", "until phase N" and
+  // "until cycle N" click Halt, as a person would, at the first yield where the run has begun its
+  // N-th burst, reached layer N or begun its N-th erosion cycle. A kind that runs until Halt is
+  // refused without a goal.
   bool eruptUntil(Until until, long long target, int lineNo) {
     Form& f = core->form;
     if (!f.cmdErupt.reachable()) {
       out << "disabled: cmdErupt\n";
       return true;
     }
-    const bool endsByItself = f.mnuTec.checked() || f.mnuCol.checked();
+    // A fault and a collapse end by themselves; erosion, like an eruption, runs until Halt.
+    const bool endsByItself = (f.mnuTec.checked() && !f.opErode.checked()) || f.mnuCol.checked();
     if (until == Until::Itself && !endsByItself)
       return fail(lineNo,
-                  "this eruption runs until Halt: say 'erupt until burst N' or "
-                  "'erupt until phase N'");
+                  "this eruption runs until Halt: say 'erupt until burst N', "
+                  "'erupt until phase N' or 'erupt until cycle N'");
     const long long firstBurst = core->burstsBegun;
+    const long long firstCycle = core->cyclesBegun;
     bool halted = false;
     long long yields = 0;
     bool runaway = false;
     pump.onYield = [&] {
       if (halted) return;
       if (++yields > kYieldLimit) runaway = true;
-      const bool reached = until == Until::Burst
-                               ? core->burstsBegun - firstBurst >= target
-                               : until == Until::Phase && core->st.curPhase >= target;
+      bool reached = false;
+      if (until == Until::Burst) reached = core->burstsBegun - firstBurst >= target;
+      if (until == Until::Phase) reached = core->st.curPhase >= target;
+      if (until == Until::Cycle) reached = core->cyclesBegun - firstCycle >= target;
       if ((reached || runaway) && f.cmdHalt.reachable()) {
         halted = true;
         f.cmdHalt.click();
@@ -331,7 +340,7 @@ struct BatchSession::Impl {
     return true;
   }
 
-  // The largest N of "until burst N" and "until phase N".
+  // The largest N of "until burst N", "until phase N" and "until cycle N".
   static constexpr uint64_t kMaxUntil = 1'000'000'000;
   // A run that a script cannot end is stopped after this many yields.
   static constexpr long long kYieldLimit = 200'000'000;

@@ -57,6 +57,8 @@ struct Core {
   // Bursts begun since the program started, by every kind: lets a script halt after the N-th
   // burst of a run, whatever burstNo still holds from an earlier eruption.
   long long burstsBegun = 0;
+  // Erosion cycles begun since the program started: lets a script halt in the N-th cycle of a run.
+  long long cyclesBegun = 0;
 
   // Process pending window events once.
   void yield() { sv.pump->processEvents(); }

@@ -232,6 +232,43 @@ TEST(BatchErupt, EveryClickOnEruptKeepsTheRulesOfErupt) {
             "cmdErupt.enabled=1\n");
 }
 
+// Erosion runs until Halt: "until cycle N" halts in its N-th cycle, which still finishes.
+TEST(BatchErupt, ErosionHaltsInTheCycleTheScriptNames) {
+  const std::string dir = ::testing::TempDir();
+  auto erode = [&](const std::string& press, const std::string& file) {
+    return run(
+        "seed 3\nchoose mnuLava\nclick Command1\nerupt until burst 8\nerupt until burst 6\n"
+        "choose mnuTec\ncheck opErode\nclick Command2\n" +
+        press + "\nprint curPhase layerColor[3] StatusBar2.1\nsave " + dir + file + "\n");
+  };
+  const Outcome refused = erode("erupt", "refused.TOP");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("line 9: this eruption runs until Halt: say 'erupt until burst N', "
+                             "'erupt until phase N' or 'erupt until cycle N'"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_EQ(erode("erupt until cycle x", "x.TOP").status, 2);
+
+  auto slurp = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const char* files[] = {"c0.TOP", "c1.TOP", "c2.TOP", "again.TOP"};
+  const char* presses[] = {"erupt until cycle 0", "erupt until cycle 1", "erupt until cycle 2",
+                           "erupt until cycle 2"};
+  for (int i = 0; i < 4; ++i) {
+    const Outcome r = erode(presses[i], files[i]);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "curPhase=3\nlayerColor[3]=14\n"
+              "StatusBar2.1=Select Parameters or Continue with Erosion\n");
+  }
+  // Halted at once, one cycle ran; the second cycle changes the ground; a run repeats itself.
+  EXPECT_TRUE(slurp(dir + "c0.TOP") == slurp(dir + "c1.TOP"));
+  EXPECT_TRUE(slurp(dir + "c1.TOP") != slurp(dir + "c2.TOP"));
+  EXPECT_TRUE(slurp(dir + "c2.TOP") == slurp(dir + "again.TOP"));
+}
+
 TEST(BatchFiles, OpenAndSaveAnswerTheDialogAndGoOnAfterFailures) {
   const std::string dir = ::testing::TempDir();
   const Outcome r =

@@ -6,6 +6,8 @@
 #include "control/phase.h"
 #include "eruptions/lava.h"
 #include "model/core.h"
+#include "tectonics/erosion.h"
+#include "tectonics/faulting.h"
 
 namespace tovan {
 namespace {
@@ -44,7 +46,6 @@ void setRunning(Form& f, bool running) {
 const char* missingProcess(const Form& f) {
   if (f.mnuAuto.checked()) return "The automatic eruption cycle";
   if (f.mnuCol.checked()) return "Sector collapse";
-  if (f.mnuTec.checked()) return f.opFault.checked() ? "Faulting" : "Erosion";
   for (const EruptionItem& e : kEruptions)
     if ((f.*(e.item)).checked() && !e.run) return e.name;
   return nullptr;
@@ -66,6 +67,20 @@ void manualTurn(Core& core, std::string& label) {
   assert(core.st.stepBusy == 0);
 }
 
+// A tectonic turn: one fault or one erosion run, and the run ends without a Halt.
+void tectonicTurn(Core& core, std::string& label) {
+  Form& f = core.form;
+  if (f.opFault.checked()) {
+    label = "Faulting";
+    faultLayers(core);
+  }
+  if (f.opErode.checked()) {
+    label = "Erosion";
+    erodeSurface(core);
+  }
+  assert(core.st.stepBusy == 0);
+}
+
 }  // namespace
 
 void eruptClicked(Core& core) {
@@ -84,6 +99,10 @@ void eruptClicked(Core& core) {
 
   std::string label;
   do {
+    if (f.mnuTec.checked()) {
+      tectonicTurn(core, label);
+      break;
+    }
     manualTurn(core, label);
   } while (st.haltFlag == 0 && st.curPhase <= kMaxLayers);
 

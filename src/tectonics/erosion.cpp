@@ -1,0 +1,201 @@
+#include "tectonics/erosion.h"
+
+#include <algorithm>
+#include <string>
+
+#include "control/phase.h"
+#include "eruptions/caldera.h"
+#include "model/core.h"
+#include "model/section.h"
+#include "model/sound_player.h"
+#include "platform/numbers.h"
+
+namespace tovan {
+namespace {
+
+// What a sample of the ground gives the diffusion: how high (or, in a hollow, how low) the rock
+// stands against the highest ground, and how erodible it is.
+struct Sample {
+  float ratio = 0;
+  float erod = 0;
+};
+
+// The working values of one run; every number starts at 0. A sample that finds no layer keeps
+// the values of the one before, and the three sampled points keep theirs where a clamped stencil
+// misses them, so all of them live as long as the run.
+struct Run {
+  int cycle = 0;
+  int cycles = 0;
+  int reach = 1;
+  int dir = 1;
+  float top = 0;
+  Sample last;
+  Sample left, centre, right;
+  bool automatic = false;
+};
+
+float& ground(SimState& st, int x) {
+  return st.surface[static_cast<size_t>(x)];
+}
+
+// The layer just below the one being eroded; the basement when there is none.
+int layerBelow(const SimState& st) {
+  return std::max(st.curPhase - 1, 0);
+}
+
+// The topmost layer above layer 1 that is present at the column, or 0 when none is.
+int topmostLayer(const SimState& st, int x) {
+  for (int k = st.curPhase; k >= 2; --k)
+    if (st.layerTop(x, k) > st.layerTop(x, k - 1)) return k;
+  return 0;
+}
+
+void takeSample(const SimState& st, Run& run, int x, float curvature) {
+  const int k = topmostLayer(st, x);
+  if (k == 0) return;
+  run.last.erod = erodibility(st.layerColor[static_cast<size_t>(k)]);
+  // With no ground above the datum there is no relief to measure against: the rock counts as
+  // low, so crests below the datum stay and hollows fill.
+  float ratio = run.top > 0 ? st.layerTop(x, k) / run.top : 0.0f;
+  if (curvature > 0) ratio = 1.0f - ratio;
+  run.last.ratio = ratio;
+}
+
+void treatColumn(Core& core, Run& run, int c) {
+  SimState& st = core.st;
+  const int n = st.curPhase;
+  const int cl = std::max(1, c - run.reach);
+  const int cr = std::min(kColumns, c + run.reach);
+  const float curvature = ground(st, cl) - 2.0f * ground(st, c) + ground(st, cr);
+  for (int x = cl; x <= cr; x += run.reach) {
+    takeSample(st, run, x, curvature);
+    if (x == cl) run.left = run.last;
+    if (x == c) run.centre = run.last;
+    if (x == cr) run.right = run.last;
+  }
+  const float kL = (run.left.ratio * run.left.erod + run.centre.ratio * run.centre.erod) / 2.0f;
+  const float kR = (run.centre.ratio * run.centre.erod + run.right.ratio * run.right.erod) / 2.0f;
+  // Written as the pulls of the two neighbours, so that level ground changes by exactly nothing.
+  float delta = kL * (ground(st, cl) - ground(st, c)) + kR * (ground(st, cr) - ground(st, c));
+  if (run.centre.erod == 0) delta = 0;
+
+  float& s = ground(st, c);
+  s += delta;
+  st.layerTop(c, n) = s;
+  for (int k = 1; k <= n; ++k) st.layerTop(c, k) = std::min(st.layerTop(c, k), s);
+
+  Plot& plot = *core.sv.plot;
+  const float x = static_cast<float>(c);
+  const float below = st.layerTop(c, layerBelow(st));
+  if (delta < 0)
+    plot.line(x, kDatumY - s, x, 1, colour::kBlack);
+  else if (delta > 0 && s > below + 1)
+    plot.line(x, kDatumY - below, x, kDatumY - s, st.layerColor[static_cast<size_t>(n)]);
+  core.yield();
+}
+
+std::string cycleStatus(const Core& core, const Run& run) {
+  const std::string phase = formatFixed(core.st.curPhase, 0) + "  (Dormant)   Cycle: ";
+  const std::string cycle = formatFixed(run.cycle, 0);
+  if (run.automatic) return "Auto Phase: " + phase + cycle + " of " + formatFixed(run.cycles, 0);
+  return "Phase: " + phase + cycle;
+}
+
+// One cycle; false when the run is over.
+bool runCycle(Core& core, Run& run) {
+  SimState& st = core.st;
+  ++run.cycle;
+  ++core.cyclesBegun;
+  core.form.activityPanel.setText(cycleStatus(core, run));
+
+  // The sweep covers the ground above the datum and the vent, widened by the reach. A vent from
+  // outside the section starts from its nearest column, so that every cycle treats at least one
+  // column and so yields to Halt.
+  const int vent = std::clamp<int>(st.ventX, 1, kColumns);
+  int lo = vent, hi = vent;
+  run.top = 0;
+  for (int i = 1; i <= kColumns; ++i) {
+    const float s = ground(st, i);
+    if (s > 0) {
+      lo = run.dir > 0 ? std::min(lo, i) : std::max(lo, i);
+      hi = run.dir > 0 ? std::max(hi, i) : std::min(hi, i);
+    }
+    run.top = std::max(run.top, s);
+  }
+  if (run.dir > 0) {
+    lo = std::max(1, lo - run.reach);
+    hi = std::min(kColumns, hi + run.reach);
+  } else {
+    lo = std::min(kColumns, lo + run.reach);
+    hi = std::max(1, hi - run.reach);
+  }
+  for (int c = lo; run.dir > 0 ? c <= hi : c >= hi; c += run.dir) treatColumn(core, run, c);
+
+  run.dir = -run.dir;
+  if (++run.reach >= 15) run.reach = 5;
+  if (run.automatic) {
+    if (run.cycle > run.cycles - 2) run.reach = 1;
+    if (run.cycle >= run.cycles) return false;
+  }
+  return st.haltFlag == 0;
+}
+
+// Single-column spikes and pits of the left half are levelled with their left neighbour; a
+// lowered column is cut through every layer, as the sweeps cut it.
+void despikeLeftHalf(SimState& st) {
+  for (int c = 1; c <= 638; ++c) {
+    float& middle = ground(st, c + 1);
+    const float left = ground(st, c), right = ground(st, c + 2);
+    if (middle < left && middle < right) middle = left;
+    if (middle > left && middle > right) {
+      middle = left;
+      for (int k = 1; k <= st.curPhase; ++k)
+        st.layerTop(c + 1, k) = std::min(st.layerTop(c + 1, k), middle);
+    }
+  }
+}
+
+}  // namespace
+
+float erodibility(int16_t layerColour) {
+  switch (layerColour) {
+    case colour::kLightRed:
+    case colour::kLightMagenta:
+      return 0.5f;
+    case colour::kRed:
+    case colour::kBrown:
+      return 0.05f;
+    case colour::kMagenta:
+      return 0.0f;
+    default:
+      return 1.0f;
+  }
+}
+
+void erodeSurface(Core& core) {
+  SimState& st = core.st;
+  Form& f = core.form;
+  f.opErode.setChecked(true);
+  f.panFault.setVisible(false);
+  openLayer(core);
+
+  Run run;
+  run.automatic = f.mnuAuto.checked();
+  run.cycles = toInt16(core.rng.next() * st.curPhase);
+  if (run.cycles > 30) run.cycles = 30;
+  if (run.cycles < 5) run.cycles = 3;
+  st.layerColor[static_cast<size_t>(st.curPhase)] = colour::kYellow;
+  core.sv.plot->setPenWidth(1);
+  st.wavPath = soundFile(core, "erode.wav");
+  if (f.mnuSound.checked()) loopSound(core);  // the final redraw stops it
+
+  while (runCycle(core, run)) {
+  }
+
+  despikeLeftHalf(st);
+  relaxSlopes(core);
+  endPhase(core);
+  redrawSection(core);
+}
+
+}  // namespace tovan

@@ -1,0 +1,23 @@
+// Erosion: the ground relaxes by a diffusion weighted by how erodible the rock at the surface is
+// and by how high (on crests) or how low (in hollows) a column stands. What is removed is cut out
+// of every layer it passes; what is added is a new sediment layer in yellow.
+#pragma once
+
+#include <cstdint>
+
+namespace tovan {
+
+struct Core;
+
+// One erosion run on a new sediment layer (on the top layer, recoloured, when no layer can open):
+// cycles that sweep the ground alternately left to right and right to left with a reach of 1, 2,
+// ... 14 columns and then 5 to 14 again, until Halt (seen after the cycle in progress) or, in
+// automatic mode, the drawn number of cycles, the last with reach 1. Then the left half is
+// despiked, the sediments settle and the section is redrawn. One yield per column treated.
+void erodeSurface(Core& core);
+
+// How readily the rock of a layer of this colour wears away: 1 for tephra, flow deposits,
+// avalanche debris and sediments, 0.5 for basaltic lava, 0.05 for dome lava, 0 for diatreme fill.
+float erodibility(int16_t layerColour);
+
+}  // namespace tovan

@@ -1,0 +1,155 @@
+#include "tectonics/faulting.h"
+
+#include <algorithm>
+#include <string>
+
+#include "control/parameters.h"
+#include "control/phase.h"
+#include "model/core.h"
+#include "model/section.h"
+#include "model/sound_player.h"
+#include "platform/numbers.h"
+
+namespace tovan {
+namespace {
+
+// A fault as it is applied: the block of the layer being lowered, the throw in units and the dip
+// in columns per unit of throw (positive: the right side is down, negative: the left side).
+struct Fault {
+  int first = 1;
+  int last = kColumns;
+  int throwUnits = 0;
+  int dip = 0;
+};
+
+int column(long long x) {
+  return static_cast<int>(std::clamp<long long>(x, 1, kColumns));
+}
+
+// The trace of a fault lies between 0.8 km and 12 km from the left edge, whatever was asked for.
+float traceColumn(float p) {
+  return std::clamp(p, 40.0f, 600.0f);
+}
+
+Fault faultFromPanel(Core& core) {
+  Form& f = core.form;
+  Fault fault;
+  const float p = traceColumn(fieldValue(f.txtTloc) * 50.0f);
+  fault.throwUnits = toInt16(fieldValue(f.txtMag));
+  fault.dip = toInt16(fieldValue(f.txtDip));
+  const int trace = toInt16(p);
+  // With a dip the sign alone chooses the side; a vertical fault asks the Down Side box.
+  const bool leftDown = fault.dip < 0 || (fault.dip == 0 && f.Down.text() == "Left");
+  fault.first = leftDown ? 1 : trace;
+  fault.last = leftDown ? trace : kColumns;
+  f.activityPanel.setText("Phase: " + formatFixed(core.st.curPhase, 0) + "  (Dormant)   Cycle: ");
+  return fault;
+}
+
+// A fault within 3 km of the vent; older sections get larger throws. The side away from the
+// highest ground near the fault drops; a fault on that summit itself drops a graben 200 columns
+// wide.
+Fault inventFault(Core& core) {
+  Form& f = core.form;
+  const SimState& st = core.st;
+  const float s = core.rng.next() < 0.5f ? -1.0f : 1.0f;
+  const float p = traceColumn(st.ventX + s * core.rng.next() * 150.0f);
+  f.txtTloc.setText(formatFixed(p / 50.0f, 1));
+  Fault fault;
+  fault.throwUnits = toInt16(1.0f + core.rng.next() * st.curPhase / 10.0f);
+  f.txtMag.setText(formatFixed(fault.throwUnits, 0));
+  fault.dip = toInt16(s * 5.0f * core.rng.next());
+  if (fault.dip == 0) {
+    f.Down.setText(s < 0 ? "Left" : "Right");
+    f.Down.setVisible(true);
+  } else {
+    f.Down.setVisible(false);
+  }
+  f.txtDip.setText(formatFixed(fault.dip, 0));
+
+  fault.first = std::max(1, static_cast<int>(toInt16(p - 100.0f)));
+  fault.last = std::min(kColumns, static_cast<int>(toInt16(p + 100.0f)));
+  int peak = st.ventX;
+  float height = 0;
+  for (int i = fault.first; i <= fault.last; ++i) {
+    if (st.surface[static_cast<size_t>(i)] > height) {
+      height = st.surface[static_cast<size_t>(i)];
+      peak = i;
+    }
+  }
+  if (static_cast<float>(peak) < p) {
+    fault.first = toInt16(p);
+    fault.last = kColumns;
+  } else if (static_cast<float>(peak) > p) {
+    fault.first = 1;
+    fault.last = toInt16(p);
+    fault.dip = -fault.dip;
+  }
+  f.activityPanel.setText("Auto Phase: " + formatFixed(st.curPhase, 0) + "  (Dormant)   Cycle: ");
+  return fault;
+}
+
+// Each unit of throw lowers a block `dip` columns narrower on the fault side, which draws the
+// fault plane as a ramp; where a layer is thinner than the throw, the edge carried to the layer
+// below moves on only by the layer's thickness times the dip. A negative throw lowers once.
+void lowerLayers(SimState& st, Fault fault) {
+  const int g = fault.throwUnits;
+  const int v = fault.dip;
+  if (g == 0) return;
+  for (int k = st.curPhase; k >= 1; --k) {
+    const int shortfallFirst =
+        toInt16(g - (st.layerTop(fault.first, k) - st.layerTop(fault.first, k - 1)));
+    const int shortfallLast =
+        toInt16(g - (st.layerTop(fault.last, k) - st.layerTop(fault.last, k - 1)));
+    const int units = g > 0 ? g : 1;
+    for (int unit = 0; unit < units; ++unit) {
+      for (int j = fault.first; j <= fault.last; ++j) {
+        float& top = st.layerTop(j, k);
+        if (top > 0) top -= 1;
+      }
+      if (v > 0) fault.first = column(static_cast<long long>(fault.first) + v);
+      if (v < 0) fault.last = column(static_cast<long long>(fault.last) + v);
+    }
+    if (v > 0 && shortfallFirst > 0)
+      fault.first = column(fault.first - static_cast<long long>(shortfallFirst) * v);
+    if (v < 0 && shortfallLast > 0)
+      fault.last = column(fault.last - static_cast<long long>(shortfallLast) * v);
+  }
+}
+
+void oneFault(Core& core) {
+  SimState& st = core.st;
+  Form& f = core.form;
+  f.opFault.setChecked(true);
+  f.panFault.setVisible(true);
+  st.wavPath = soundFile(core, "fault.wav");
+  if (f.mnuSound.checked()) loopSound(core);
+
+  const Fault fault = f.mnuAuto.checked() ? inventFault(core) : faultFromPanel(core);
+  lowerLayers(st, fault);
+  for (int x = 1; x <= kColumns; ++x)
+    st.surface[static_cast<size_t>(x)] = st.layerTop(x, st.curPhase);
+  if (fault.throwUnits > 0) {
+    endPhase(core);
+    redrawSection(core);
+  }
+}
+
+}  // namespace
+
+void faultLayers(Core& core) {
+  SimState& st = core.st;
+  bool again = false;
+  do {
+    oneFault(core);
+    // Before any layer is added after an automatic start, faults come in swarms.
+    again = false;
+    if (core.form.mnuAuto.checked()) {
+      const float r = core.rng.next();
+      again = st.curPhase == st.autoStartPhase ? r > 0.4f : r > 0.8f;
+    }
+  } while (again);
+  if (core.form.mnuSound.checked()) stopSound(core);
+}
+
+}  // namespace tovan

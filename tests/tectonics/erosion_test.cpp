@@ -1,0 +1,314 @@
+#include "tectonics/erosion.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fakes/fakes.h"
+
+namespace tovan {
+namespace {
+
+// The drawing, with the erosion cycle each live line was drawn in, and whether the persistent
+// picture (the final redraw) is being painted.
+struct WatchingPlot : test::RecordingPlot {
+  const long long* cycle = nullptr;
+  bool persistent = false;
+  struct Stroke {
+    long long cycle;
+    float x, from, to;
+    int colour;
+  };
+  std::vector<Stroke> strokes;
+  void setPersistent(bool on) override {
+    persistent = on;
+    RecordingPlot::setPersistent(on);
+  }
+  void line(float x1, float y1, float x2, float y2, int c) override {
+    if (!persistent) strokes.push_back({cycle ? *cycle : 0, x1, y1, y2, c});
+    (void)x2;
+  }
+};
+
+struct Erosion : ::testing::Test {
+  WatchingPlot plot;
+  test::TestRig rig{&plot};
+  Form& f = rig.form();
+  SimState& st = rig.st();
+
+  void SetUp() override {
+    rig.start();
+    plot.cycle = &rig.c().cyclesBegun;
+    f.Tectonic.setVisible(true);  // erosion runs with the tectonic panel showing
+  }
+  // Layers 1..n with tops given by column, nothing above them; the ground is the top layer.
+  void build(int layers, const std::function<float(int x, int k)>& top, int16_t colour = 2) {
+    st.layerTop.clear();
+    st.curPhase = static_cast<int16_t>(layers);
+    for (int k = 1; k <= layers; ++k) {
+      st.layerColor[static_cast<size_t>(k)] = colour;
+      for (int x = 1; x <= kColumns; ++x) st.layerTop(x, k) = top(x, k);
+    }
+    for (int x = 1; x <= kColumns; ++x)
+      st.surface[static_cast<size_t>(x)] = st.layerTop(x, st.curPhase);
+  }
+  // Runs one erosion, halting at the first yield of cycle `haltIn` (0: never halted). Returns
+  // the columns treated in each cycle: the yields of its sweep, the final redraw's left out.
+  std::vector<int> erode(int haltIn) {
+    std::vector<int> treated;
+    const long long first = rig.c().cyclesBegun;
+    rig.pump.onYield = [&] {
+      const long long cycle = rig.c().cyclesBegun - first;
+      if (plot.persistent || f.activityPanel.text().find("Cycle: ") == std::string::npos) return;
+      if (treated.size() < static_cast<size_t>(cycle)) treated.resize(static_cast<size_t>(cycle));
+      ++treated.back();
+      if (haltIn > 0 && cycle >= haltIn) st.haltFlag = 1;
+    };
+    plot.strokes.clear();
+    erodeSurface(rig.c());
+    rig.pump.onYield = nullptr;
+    st.haltFlag = 0;
+    return treated;
+  }
+  float ground(int x) const { return st.surface[static_cast<size_t>(x)]; }
+};
+
+// The reach of cycle i of a manual run: 1, 2, ... 14, then 5 to 14 over and over.
+int manualReach(int cycle) {
+  return cycle <= 14 ? cycle : 5 + (cycle - 15) % 10;
+}
+
+TEST_F(Erosion, TheReachWidensAndTheSweepsAlternate) {
+  // Nothing above the datum: each cycle treats the vent and `reach` columns on either side.
+  build(2, [](int, int) { return 0.0f; });
+  st.ventX = 640;
+  const std::vector<int> treated = erode(26);
+  ASSERT_EQ(treated.size(), 26u);
+  for (int i = 1; i <= 26; ++i)
+    EXPECT_EQ(treated[static_cast<size_t>(i - 1)], 2 * manualReach(i) + 1) << i;
+
+  // A cone away from the vent: the first sweep runs from the vent to the far foot, one column
+  // beyond each, left to right; the second the other way.
+  build(2,
+        [](int x, int k) { return k == 1 ? 0.0f : std::max(0.0f, 50.0f - std::abs(x - 650.0f)); });
+  st.ventX = 200;
+  const std::vector<int> cone = erode(2);
+  ASSERT_EQ(cone.size(), 2u);
+  EXPECT_EQ(cone[0], 700 - 199 + 1);
+  std::vector<float> xs[3];
+  for (const auto& s : plot.strokes) xs[s.cycle - plot.strokes.front().cycle + 1].push_back(s.x);
+  ASSERT_GT(xs[1].size(), 10u);
+  ASSERT_GT(xs[2].size(), 10u);
+  EXPECT_TRUE(std::is_sorted(xs[1].begin(), xs[1].end()));
+  EXPECT_TRUE(std::is_sorted(xs[2].rbegin(), xs[2].rend()));
+}
+
+// An automatic run lasts round(r x curPhase) cycles, at most 30, and 3 when that is below 5; its
+// last cycle runs with reach 1.
+TEST_F(Erosion, AnAutomaticRunLastsItsDrawnCycles) {
+  f.mnuAuto.setChecked(true);
+  std::vector<std::string> texts;
+  f.observer = [&](Control& c) {
+    if (&c == &f.activityPanel) texts.push_back(c.text());
+  };
+  build(3, [](int, int) { return 0.0f; });
+  st.ventX = 640;
+  EXPECT_EQ(erode(0), (std::vector<int>{3, 5, 3}));  // layer 4 opened: round(4 r) is below 5
+  f.observer = nullptr;
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"Auto Phase: 4  (Dormant)   Cycle: 1 of 3",
+                                      "Auto Phase: 4  (Dormant)   Cycle: 2 of 3",
+                                      "Auto Phase: 4  (Dormant)   Cycle: 3 of 3", "Dormant    "}));
+
+  struct Case {
+    int layers;
+    std::set<size_t> allowed;
+  } cases[] = {{7, {3, 5, 6, 7, 8}}, {89, {3,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                                           18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}}};
+  for (const Case& c : cases) {
+    std::set<size_t> seen;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+      SCOPED_TRACE(testing::Message() << c.layers << " " << seed);
+      rig.c().rng.seed(seed);
+      build(c.layers, [](int, int) { return 0.0f; });
+      const std::vector<int> treated = erode(0);
+      ASSERT_TRUE(c.allowed.count(treated.size())) << treated.size();
+      seen.insert(treated.size());
+      for (size_t i = 0; i + 1 < treated.size(); ++i)
+        EXPECT_EQ(treated[i], 2 * manualReach(static_cast<int>(i) + 1) + 1) << i;
+      EXPECT_EQ(treated.back(), 3);
+    }
+    EXPECT_GT(seen.size(), 2u);
+    if (c.layers == 89) {
+      EXPECT_TRUE(seen.count(30));
+    }
+  }
+  // Halt ends it after the cycle in progress.
+  rig.c().rng.seed(1);
+  build(89, [](int, int) { return 0.0f; });
+  EXPECT_EQ(erode(2).size(), 2u);
+}
+
+// A one-column spike 8 units high on level ground: in the first cycle its left neighbour keeps
+// nothing to sample (no change), and the spike itself takes kL = e / 2 and kR = e from the rock
+// of its cap, so it drops by 12 e.
+TEST_F(Erosion, TheCapRockSetsHowFastACrestWears) {
+  struct Case {
+    int16_t colour;
+    float erodibility;
+  } cases[] = {{2, 1},     {7, 1},     {11, 1},    {14, 1},    {15, 1},
+               {12, 0.5f}, {13, 0.5f}, {4, 0.05f}, {6, 0.05f}, {5, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.colour);
+    build(
+        2, [](int x, int k) { return k == 2 && x == 700 ? 8.0f : 0.0f; }, c.colour);
+    st.ventX = 700;
+    erode(1);
+    EXPECT_NEAR(ground(700), 8 - 12 * c.erodibility, 1e-5) << c.colour;
+    EXPECT_FLOAT_EQ(erodibility(c.colour), c.erodibility);
+  }
+}
+
+// Diatreme fill is never worn down, whatever goes on around it.
+TEST_F(Erosion, ADiatremeCapStands) {
+  auto cone = [](int x) { return 5 + std::max(0.0f, 100.0f - std::abs(x - 905.0f)); };
+  build(3, [&](int x, int k) {
+    if (k == 1) return 5.0f;
+    if (k == 2) return cone(x);
+    return cone(x) + (x >= 900 && x <= 910 ? 10.0f : 0.0f);
+  });
+  st.layerColor[3] = colour::kMagenta;
+  st.ventX = 905;
+  const std::vector<float> before(st.surface.begin(), st.surface.end());
+  erode(25);
+  for (int x = 900; x <= 910; ++x) EXPECT_EQ(ground(x), before[static_cast<size_t>(x)]) << x;
+  EXPECT_LT(ground(880), before[880]);
+}
+
+TEST_F(Erosion, CrestsWearDownAndHollowsFillWithYellowSediment) {
+  // Two tephra cones with a valley between them, on a lava plain.
+  auto cones = [](int x) {
+    return 5 +
+           std::max({0.0f, 60.0f - std::abs(x - 800.0f) / 2, 60.0f - std::abs(x - 1000.0f) / 2});
+  };
+  build(2, [&](int x, int k) { return k == 1 ? 5.0f : cones(x); });
+  st.layerColor[1] = colour::kLightRed;
+  st.ventX = 900;
+  const std::vector<float> before(st.surface.begin(), st.surface.end());
+  erode(25);
+  EXPECT_EQ(st.curPhase, 3);
+  EXPECT_EQ(st.layerColor[3], colour::kYellow);
+  EXPECT_LT(ground(800), before[800] - 1);
+  EXPECT_GT(ground(900), before[900] + 1);
+  EXPECT_GT(st.layerTop(900, 3), st.layerTop(900, 2));  // the sediment fills the valley
+  for (int x = 1; x <= kColumns; ++x) {
+    ASSERT_TRUE(std::isfinite(ground(x))) << x;
+    ASSERT_EQ(ground(x), st.layerTop(x, 3)) << x;
+  }
+  // Live drawing: worn columns are blacked out up to the top of the picture; fill is drawn in
+  // the sediment colour, and only where it is more than one unit thick.
+  bool black = false, yellow = false;
+  for (const auto& s : plot.strokes) {
+    if (s.colour == colour::kBlack) {
+      black = true;
+      EXPECT_EQ(s.to, 1);
+    } else {
+      yellow = true;
+      EXPECT_EQ(s.colour, colour::kYellow);
+      EXPECT_GT(s.from - s.to, 1) << s.x;
+    }
+  }
+  EXPECT_TRUE(black && yellow);
+}
+
+// The section's only deposit is layer 1, which is never sampled: nothing to diffuse.
+TEST_F(Erosion, ASingleDepositLayerIsLeftAsItIs) {
+  build(1, [](int x, int) { return std::max(0.0f, 80.0f - std::abs(x - 900.0f)); });
+  st.ventX = 900;
+  const std::vector<float> before(st.surface.begin(), st.surface.end());
+  erode(10);
+  EXPECT_TRUE(plot.strokes.empty());
+  for (int x = 1; x <= kColumns; ++x) ASSERT_EQ(ground(x), before[static_cast<size_t>(x)]) << x;
+  EXPECT_EQ(st.layerTop(900, 2), st.layerTop(900, 1));
+}
+
+// At the end, single-column spikes and pits are levelled in the left half of the section only;
+// a levelled spike is cut through the layers below it.
+TEST_F(Erosion, OnlyTheLeftHalfIsDespiked) {
+  build(2, [](int x, int k) {
+    if (k == 1) return -10.0f;
+    if (x == 300 || x == 1000) return -3.0f;
+    if (x == 310 || x == 1010) return -7.0f;
+    return std::max(-5.0f, 40.0f - std::abs(x - 850.0f));  // the ground above the datum
+  });
+  st.ventX = 850;
+  erode(1);  // the one sweep stays near the cone
+  EXPECT_EQ(ground(300), -5);
+  EXPECT_EQ(ground(310), -5);
+  EXPECT_EQ(ground(1000), -3);
+  EXPECT_EQ(ground(1010), -7);
+  for (int k = 1; k <= 3; ++k) EXPECT_LE(st.layerTop(300, k), -5) << k;
+}
+
+// With 100 layers no layer opens: the top layer takes the sediments and turns yellow, and the
+// menus go to the static state.
+TEST_F(Erosion, AFullSectionErodesItsTopLayer) {
+  build(100, [](int x, int k) {
+    return k < 100 ? k * 0.1f : 10 + std::max(0.0f, 30.0f - std::abs(x - 700.0f));
+  });
+  st.ventX = 700;
+  erode(1);
+  EXPECT_EQ(st.curPhase, 100);
+  EXPECT_EQ(st.layerColor[100], colour::kYellow);
+  EXPECT_TRUE(f.mnuStatic.checked());
+  EXPECT_FALSE(f.mnuTec.enabled());
+}
+
+TEST_F(Erosion, AManualRunShowsItsCyclesAndEndsAfterTheHaltedOne) {
+  f.mnuSound.setChecked(true);
+  build(2,
+        [](int x, int k) { return k == 1 ? 0.0f : std::max(0.0f, 20.0f - std::abs(x - 640.0f)); });
+  st.ventX = 640;
+  std::vector<std::string> texts;
+  f.observer = [&](Control& c) {
+    if (&c == &f.activityPanel) texts.push_back(c.text());
+  };
+  EXPECT_EQ(erode(2).size(), 2u);
+  f.observer = nullptr;
+  EXPECT_EQ(texts, (std::vector<std::string>{"Phase: 3  (Dormant)   Cycle: 1",
+                                             "Phase: 3  (Dormant)   Cycle: 2", "Dormant    "}));
+  ASSERT_FALSE(rig.sound.played.empty());
+  EXPECT_EQ(rig.sound.played.back(), std::make_pair(std::string("/opt/tovan/erode.wav"), true));
+  EXPECT_TRUE(st.wavPath.empty());  // the final redraw stopped it
+  EXPECT_TRUE(f.opErode.checked());
+  EXPECT_FALSE(f.panFault.visible());
+}
+
+// No ground above the datum, or a vent outside the section (a file may hold any column): every
+// cycle still treats a column, so Halt is seen, and nothing becomes infinite or NaN.
+TEST_F(Erosion, LowGroundAndStrayVents) {
+  for (int16_t vent : {640, 32767, -32768}) {
+    SCOPED_TRACE(vent);
+    build(2, [](int x, int k) { return k == 1 ? -10.0f : (x % 7 == 0 ? -8.0f : -5.0f); });
+    st.ventX = vent;
+    const std::vector<int> treated = erode(3);
+    ASSERT_EQ(treated.size(), 3u);
+    for (int n : treated) EXPECT_GT(n, 0);
+    for (int x = 1; x <= kColumns; ++x) {
+      ASSERT_TRUE(std::isfinite(ground(x))) << x;
+      for (int k = 0; k <= 3; ++k) ASSERT_TRUE(std::isfinite(st.layerTop(x, k))) << x;
+    }
+  }
+  // With ground above the datum, a vent beyond the right edge sweeps to the edge.
+  build(2,
+        [](int x, int k) { return k == 1 ? 0.0f : std::max(0.0f, 20.0f - std::abs(x - 640.0f)); });
+  st.ventX = 32767;
+  EXPECT_EQ(erode(1), std::vector<int>{1280 - 620 + 1});
+}
+
+}  // namespace
+}  // namespace tovan
