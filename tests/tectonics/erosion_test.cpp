@@ -170,7 +170,27 @@ TEST_F(Erosion, TheCapRockSetsHowFastACrestWears) {
     erode(1);
     EXPECT_NEAR(ground(700), 8 - 12 * c.erodibility, 1e-5) << c.colour;
     EXPECT_FLOAT_EQ(erodibility(c.colour), c.erodibility);
+    for (int k = 1; k <= 3; ++k) EXPECT_LE(st.layerTop(700, k), ground(700)) << k;
   }
+}
+
+// A column on an even slope (curvature 0) counts as on a crest: its ratio is its height over the
+// highest ground. A two-column step 4 and 8 high: the lower column takes kL = 0.5 (from the ratio
+// its left neighbour carried over) and kR = 0.75, and rises by 1; as a hollow it would sink by 1.
+TEST_F(Erosion, AnEvenSlopeCountsAsACrest) {
+  build(2, [](int x, int k) { return k == 2 && (x == 700 || x == 701) ? (x - 699) * 4.0f : 0.0f; });
+  st.ventX = 700;
+  std::vector<float> afterEachColumn;
+  rig.pump.onYield = [&] {
+    afterEachColumn.push_back(ground(700));
+    st.haltFlag = 1;
+  };
+  erodeSurface(rig.c());
+  rig.pump.onYield = nullptr;
+  st.haltFlag = 0;
+  ASSERT_GE(afterEachColumn.size(), 2u);
+  EXPECT_FLOAT_EQ(afterEachColumn[0], 4);  // column 699 first: nothing to sample on its left
+  EXPECT_FLOAT_EQ(afterEachColumn[1], 5);
 }
 
 // Diatreme fill is never worn down, whatever goes on around it.
@@ -225,6 +245,22 @@ TEST_F(Erosion, CrestsWearDownAndHollowsFillWithYellowSediment) {
   EXPECT_TRUE(black && yellow);
 }
 
+// What the sweeps lay in a hollow settles at the end: no sediment stands more than one unit above
+// a neighbour.
+TEST_F(Erosion, TheSedimentsSettle) {
+  build(2, [](int x, int k) { return k == 1 ? 5.0f : (x == 700 ? 10.0f : 20.0f); });  // a pit
+  st.ventX = 700;
+  erode(1);
+  int holding = 0;
+  for (int x = 2; x < kColumns; ++x) {
+    if (ground(x) <= st.layerTop(x, 2)) continue;
+    ++holding;
+    EXPECT_LE(ground(x) - ground(x - 1), 1) << x;
+    EXPECT_LE(ground(x) - ground(x + 1), 1) << x;
+  }
+  EXPECT_GT(holding, 0);
+}
+
 // The section's only deposit is layer 1, which is never sampled: nothing to diffuse.
 TEST_F(Erosion, ASingleDepositLayerIsLeftAsItIs) {
   build(1, [](int x, int) { return std::max(0.0f, 80.0f - std::abs(x - 900.0f)); });
@@ -243,6 +279,7 @@ TEST_F(Erosion, OnlyTheLeftHalfIsDespiked) {
     if (k == 1) return -10.0f;
     if (x == 300 || x == 1000) return -3.0f;
     if (x == 310 || x == 1010) return -7.0f;
+    if (x == 311) return -4.5f;  // a pit is filled to its left neighbour's level
     return std::max(-5.0f, 40.0f - std::abs(x - 850.0f));  // the ground above the datum
   });
   st.ventX = 850;
@@ -293,11 +330,17 @@ TEST_F(Erosion, AManualRunShowsItsCyclesAndEndsAfterTheHaltedOne) {
 TEST_F(Erosion, LowGroundAndStrayVents) {
   for (int16_t vent : {640, 32767, -32768}) {
     SCOPED_TRACE(vent);
-    build(2, [](int x, int k) { return k == 1 ? -10.0f : (x % 7 == 0 ? -8.0f : -5.0f); });
+    build(2, [](int x, int k) {
+      if (k == 1) return -10.0f;
+      if (x == 640) return -3.0f;  // a crest below the datum
+      return x % 7 == 0 ? -8.0f : -5.0f;
+    });
     st.ventX = vent;
     const std::vector<int> treated = erode(3);
     ASSERT_EQ(treated.size(), 3u);
     for (int n : treated) EXPECT_GT(n, 0);
+    // With nothing above the datum there is no relief to wear: the crest stays.
+    EXPECT_EQ(ground(640), -3);
     for (int x = 1; x <= kColumns; ++x) {
       ASSERT_TRUE(std::isfinite(ground(x))) << x;
       for (int k = 0; k <= 3; ++k) ASSERT_TRUE(std::isfinite(st.layerTop(x, k))) << x;

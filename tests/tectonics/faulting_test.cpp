@@ -72,6 +72,7 @@ TEST_F(Faulting, ManualFaultsFromThePanel) {
       {"0.1", "2", "0", "Right", {{1, 39, 0}, {40, 1280, 2}}},  // 0.8 km at least
       {"-7", "2", "0", "Left", {{1, 40, 2}, {41, 1280, 0}}},
       {"km", "2", "0", "Right", {{39, 39, 0}, {40, 1280, 2}}},      // no number: 0
+      {"6", "2", "0", "left", {{1, 299, 0}, {300, 1280, 2}}},       // only "Left" is the left
       {"6", "2.5", "0.5", "Right", {{1, 299, 0}, {300, 1280, 2}}},  // both round half to even
   };
   for (const Case& c : cases) {
@@ -96,22 +97,27 @@ TEST_F(Faulting, ManualFaultsFromThePanel) {
 // Where a layer is thinner than the throw, the block edge carried to the layer below moves on
 // only by the layer's thickness times the dip.
 TEST_F(Faulting, AThinLayerCarriesTheEdgeOnlyByItsThickness) {
-  const float expectedOlder[] = {0, 0, 1, 2, 3, 4, 5, 5};  // columns 300 to 307
-  for (float thickness : {2.0f, 10.0f}) {
-    SCOPED_TRACE(thickness);
-    st.curPhase = 2;
-    for (int x = 1; x <= kColumns; ++x) {
-      st.layerTop(x, 1) = 10;
-      st.layerTop(x, 2) = 10 + thickness;
+  const float expectedOlder[] = {0, 0, 1, 2, 3, 4, 5, 5};  // from the trace outwards
+  for (const char* dip : {"1", "-1"}) {
+    for (float thickness : {2.0f, 10.0f}) {
+      SCOPED_TRACE(testing::Message() << dip << " " << thickness);
+      st.curPhase = 2;
+      for (int x = 1; x <= kColumns; ++x) {
+        st.layerTop(x, 1) = 10;
+        st.layerTop(x, 2) = 10 + thickness;
+      }
+      groundIsTopLayer();
+      manualFault("6", "5", dip);
+      // The young layer's edge moves 5 columns; back by 3 under the thin layer, so the older
+      // layer's block starts 2 columns out; under the thick one it starts 5 out.
+      const int shift = thickness < 5 ? 0 : 3;
+      const int out = dip[0] == '-' ? -1 : 1;
+      for (int i = 0; i < 8; ++i) {
+        const int x = 300 + out * (i + shift);
+        EXPECT_FLOAT_EQ(drop(x, 1), expectedOlder[i]) << x;
+      }
+      for (int x = 1; x <= kColumns; ++x) ASSERT_LE(st.layerTop(x, 1), st.layerTop(x, 2)) << x;
     }
-    groundIsTopLayer();
-    manualFault("6", "5", "1");
-    // The young layer's edge moves 5 columns; back by 3 under the thin layer, so the older
-    // layer's block starts 2 columns out; under the thick one it starts 5 out.
-    const int shift = thickness < 5 ? 0 : 3;
-    for (int i = 0; i < 8; ++i)
-      EXPECT_FLOAT_EQ(drop(300 + i + shift, 1), expectedOlder[i]) << 300 + i + shift;
-    for (int x = 1; x <= kColumns; ++x) ASSERT_LE(st.layerTop(x, 1), st.layerTop(x, 2)) << x;
   }
 }
 
@@ -233,6 +239,7 @@ struct AutoFault : Faulting {
 // Within 3 km of the vent; the side away from the highest ground near the fault drops. With no
 // ground above the datum near the fault, the vent stands for the summit.
 TEST_F(AutoFault, TheSideAwayFromTheSummitDrops) {
+  float farthest = 0;
   enum class Ground { ConeAtTheVent, NothingNearTheFault };
   for (Ground ground : {Ground::ConeAtTheVent, Ground::NothingNearTheFault}) {
     for (uint64_t seed = 1; seed <= 16; ++seed) {
@@ -253,6 +260,7 @@ TEST_F(AutoFault, TheSideAwayFromTheSummitDrops) {
       firstFault();
       const float p = std::stof(km) * 50;
       ASSERT_LE(std::abs(p - 320), 152.5f);
+      farthest = std::max(farthest, std::abs(p - 320));
       if (std::abs(p - 320) < 3) continue;  // which side the trace lies on is not shown
       const bool rightDown = p > 320;
       EXPECT_EQ(magnitude, 1);
@@ -271,6 +279,20 @@ TEST_F(AutoFault, TheSideAwayFromTheSummitDrops) {
       }
       EXPECT_LE(std::abs(dip), 5);
     }
+  }
+  EXPECT_GT(farthest, 120) << "faults reach out to 3 km from the vent";
+}
+
+// On level ground the first column of the fault's window is its summit: the right side drops.
+TEST_F(AutoFault, OnLevelGroundTheRightSideDrops) {
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    rig.c().rng.seed(seed);
+    stack(3, 10);
+    st.ventX = 320;
+    firstFault();
+    const float p = std::stof(km) * 50;
+    EXPECT_FLOAT_EQ(firstDrop(1280), 1) << seed;
+    EXPECT_FLOAT_EQ(firstDrop(static_cast<int>(p) - 3), 0) << seed;
   }
 }
 
