@@ -1,6 +1,7 @@
 #include "tectonics/erosion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "control/phase.h"
@@ -8,6 +9,7 @@
 #include "model/core.h"
 #include "model/section.h"
 #include "model/sound_player.h"
+#include "model/topo_format.h"
 #include "platform/numbers.h"
 
 namespace tovan {
@@ -79,8 +81,11 @@ void treatColumn(Core& core, Run& run, int c) {
   float delta = kL * (ground(st, cl) - ground(st, c)) + kR * (ground(st, cr) - ground(st, c));
   if (run.centre.erod == 0) delta = 0;
 
+  // A section read from a file may hold spikes the diffusion overshoots wildly: the ground stays
+  // within what a file can keep, so that older layers cut down to it can still be saved.
+  if (std::isnan(delta)) delta = 0;
   float& s = ground(st, c);
-  s += delta;
+  s = std::clamp(s + delta, -kMaxElevation, kMaxElevation);
   st.layerTop(c, n) = s;
   for (int k = 1; k <= n; ++k) st.layerTop(c, k) = std::min(st.layerTop(c, k), s);
 
@@ -178,6 +183,9 @@ void erodeSurface(Core& core) {
   f.opErode.setChecked(true);
   f.panFault.setVisible(false);
   openLayer(core);
+  // The sediment layer starts empty, its top on the ground; a top left at the datum would show
+  // as sediment wherever the ground lies below it.
+  for (int x = 1; x <= kColumns; ++x) st.layerTop(x, st.curPhase) = ground(st, x);
 
   Run run;
   run.automatic = f.mnuAuto.checked();

@@ -174,6 +174,18 @@ TEST_F(Erosion, TheCapRockSetsHowFastACrestWears) {
   }
 }
 
+// Spikes as tall as a file may hold overshoot far below the datum; the ground and every layer cut
+// down to it stay within what a file can keep.
+TEST_F(Erosion, TheGroundStaysWithinWhatAFileCanKeep) {
+  // A spike from the top of the range to its bottom would drop by 1.5 x 2e7 in the first cycle.
+  build(2, [](int x, int k) { return k == 2 && x == 700 ? 1e7f : -1e7f; });
+  st.ventX = 700;
+  erode(1);
+  EXPECT_EQ(ground(700), -1e7f);
+  for (int x = 1; x <= kColumns; ++x)
+    for (int k = 0; k <= 3; ++k) ASSERT_LE(std::abs(st.layerTop(x, k)), 1e7f) << x << " " << k;
+}
+
 // A column on an even slope (curvature 0) counts as on a crest: its ratio is its height over the
 // highest ground. A two-column step 4 and 8 high: the lower column takes kL = 0.5 (from the ratio
 // its left neighbour carried over) and kR = 0.75, and rises by 1; as a hollow it would sink by 1.
@@ -191,6 +203,26 @@ TEST_F(Erosion, AnEvenSlopeCountsAsACrest) {
   ASSERT_GE(afterEachColumn.size(), 2u);
   EXPECT_FLOAT_EQ(afterEachColumn[0], 4);  // column 699 first: nothing to sample on its left
   EXPECT_FLOAT_EQ(afterEachColumn[1], 5);
+}
+
+// The new sediment layer holds nothing until the sweeps lay something down, also where the ground
+// lies below the datum. A pit 3 deep in basaltic lava at -5: the pit column samples lava (0.5)
+// at itself and on both sides, so kL = kR = 0.5 and it fills by exactly 3.
+TEST_F(Erosion, GroundBelowTheDatumIsNotTakenForSediment) {
+  build(
+      2, [](int x, int k) { return k == 1 ? -10.0f : (x == 640 ? -8.0f : -5.0f); },
+      colour::kLightRed);
+  st.ventX = 640;
+  std::vector<float> afterEachColumn;
+  rig.pump.onYield = [&] {
+    afterEachColumn.push_back(ground(640));
+    st.haltFlag = 1;
+  };
+  erodeSurface(rig.c());
+  rig.pump.onYield = nullptr;
+  st.haltFlag = 0;
+  ASSERT_GE(afterEachColumn.size(), 2u);
+  EXPECT_FLOAT_EQ(afterEachColumn[1], -5);
 }
 
 // Diatreme fill is never worn down, whatever goes on around it.
