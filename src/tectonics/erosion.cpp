@@ -15,6 +15,8 @@
 namespace tovan {
 namespace {
 
+constexpr double kCycleSeconds = 1.0 / 60.0;
+
 // What a sample of the ground gives the diffusion: how high (or, in a hollow, how low) the rock
 // stands against the highest ground, and how erodible it is.
 struct Sample {
@@ -135,6 +137,9 @@ bool runCycle(Core& core, Run& run) {
     hi = std::max(1, hi - run.reach);
   }
   for (int c = lo; run.dir > 0 ? c <= hi : c >= hi; c += run.dir) treatColumn(core, run, c);
+  // A cycle takes a millisecond on a current machine: one a display frame, so that the wear can
+  // be watched before the volcano is gone.
+  pace(core, kCycleSeconds);
 
   run.dir = -run.dir;
   if (++run.reach >= 15) run.reach = 5;

@@ -346,10 +346,17 @@ TEST_F(Erosion, AManualRunShowsItsCyclesAndEndsAfterTheHaltedOne) {
   f.observer = [&](Control& c) {
     if (&c == &f.activityPanel) texts.push_back(c.text());
   };
+  const double start = rig.clock.now;
   EXPECT_EQ(erode(2).size(), 2u);
   f.observer = nullptr;
   EXPECT_EQ(texts, (std::vector<std::string>{"Phase: 3  (Dormant)   Cycle: 1",
                                              "Phase: 3  (Dormant)   Cycle: 2", "Dormant    "}));
+  // One cycle a display frame; Fast is three times as quick.
+  EXPECT_NEAR(elapsedSince(start, rig.clock.now), 2 / 60.0, 1e-6);
+  f.mnuFast.setChecked(true);
+  const double fast = rig.clock.now;
+  erode(3);
+  EXPECT_NEAR(elapsedSince(fast, rig.clock.now), 3 / 180.0, 1e-6);
   ASSERT_FALSE(rig.sound.played.empty());
   EXPECT_EQ(rig.sound.played.back(), std::make_pair(std::string("/opt/tovan/erode.wav"), true));
   EXPECT_TRUE(st.wavPath.empty());  // the final redraw stopped it
