@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tovan {
 namespace {
 
@@ -32,6 +34,39 @@ TEST(Transition, RowsOfTheTableAtTheirEnds) {
   for (const auto& c : cases)
     EXPECT_EQ(nextKind(c.previous, c.phase, c.r), c.next)
         << kindCode(c.previous) << " at phase " << c.phase << ", r = " << c.r;
+}
+
+// Every end of every range of the table, as a teacher reads it: at the end the lower kind, just
+// above it the next.
+TEST(Transition, EveryRangeEndsWhereTheTableSays) {
+  const struct {
+    EruptionKind previous;
+    int phase;
+    float ends[4];
+    EruptionKind kinds[5];
+  } rows[] = {
+      {kFlow, 0, {0.2f, 0.4f, 0.6f, 0.8f}, {kFlow, kStrom, kLava, kDome, kPlinian}},
+      {kFlow, 20, {0.1f, 0.3f, 0.5f, 0.9f}, {kFlow, kStrom, kLava, kDome, kPlinian}},
+      {kStrom, 0, {0.3f, 0.4f, 0.7f, 0.85f}, {kStrom, kFlow, kLava, kDome, kPlinian}},
+      {kStrom, 20, {0.3f, 0.4f, 0.5f, 0.8f}, {kStrom, kFlow, kLava, kDome, kPlinian}},
+      {kLava, 0, {0.4f, 0.5f, 0.9f, 0.95f}, {kLava, kFlow, kStrom, kDome, kPlinian}},
+      {kLava, 20, {0.2f, 0.3f, 0.6f, 0.95f}, {kLava, kFlow, kStrom, kDome, kPlinian}},
+      {kDome, 0, {0.3f, 0.5f, 0.6f, 0.7f}, {kDome, kFlow, kStrom, kLava, kPlinian}},
+      {kDome, 20, {0.3f, 0.6f, 0.65f, 0.7f}, {kDome, kFlow, kStrom, kLava, kPlinian}},
+      {kPlinian, 0, {0.2f, 0.55f, 0.65f, 0.75f}, {kPlinian, kFlow, kStrom, kLava, kDome}},
+      {kPlinian, 20, {0.2f, 0.55f, 0.65f, 0.75f}, {kPlinian, kFlow, kStrom, kLava, kDome}},
+      {kCollapse, 0, {0.3f, 0.35f, 0.4f, 0.7f}, {kFlow, kStrom, kLava, kDome, kPlinian}},
+  };
+  for (const auto& row : rows) {
+    for (int i = 0; i < 4; ++i) {
+      const float end = row.ends[i];
+      const float above = std::nextafter(end, 1.0f);
+      EXPECT_EQ(nextKind(row.previous, row.phase, end), row.kinds[i])
+          << kindCode(row.previous) << " at phase " << row.phase << ", r = " << end;
+      EXPECT_EQ(nextKind(row.previous, row.phase, above), row.kinds[i + 1])
+          << kindCode(row.previous) << " at phase " << row.phase << ", just above " << end;
+    }
+  }
 }
 
 TEST(Transition, NeverACollapseAndEveryDrawLeadsToAnEruptionKind) {
