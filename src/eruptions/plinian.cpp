@@ -21,11 +21,6 @@ float& ground(SimState& st, int x) {
   return st.surface[static_cast<size_t>(x)];
 }
 
-// Columns reached by fallout: this burst's, and the widest of the eruption so far.
-struct FallExtent {
-  int left = 0, right = 0;
-};
-
 // The parameters of an eruption of the automatic cycle: wind, strength, particles, bursts, and
 // whether it forms a caldera (strong, late in a history, long), Mazama-style where the vent
 // stands on an edifice more than 300 m above the ground 1 km to either side.
@@ -129,9 +124,8 @@ void thicken(SimState& st, int from, int to) {
   for (int x = std::max(from, 1); x <= std::min(to, kColumns); ++x) ground(st, x) += 1;
 }
 
-// The burst's fall deposit: the whole fall area on the first burst and from the sixth, a band
-// widening with e^burstNo for bursts 2 to 5, and a fringe wherever fallout reached beyond all
-// earlier bursts.
+}  // namespace
+
 void layFallDeposit(SimState& st, const FallExtent& burst, FallExtent& widest) {
   if (st.burstNo == 1) widest = burst;
   int from = burst.left, to = burst.right;
@@ -150,8 +144,6 @@ void layFallDeposit(SimState& st, const FallExtent& burst, FallExtent& widest) {
     widest.right = burst.right;
   }
 }
-
-}  // namespace
 
 void plinianEruption(Core& core) {
   SimState& st = core.st;
