@@ -14,6 +14,10 @@ int particlesInUse(const SimState& st) {
   return std::clamp<int>(st.nPart, 0, kMaxParticles);
 }
 
+int ventColumn(const SimState& st) {
+  return std::clamp<int>(st.ventX, 1, kColumns);
+}
+
 void launchParticles(Core& core) {
   SimState& st = core.st;
   Random& rng = core.rng;

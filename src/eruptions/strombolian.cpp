@@ -13,10 +13,6 @@
 namespace tovan {
 namespace {
 
-int ventColumn(const SimState& st) {
-  return std::clamp<int>(st.ventX, 1, kColumns);
-}
-
 float& ground(SimState& st, int x) {
   return st.surface[static_cast<size_t>(x)];
 }
