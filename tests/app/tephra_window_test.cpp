@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "app/view.h"
@@ -128,6 +130,22 @@ TEST_F(TephraWindow, ClosingTheWindowDuringAFlightRunsTheExitSequenceOnce) {
   f.cmdErupt.click();
   EXPECT_EQ(rig.process.exits, 1);
   EXPECT_FALSE(view->mainWindow().isVisible());
+}
+
+TEST(TephraBatchWindow, AScriptKeepsWatchingAfterTheWindowWasBuiltToPrintIt) {
+  // print-window builds the window for a moment; the watch set before must outlive it.
+  QTemporaryDir dir;
+  QProcess p;
+  p.start(qEnvironmentVariable("TOVAN_BIN_DIR") + "/tovan-batch", {});
+  p.write(("seed 3\nwatch StatusBar2.2\nprint-window " + dir.filePath("w.pdf") +
+           "\nchoose mnuStrom\nclick Command1\nerupt until burst 1\n")
+              .toUtf8());
+  p.closeWriteChannel();
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 0);
+  const QString out = QString::fromUtf8(p.readAllStandardOutput());
+  EXPECT_TRUE(out.contains("StatusBar2.2: Phase: 1   Burst: 1\n")) << out.toStdString();
+  EXPECT_TRUE(out.endsWith("StatusBar2.2: Dormant   \n")) << out.toStdString();
 }
 
 }  // namespace
