@@ -5,6 +5,8 @@
 
 #include "control/phase.h"
 #include "eruptions/lava.h"
+#include "eruptions/plinian.h"
+#include "eruptions/strombolian.h"
 #include "model/core.h"
 
 namespace tovan {
@@ -24,8 +26,8 @@ constexpr EruptionItem kEruptions[] = {
     {&Form::mnuDome, "Dome Eruption", lavaEruption, "Silicic lava"},
     {&Form::mnuLava, "Lava Eruption", lavaEruption, "Basaltic lava"},
     {&Form::mnuPfs, "Pyroclastic Surge/Flow Eruption", nullptr, "Pyroclastic flow and surge"},
-    {&Form::mnuPlin, "Plinian Eruption", nullptr, "Plinian"},
-    {&Form::mnuStrom, "Strombolian Eruption", nullptr, "Strombolian"},
+    {&Form::mnuPlin, "Plinian Eruption", plinianEruption, "Plinian"},
+    {&Form::mnuStrom, "Strombolian Eruption", strombolianEruption, "Strombolian"},
 };
 
 void setRunning(Form& f, bool running) {
