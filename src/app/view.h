@@ -14,6 +14,7 @@ namespace tovan {
 
 struct Core;
 class QtPlot;
+class QtEventPump;
 
 class View {
  public:
@@ -25,6 +26,8 @@ class View {
 
  private:
   void mirror(Control& control);
+  // Schedules a repaint of the drawing surface when something was drawn since the last one.
+  void presentFrame();
 
   Core& core_;
   QtPlot& plot_;
@@ -33,6 +36,8 @@ class View {
   std::unique_ptr<SideWindow> splash_;
   std::unique_ptr<SideWindow> about_;
   QTimer* frameTimer_ = nullptr;
+  QtEventPump* pacedPump_ = nullptr;
+  Control::Observer previousObserver_;
 };
 
 }  // namespace tovan

@@ -7,6 +7,7 @@
 #include <istream>
 #include <limits>
 #include <optional>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -244,6 +245,14 @@ struct BatchSession::Impl {
       }
       return true;
     }
+    if (action == "watch") {
+      if (!need(1)) return false;
+      Control* c = core->form.find(w[1]);
+      if (!c) return fail(lineNo, "unknown control '" + w[1] + "'");
+      watched.try_emplace(c, Watched{w[1], shownText(*c)});
+      core->form.observer = [this](Control& changed) { reportChange(changed); };
+      return true;
+    }
     if (action == "png") {
       if (!need(1)) return false;
       int width = 1280, height = 690;
@@ -342,6 +351,32 @@ struct BatchSession::Impl {
 
   // The largest N of "until burst N", "until phase N" and "until cycle N".
   static constexpr uint64_t kMaxUntil = 1'000'000'000;
+  // What a control shows as its text: a field's or panel's text, else its caption.
+  static const std::string& shownText(const Control& c) {
+    switch (c.kind()) {
+      case Kind::TextField:
+      case Kind::ComboBox:
+      case Kind::StatusPanel:
+        return c.text();
+      default:
+        return c.caption();
+    }
+  }
+
+  // A watched control's text changed: one line "NAME: TEXT".
+  void reportChange(Control& c) {
+    const auto it = watched.find(&c);
+    if (it == watched.end() || shownText(c) == it->second.last) return;
+    it->second.last = shownText(c);
+    out << it->second.name << ": " << it->second.last << "\n";
+  }
+
+  struct Watched {
+    std::string name;
+    std::string last;
+  };
+  std::map<const Control*, Watched> watched;
+
   // A run that a script cannot end is stopped after this many yields.
   static constexpr long long kYieldLimit = 200'000'000;
 

@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "eruptions/particles.h"
 #include "model/core.h"
 #include "platform/numbers.h"
 
 namespace tovan {
 namespace {
-
-// The slopes and crater work on whole columns 1 to 1280 and on the vent, which the driver keeps
-// inside the section; a vent from elsewhere is read at the nearest column.
-int ventColumn(const SimState& st) {
-  return std::clamp<int>(st.ventX, 1, kColumns);
-}
 
 float& ground(SimState& st, int x) {
   return st.surface[static_cast<size_t>(x)];

@@ -17,6 +17,14 @@ class EventPump {
   // Like processEvents, but when nothing is pending waits up to `seconds` for something to
   // arrive. For the loops that only wait for the user (the splash, the About box).
   virtual void waitForEvents(double seconds) = 0;
+
+  // Frame pacing of the particle animations, one simulated time step a display frame.
+  // startFrames marks the animation's first step; the n-th waitForFrame after it returns at
+  // frame n (n x 1/60 s from the mark, so no drift builds up), handling events while it waits.
+  // A step that is already late processes events once and goes on. Without a display (the batch
+  // front end, the tests) there is nothing to wait for: events are processed once.
+  virtual void startFrames() {}
+  virtual void waitForFrame() { processEvents(); }
 };
 
 class SoundOutput {

@@ -6,6 +6,7 @@
 
 #include "control/phase.h"
 #include "eruptions/caldera.h"
+#include "eruptions/particles.h"
 #include "model/core.h"
 #include "model/section.h"
 #include "model/sound_player.h"
@@ -118,7 +119,7 @@ bool runCycle(Core& core, Run& run) {
   // The sweep covers the ground above the datum and the vent, widened by the reach. A vent from
   // outside the section starts from its nearest column, so that every cycle treats at least one
   // column and so yields to Halt.
-  const int vent = std::clamp<int>(st.ventX, 1, kColumns);
+  const int vent = ventColumn(st);
   int lo = vent, hi = vent;
   run.top = 0;
   for (int i = 1; i <= kColumns; ++i) {

@@ -290,10 +290,11 @@ TEST_F(Driver, FaultClippingShowsOnePassPerOlderLayer) {
 }
 
 TEST_F(Driver, KindsOfLaterVersionsSayWhyAndDoNothing) {
-  commit(f.mnuStrom);
+  commit(f.mnuPfs);
   f.cmdErupt.click();
   ASSERT_EQ(rig.messages.texts.size(), 1u);
-  EXPECT_EQ(rig.messages.texts[0], "Strombolian is not part of this version of Tovan yet.");
+  EXPECT_EQ(rig.messages.texts[0],
+            "Pyroclastic flow and surge is not part of this version of Tovan yet.");
   EXPECT_EQ(st.curPhase, 0);
   EXPECT_TRUE(f.cmdErupt.enabled());
 }

@@ -45,6 +45,14 @@ class ScriptedPump : public EventPump {
     if (queue.empty()) clock_.advance(seconds);
     processEvents();
   }
+  // Frames are not waited for, only counted: one per animation step.
+  int frames = 0;
+  int frameRuns = 0;  // animations begun
+  void startFrames() override { ++frameRuns; }
+  void waitForFrame() override {
+    ++frames;
+    processEvents();
+  }
 
  private:
   FakeClock& clock_;

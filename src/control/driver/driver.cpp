@@ -4,7 +4,7 @@
 #include <string>
 
 #include "control/phase.h"
-#include "eruptions/lava.h"
+#include "eruptions/eruptions.h"
 #include "model/core.h"
 #include "tectonics/erosion.h"
 #include "tectonics/faulting.h"
@@ -12,22 +12,21 @@
 namespace tovan {
 namespace {
 
-using Eruption = void (*)(Core&);
-
 struct EruptionItem {
   Control Form::*item;
   const char* label;  // "Select Parameters or Continue with " + label, after the run
-  Eruption run;       // nullptr: not part of this version yet
-  const char* name;   // for the message when it is not
+  EruptionKind kind;
+  const char* name;  // for the message when the kind is not part of this version
 };
 
 // In the order the driver tests them; only one is checked at a time.
 constexpr EruptionItem kEruptions[] = {
-    {&Form::mnuDome, "Dome Eruption", lavaEruption, "Silicic lava"},
-    {&Form::mnuLava, "Lava Eruption", lavaEruption, "Basaltic lava"},
-    {&Form::mnuPfs, "Pyroclastic Surge/Flow Eruption", nullptr, "Pyroclastic flow and surge"},
-    {&Form::mnuPlin, "Plinian Eruption", nullptr, "Plinian"},
-    {&Form::mnuStrom, "Strombolian Eruption", nullptr, "Strombolian"},
+    {&Form::mnuDome, "Dome Eruption", EruptionKind::SilicicDome, "Silicic lava"},
+    {&Form::mnuLava, "Lava Eruption", EruptionKind::BasalticLava, "Basaltic lava"},
+    {&Form::mnuPfs, "Pyroclastic Surge/Flow Eruption", EruptionKind::PyroclasticFlow,
+     "Pyroclastic flow and surge"},
+    {&Form::mnuPlin, "Plinian Eruption", EruptionKind::Plinian, "Plinian"},
+    {&Form::mnuStrom, "Strombolian Eruption", EruptionKind::Strombolian, "Strombolian"},
 };
 
 void setRunning(Form& f, bool running) {
@@ -47,7 +46,7 @@ const char* missingProcess(const Form& f) {
   if (f.mnuAuto.checked()) return "The automatic eruption cycle";
   if (f.mnuCol.checked()) return "Sector collapse";
   for (const EruptionItem& e : kEruptions)
-    if ((f.*(e.item)).checked() && !e.run) return e.name;
+    if ((f.*(e.item)).checked() && !eruptionOf(e.kind)) return e.name;
   return nullptr;
 }
 
@@ -60,7 +59,7 @@ void manualTurn(Core& core, std::string& label) {
   for (const EruptionItem& e : kEruptions) {
     if (!(f.*(e.item)).checked()) continue;
     label = e.label;
-    if (e.run) e.run(core);
+    if (const Eruption run = eruptionOf(e.kind)) run(core);
   }
   coolDike(core);
   // endPhase clears stepBusy on its only way out, and everything runs on this one thread.

@@ -71,6 +71,7 @@ void QtPlot::resize(int widthPx, int heightPx) {
   const double w = w_, h = h_, extentX = kPlotWidth, extentY = kPlotHeight;
   xAxis_ = {w, extentX, 1 / extentX, w / extentX};
   yAxis_ = {h, extentY, 1 / extentY, h / extentY};
+  spansByPen_.assign(kMaxPenWidth + 1, {});
   fillColumnSpans();
   persistent_ = QImage(w_, h_, QImage::Format_RGB32);
   persistent_.fill(0xFF000000u);
@@ -144,11 +145,17 @@ void QtPlot::setPenWidth(int width) {
 }
 
 void QtPlot::fillColumnSpans() {
-  columnSpans_.resize(kColumnCells);
-  for (int x = 0; x < kColumnCells; ++x) {
-    const Span s = widened(xAxis_.cell(static_cast<float>(x)));
-    columnSpans_[static_cast<size_t>(x)] = {std::max(s.lo, 0), std::min(s.hi, w_)};
+  // One table a pen width, kept until the size changes: the particle animations change the pen
+  // from dot to dot.
+  std::vector<Span>& table = spansByPen_[static_cast<size_t>(penWidth_)];
+  if (table.empty()) {
+    table.resize(kColumnCells);
+    for (int x = 0; x < kColumnCells; ++x) {
+      const Span s = widened(xAxis_.cell(static_cast<float>(x)));
+      table[static_cast<size_t>(x)] = {std::max(s.lo, 0), std::min(s.hi, w_)};
+    }
   }
+  columnSpans_ = table.data();
 }
 
 inline uint32_t* QtPlot::beginDraw() {

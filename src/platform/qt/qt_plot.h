@@ -106,7 +106,8 @@ class QtPlot : public Plot {
   int penWidth_ = 1;
   // Geometry of both images, cached for the per-call path.
   Axis xAxis_, yAxis_;
-  std::vector<Span> columnSpans_;  // columnSpan(x) for x = 0 to 1281 at the current pen
+  const Span* columnSpans_ = nullptr;          // columnSpan(x) for x = 0 to 1281 at the current pen
+  std::vector<std::vector<Span>> spansByPen_;  // those tables by pen width, made on first use
   int w_ = 0, h_ = 0;
   qsizetype stride_ = 0;       // in pixels
   std::optional<QFont> font_;  // made on first use: a font needs the application object

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QSettings>
 #include <QThread>
 #include <QTime>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,6 +33,31 @@ void QtEventPump::processEvents() {
 void QtEventPump::waitForEvents(double seconds) {
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
                                   std::max(1, static_cast<int>(seconds * 1000)));
+}
+
+namespace {
+constexpr qint64 kFrameNs = 16'666'667;  // 60 frames a second
+}
+
+void QtEventPump::startFrames() {
+  frameClock_.start();
+  frame_ = 0;
+}
+
+void QtEventPump::waitForFrame() {
+  if (!frameClock_.isValid()) startFrames();
+  if (present_) present_();
+  ++frame_;
+  const qint64 leftNs = frame_ * kFrameNs - frameClock_.nsecsElapsed();
+  if (leftNs <= 0) {
+    processEvents();
+    return;
+  }
+  QEventLoop wait;
+  // Whole milliseconds, rounded up: the wait never ends before its frame.
+  const int leftMs = static_cast<int>((leftNs + 999'999) / 1'000'000);
+  QTimer::singleShot(leftMs, Qt::PreciseTimer, &wait, &QEventLoop::quit);
+  wait.exec();
 }
 
 QtClock::QtClock() : startOfRun_(QTime::currentTime().msecsSinceStartOfDay() / 1000.0) {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "platform/clock.h"
 #include "platform/services.h"
@@ -15,6 +16,17 @@ class QtEventPump : public EventPump {
  public:
   void processEvents() override;
   void waitForEvents(double seconds) override;
+  // Sleeps in a local event loop until the frame's deadline, so that Halt, menus, repaints and
+  // the window's close run meanwhile; such a handler may end the program from inside the wait.
+  void startFrames() override;
+  void waitForFrame() override;
+  // Puts what was drawn on the screen; called as each frame's wait begins.
+  void setFramePresenter(std::function<void()> present) { present_ = std::move(present); }
+
+ private:
+  QElapsedTimer frameClock_;
+  long long frame_ = 0;
+  std::function<void()> present_;
 };
 
 // Seconds since midnight from one reading of the wall clock at start and a monotonic timer since,

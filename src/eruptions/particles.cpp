@@ -1,0 +1,132 @@
+#include "eruptions/particles.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "control/phase.h"
+#include "eruptions/caldera.h"
+#include "model/core.h"
+#include "model/sound_player.h"
+
+namespace tovan {
+
+int particlesInUse(const SimState& st) {
+  return std::clamp<int>(st.nPart, 0, kMaxParticles);
+}
+
+int ventColumn(const SimState& st) {
+  return std::clamp<int>(st.ventX, 1, kColumns);
+}
+
+void launchParticles(Core& core) {
+  SimState& st = core.st;
+  Random& rng = core.rng;
+  st.maxFlight = 0;
+  const float s = st.strength;
+  for (int i = 1; i <= particlesInUse(st); ++i) {
+    const auto p = static_cast<size_t>(i);
+    rng.reseedFromTimer(core.timer());
+    st.pDir[p] = rng.next();
+    switch (st.eruptKind) {
+      case EruptionKind::PyroclasticFlow: {
+        const float m = 4.0f * (1.0f - st.heimCoef * st.heimCoef);
+        st.pVx[p] = 2.0f * (m + rng.next() * m);
+        st.pVy[p] = 0;
+        break;
+      }
+      case EruptionKind::Strombolian:
+        st.pVx[p] = 2.4f * s * (rng.next() + 0.25f * (1.0f - s));
+        st.pVy[p] = 2.4f * s * (2.0f + 3.0f * rng.next());
+        break;
+      case EruptionKind::Plinian:
+        st.pVx[p] = 4.0f * s * rng.next();
+        st.pVy[p] = 2.0f * s * (25.0f + 5.0f * rng.next());
+        break;
+      default:  // the other kinds throw nothing
+        st.pVx[p] = 0;
+        st.pVy[p] = 0;
+        break;
+    }
+    st.maxFlight = std::max(st.maxFlight, 2.0f * st.pVy[p] / st.gravity);
+  }
+}
+
+std::string burstStatus(const Core& core) {
+  const SimState& st = core.st;
+  const Form& f = core.form;
+  const std::string phase =
+      (f.mnuAuto.checked() ? "Auto Phase: " : "Phase: ") + std::to_string(st.curPhase);
+  if (f.mnuStatic.checked()) return "Static " + phase;
+  std::string text = phase + "   Burst: " + std::to_string(st.burstNo);
+  if (f.mnuAuto.checked()) text += " of " + std::to_string(st.burstMax);
+  return text;
+}
+
+void beginBurst(Core& core) {
+  SimState& st = core.st;
+  st.pLanded.fill(0);
+  if (st.eruptKind == EruptionKind::PyroclasticFlow) st.pCol.fill(st.ventX);
+  ++st.burstNo;
+  ++core.burstsBegun;
+  st.tStep = 0;
+  core.form.activityPanel.setText(burstStatus(core));
+  launchParticles(core);
+}
+
+void flyParticles(Core& core, float dt, float limit, const std::function<void()>& beforeStep,
+                  const std::function<void(int)>& move) {
+  SimState& st = core.st;
+  assert(dt > 0);  // speedFactor is 0.33, 1 or 3
+  const int n = particlesInUse(st);
+  core.sv.pump->startFrames();
+  for (st.tStep = 0; st.tStep <= limit; st.tStep += dt) {
+    core.rng.reseedFromTimer(core.timer());
+    if (beforeStep) beforeStep();
+    for (int i = 1; i <= n; ++i) {
+      if (st.pLanded[static_cast<size_t>(i)] != 1) move(i);
+      core.yield();
+    }
+    core.sv.pump->waitForFrame();
+    int landed = 0;
+    for (int i = 1; i <= n; ++i) landed += st.pLanded[static_cast<size_t>(i)];
+    if (landed >= n) break;
+  }
+}
+
+void afterBurst(Core& core) {
+  SimState& st = core.st;
+  if (st.burstNo == st.burstMax || st.haltFlag == 1) {
+    st.wavPath = soundFile(core, "erode.wav");
+    if (core.form.mnuSound.checked()) loopSound(core);
+  }
+  relaxSlopes(core);
+  endPhase(core);
+  if (st.burstNo < st.burstMax && st.haltFlag == 0) burstPause(core);
+}
+
+void burstPause(Core& core) {
+  SimState& st = core.st;
+  Plot& plot = *core.sv.plot;
+  const int k = std::min<int>(st.curPhase, kMaxLayers);
+  plot.setPenWidth(1);
+  // With no layer above the basement (a static eruption on an empty section) there is nothing
+  // to paint, and no layer below the current one to paint from.
+  if (k >= 1) {
+    const int color = st.layerColor[static_cast<size_t>(k)];
+    auto paint = [&](int d) {
+      if (d < 1 || d > kColumns) return;
+      const float below = st.layerTop(d, k - 1), top = st.layerTop(d, k);
+      if (top > below) {
+        const auto x = static_cast<float>(d);
+        plot.line(x, 600.0f - below, x, 600.0f - top, color);
+      }
+    };
+    for (int i = 0; i <= kColumns; ++i) {
+      paint(st.ventX - i);
+      paint(st.ventX + i);
+    }
+  }
+  core.form.activityPanel.setText("Dormant    ");
+}
+
+}  // namespace tovan

@@ -1,0 +1,47 @@
+// What the explosive eruptions share: the particles of a burst and their launch speeds, the
+// burst's status text and flight loop, the steps after a burst, and the pause between bursts.
+//
+// Particles 1 to nPart are in use (index 0 is not); a count outside 0 to 50, from a typed field,
+// flies as many particles as the table holds, never more. Speeds are in columns and elevation
+// units per second of simulated time, upward positive.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace tovan {
+
+struct Core;
+struct SimState;
+
+// The particles in use this burst: nPart kept within the table.
+int particlesInUse(const SimState& st);
+
+// The vent's column for reading the ground: ventX, which the driver keeps inside the section.
+int ventColumn(const SimState& st);
+
+// Gives particles 1..nPart their side and launch speeds by eruptKind (pyroclastic flow,
+// Strombolian, Plinian), reseeding from the clock before each, and sets maxFlight.
+void launchParticles(Core& core);
+
+// "Phase: 3   Burst: 12", "Auto Phase: 3   Burst: 12 of 20", or "Static Phase: 3".
+std::string burstStatus(const Core& core);
+
+// The start of a burst: burstNo counts on, tStep back to 0, the status text, the launch.
+void beginBurst(Core& core);
+
+// One burst's flight: tStep from 0 up to `limit` inclusive in steps of dt. Each step reseeds,
+// runs `beforeStep` (which may move tStep on), moves every particle not yet landed with `move`
+// and yields after every particle, landed or not, then waits for the step's display frame. The
+// flight ends early once every particle in use has landed.
+void flyParticles(Core& core, float dt, float limit, const std::function<void()>& beforeStep,
+                  const std::function<void(int)>& move);
+
+// After a burst: the end-of-eruption sound after the last burst or a Halt, the slopes settle,
+// the layer is stored, and the pause follows when more bursts come.
+void afterBurst(Core& core);
+
+// Repaints the current layer column by column outward from the vent and shows "Dormant    ".
+void burstPause(Core& core);
+
+}  // namespace tovan

@@ -1,0 +1,185 @@
+#include "eruptions/plinian.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "eruptions/particles.h"
+#include "model/core.h"
+#include "model/section.h"
+#include "model/sound_player.h"
+#include "platform/numbers.h"
+
+namespace tovan {
+namespace {
+
+float& ground(SimState& st, int x) {
+  return st.surface[static_cast<size_t>(x)];
+}
+
+// The parameters of an eruption of the automatic cycle: wind, strength, particles, bursts, and
+// whether it forms a caldera (strong, late in a history, long), Mazama-style where the vent
+// stands on an edifice more than 300 m above the ground 1 km to either side.
+void drawAutomaticParameters(Core& core) {
+  SimState& st = core.st;
+  Form& f = core.form;
+  Random& rng = core.rng;
+  const float sign = rng.next() < 0.5f ? -1.0f : 1.0f;
+  st.windSpeed = sign * rng.next() * 20.0f;
+  st.windDrift = st.windSpeed / 20.0f;
+  st.caldStage = 0;
+  st.strength = rng.next() / 1.43f + 0.3f;
+  if (st.strength < 0.5f) f.messageLine.setText("Subplinian Eruption");
+  st.nPart = toInt16(std::clamp(50.0f * st.strength * st.speedCal, 20.0f, 50.0f));
+  st.burstMax = toInt16(3.0f + rng.next() * 10.0f * st.strength);
+  if (st.strength > 0.7f && st.curPhase > 5 && st.burstMax > 6) {
+    f.messageLine.setText("Caldera Plinian Eruption");
+    f.chkCaldDiat.setChecked(true);
+    f.CaldStyle.setVisible(true);
+    const int vent = ventColumn(st);
+    const float here = ground(st, vent);
+    const bool edifice = here > ground(st, std::max(1, vent - 50)) + 15.0f ||
+                         here > ground(st, std::min(kColumns, vent + 50)) + 15.0f;
+    const std::string style = edifice ? "Mazama Type" : "Valles Type";
+    f.CaldStyle.setText(style);
+    f.messageLine.setText(f.messageLine.text() + "  (" + style + ")");
+  } else {
+    f.chkCaldDiat.setChecked(false);
+    f.CaldStyle.setVisible(false);
+  }
+  f.txtStr.setText(formatFixed(st.strength, 2));
+  f.txtWind.setText(formatFixed(st.windSpeed, 0));
+  f.txtPart.setText(formatFixed(st.nPart, 0));
+}
+
+// Clast size: fine near the vent's ground, else up to four times the strength, smaller towards
+// the ends of the fall area.
+float clastSize(Core& core, int x, float y, const FallExtent& burst) {
+  SimState& st = core.st;
+  const int vent = st.ventX;
+  if (y >= 600.0f - ground(st, ventColumn(st)) - 5.0f) return 1.0f;
+  float w = st.strength * core.rng.next() * 4.0f;
+  if (x != vent) {
+    for (const int end : {burst.right, burst.left}) {
+      if (end == vent) continue;
+      const float r =
+          static_cast<float>(std::abs(vent - x)) / static_cast<float>(std::abs(vent - end));
+      if (r > 0.6f) w *= 0.7f;
+      if (r > 0.8f) w *= 0.5f;
+    }
+  }
+  return std::max(w, 1.0f);
+}
+
+// One time step of one particle: the column, the umbrella cloud and the fallout curtain.
+void moveParticle(Core& core, int i, float columnTime, FallExtent& burst) {
+  SimState& st = core.st;
+  Random& rng = core.rng;
+  const auto p = static_cast<size_t>(i);
+  const float t = st.tStep;
+  int d = toInt16(st.pVx[p] * t);
+  if (st.pDir[p] < 0.5f) d = -d;
+  int x = toInt16(st.ventX + d + st.windDrift * t);
+  if (t > columnTime) x = toInt16(x + st.windDrift * t);  // the cloud drifts with the wind again
+  // Particles that leave the section stretch the fall area to its edge.
+  burst.left = std::max(std::min(burst.left, x), 1);
+  burst.right = std::min(std::max(burst.right, x), kColumns);
+  if (x <= 1 || x >= kColumns) {
+    st.pLanded[p] = 1;
+    return;
+  }
+  const float ventY = 600.0f - ground(st, ventColumn(st));
+  const float y = ventY - (st.pVy[p] * t - (st.gravity / 2.0f) * t * t);
+  const float w = clastSize(core, x, y, burst);
+  Plot& plot = *core.sv.plot;
+  plot.setPenWidth(static_cast<int>(std::floor(w + 0.5f)));
+  const float groundY = 600.0f - ground(st, x);
+  if (y > groundY) {
+    plot.point(static_cast<float>(x), groundY - 2.0f * w, colour::kBrightWhite);
+    st.pLanded[p] = 1;
+    return;
+  }
+  float xd = static_cast<float>(x);
+  if (t < columnTime) {  // the column billows sideways more and more as it rises
+    const float spread = 5.0f + 5.0f * t;
+    const float out = rng.next() * spread;
+    xd = xd + out - rng.next() * spread;
+  }
+  const float apex = st.pVy[p] * st.pVy[p] / (2.0f * st.gravity) / 6.0f;
+  float level = ventY - apex - rng.next() * 30.0f * st.strength;
+  if (level < 5) level = 35.0f - rng.next() * 30.0f * st.strength;
+  const float dotY = std::min(std::max(y, level), groundY - 2.0f);
+  int colour = rng.next() > 0.5f ? colour::kLightGrey : colour::kBrightWhite;
+  // Later bursts increasingly clear the fallout curtain of earlier ones.
+  if (t > columnTime && dotY > ventY - apex && rng.next() < 0.1f * st.burstNo)
+    colour = colour::kBlack;
+  plot.point(xd, dotY, colour);
+}
+
+void thicken(SimState& st, int from, int to) {
+  for (int x = std::max(from, 1); x <= std::min(to, kColumns); ++x) ground(st, x) += 1;
+}
+
+}  // namespace
+
+void layFallDeposit(SimState& st, const FallExtent& burst, FallExtent& widest) {
+  if (st.burstNo == 1) widest = burst;
+  int from = burst.left, to = burst.right;
+  if (st.burstNo >= 2 && st.burstNo <= 5) {
+    const float reach = st.strength * std::exp(static_cast<float>(st.burstNo));
+    from = std::max(from, static_cast<int>(toInt16(st.ventX - reach)));
+    to = std::min(to, static_cast<int>(toInt16(st.ventX + reach)));
+  }
+  thicken(st, from, to);
+  if (burst.left < widest.left) {
+    thicken(st, burst.left, widest.left - 1);
+    widest.left = burst.left;
+  }
+  if (burst.right > widest.right) {
+    thicken(st, widest.right + 1, burst.right);
+    widest.right = burst.right;
+  }
+}
+
+void plinianEruption(Core& core) {
+  SimState& st = core.st;
+  Form& f = core.form;
+  if (f.mnuAuto.checked()) {
+    drawAutomaticParameters(core);
+  } else {
+    st.lastKind = st.eruptKind;
+    st.burstMax = 1000;
+    st.burstNo = 0;
+    st.windDrift = st.windSpeed / 20.0f;
+    st.caldStage = 0;
+  }
+  if (!f.mnuStatic.checked()) {
+    int16_t& toggle = st.plinAlt;
+    st.layerColor[static_cast<size_t>(st.curPhase)] =
+        toggle == 0 ? colour::kLightCyan : colour::kLightBlue;
+    toggle = toggle == 0 ? 1 : 0;
+  }
+  core.sv.plot->setPenWidth(1);
+  const float columnTime = 10.0f * st.strength;
+  st.burstNo = 0;
+  st.wavPath = soundFile(core, "plinian.wav");
+  if (f.mnuSound.checked()) loopSound(core);
+
+  FallExtent widest;
+  do {
+    beginBurst(core);
+    FallExtent burst{st.ventX, st.ventX};
+    const float dt = 0.1f * st.speedFactor;
+    // Once the column phase is over, simulated time runs eleven times faster.
+    auto afterColumn = [&st, columnTime, dt] {
+      if (st.tStep > columnTime) st.tStep += 10.0f * dt;
+    };
+    flyParticles(core, dt, 500.0f, afterColumn,
+                 [&](int i) { moveParticle(core, i, columnTime, burst); });
+    if (!f.mnuStatic.checked()) layFallDeposit(st, burst, widest);
+    afterBurst(core);
+  } while (st.haltFlag == 0 && st.burstNo < st.burstMax);
+  redrawSection(core);
+}
+
+}  // namespace tovan

@@ -1,0 +1,140 @@
+#include "eruptions/strombolian.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "control/phase.h"
+#include "eruptions/particles.h"
+#include "model/core.h"
+#include "model/section.h"
+#include "model/sound_player.h"
+#include "platform/numbers.h"
+
+namespace tovan {
+namespace {
+
+float& ground(SimState& st, int x) {
+  return st.surface[static_cast<size_t>(x)];
+}
+
+void chooseConeColour(SimState& st) {
+  st.layerColor[static_cast<size_t>(st.curPhase)] =
+      st.stromAlt == 0 ? colour::kGreen : colour::kLightGreen;
+  st.stromAlt = st.stromAlt == 0 ? 1 : 0;
+}
+
+// The parameters of an eruption of the automatic cycle, drawn here and shown in the panel.
+void drawAutomaticParameters(Core& core) {
+  SimState& st = core.st;
+  Form& f = core.form;
+  Random& rng = core.rng;
+  const float sign = rng.next() < 0.5f ? -1.0f : 1.0f;
+  st.windSpeed = sign * rng.next() * 20.0f;
+  st.windDrift = st.windSpeed / 20.0f;
+  st.strength = 0.4f + rng.next() / 1.5f;
+  if (f.mnuStatic.checked()) st.strength *= 2.0f;
+  st.nPart = toInt16(std::clamp(50.0f * st.strength, 20.0f, 50.0f));
+  st.burstMax = toInt16((10.0f * st.strength + rng.next() * 20.0f * st.strength) * 50.0f /
+                        static_cast<float>(st.nPart));
+  f.txtStr.setText(formatFixed(st.strength, 2));
+  f.txtWind.setText(formatFixed(st.windSpeed, 0));
+  f.txtPart.setText(formatFixed(st.nPart, 0));
+  f.chkCaldDiat.setChecked(false);
+  st.caldStage = 0;
+}
+
+// The clot's colour as it cools over the burst's longest flight, with light grey and, after the
+// first burst, black dots mixed in (the black ones wear away earlier trails).
+int clotColour(Core& core, float t) {
+  const SimState& st = core.st;
+  int colour = colour::kYellow;
+  if (t > 0.1f * st.maxFlight) colour = colour::kLightRed;
+  if (t > 0.4f * st.maxFlight) colour = colour::kRed;
+  if (t > 0.8f * st.maxFlight) colour = colour::kGrey;
+  if (core.rng.next() < 0.1f) colour = colour::kLightGrey;
+  if (core.rng.next() < 0.3f && st.burstNo > 1) colour = colour::kBlack;
+  return colour;
+}
+
+// One time step of one clot: where it is, whether it left the section or landed, its dot.
+void moveClot(Core& core, int i) {
+  SimState& st = core.st;
+  const auto p = static_cast<size_t>(i);
+  const float t = st.tStep;
+  const float side = st.pDir[p] < 0.5f ? -1.0f : 1.0f;
+  const int x = toInt16(st.ventX + side * st.pVx[p] * t + st.windDrift * t);
+  if (x <= 1 || x >= kColumns) {
+    st.pLanded[p] = 1;
+    return;
+  }
+  // The vent's ground is read afresh: the cone growing there lifts later launches.
+  const float y = 600.0f - ground(st, ventColumn(st)) - st.pVy[p] * t + (st.gravity / 2.0f) * t * t;
+  if (y < 1) return;  // above the top of the picture
+  Plot& plot = *core.sv.plot;
+  const float groundY = 600.0f - ground(st, x);
+  if (y > groundY) {
+    plot.point(static_cast<float>(x), groundY - 2.0f, colour::kBrown);
+    st.pLanded[p] = 1;
+    if (!core.form.mnuStatic.checked() && st.caldStage != 1) ground(st, x) += 1;
+    return;
+  }
+  const float dotY = std::min(y, groundY - 2.0f);
+  const int colour = clotColour(core, t);
+  // Clots start up to twice the strength wide and shrink as the burst ages.
+  const float age = st.maxFlight > 0 ? t / st.maxFlight : 0.0f;
+  const float w = std::max(st.strength * (2.0f - age), 1.0f);
+  plot.setPenWidth(static_cast<int>(std::floor(w + 0.5f)));
+  plot.point(static_cast<float>(x), dotY, colour);
+}
+
+}  // namespace
+
+void strombolianEruption(Core& core) {
+  SimState& st = core.st;
+  Form& f = core.form;
+  if (f.mnuStatic.checked() && st.caldStage == 1) {
+    st.caldStage = 0;
+    f.chkCaldDiat.setChecked(false);
+  }
+  float refillLevel = 0;
+  if (f.mnuAuto.checked()) {
+    drawAutomaticParameters(core);
+  } else {
+    st.lastKind = st.eruptKind;
+    st.burstMax = 1000;
+    st.burstNo = 0;
+    if (f.chkCaldDiat.checked()) {
+      st.caldStage = 1;
+      refillLevel = ground(st, ventColumn(st)) - 1.0f;
+    } else {
+      st.caldStage = 0;
+    }
+    st.windDrift = st.windSpeed / 20.0f;
+  }
+  if (!f.mnuStatic.checked()) {
+    if (st.caldStage != 0)
+      st.layerColor[static_cast<size_t>(st.curPhase)] = colour::kMagenta;
+    else
+      chooseConeColour(st);
+  }
+  st.wavPath = soundFile(core, "stromb.wav");
+  if (f.mnuSound.checked()) loopSound(core);
+  st.burstNo = 0;
+  core.sv.plot->setPenWidth(1);
+
+  do {
+    // The diatreme is full: the cone builds on top of it in a layer of its own. Where no layer
+    // can open (100 layers), the eruption goes on static and the diatreme keeps its colour.
+    if (st.caldStage == 2 && ground(st, ventColumn(st)) >= refillLevel) {
+      st.caldStage = 0;
+      openLayer(core);
+      if (!f.mnuStatic.checked()) chooseConeColour(st);
+    }
+    beginBurst(core);
+    flyParticles(core, st.speedFactor, 500.0f, nullptr, [&core](int i) { moveClot(core, i); });
+    if (!f.mnuStatic.checked()) afterBurst(core);
+  } while (st.haltFlag == 0 && st.burstNo < st.burstMax);
+  redrawSection(core);
+}
+
+}  // namespace tovan

@@ -1,0 +1,15 @@
+// Strombolian eruptions: bursts of incandescent clots on wind-drifted ballistic paths that cool
+// as they fly and build a scoria cone where they land; with "Caldera / Diat" checked, a diatreme
+// is blasted down to the datum and refilled before the cone grows on top.
+#pragma once
+
+namespace tovan {
+
+struct Core;
+
+// One whole Strombolian or diatreme eruption at ventX on layer curPhase (the driver opened it);
+// ends with the section redrawn. Bursts run until burstMax or Halt; each landing clot raises the
+// ground by one unit, except in a static eruption or while a diatreme digs.
+void strombolianEruption(Core& core);
+
+}  // namespace tovan
