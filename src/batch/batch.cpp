@@ -6,8 +6,8 @@
 #include <ctime>
 #include <istream>
 #include <limits>
-#include <optional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <vector>
