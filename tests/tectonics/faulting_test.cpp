@@ -201,6 +201,30 @@ TEST_F(Faulting, ExtremeValuesStayInsideTheSection) {
   EXPECT_FLOAT_EQ(drop(1280, 1), 40);
 }
 
+// Whatever the stack and the fault, the layers end in order with the ground on top.
+TEST_F(Faulting, EveryColumnEndsInOrder) {
+  Random draw;
+  draw.seed(77);
+  for (int run = 0; run < 12; ++run) {
+    SCOPED_TRACE(run);
+    const int layers = 1 + run % 6 * 3;
+    st.curPhase = static_cast<int16_t>(layers);
+    for (int k = 1; k <= layers; ++k)
+      for (int x = 1; x <= kColumns; ++x)  // uneven layers, some thin, some absent
+        st.layerTop(x, k) = st.layerTop(x, k - 1) + std::max(0.0f, draw.next() * 6 - 2);
+    groundIsTopLayer();
+    const std::string km = std::to_string(draw.next() * 14);
+    const std::string magnitude = std::to_string(static_cast<int>(draw.next() * 12));
+    const std::string dip = std::to_string(static_cast<int>(draw.next() * 11) - 5);
+    manualFault(km.c_str(), magnitude.c_str(), dip.c_str(), run % 2 ? "Left" : "Right");
+    for (int x = 1; x <= kColumns; ++x) {
+      ASSERT_EQ(st.surface[static_cast<size_t>(x)], st.layerTop(x, layers)) << x;
+      for (int k = 2; k <= layers; ++k)
+        ASSERT_LE(st.layerTop(x, k - 1), st.layerTop(x, k)) << "column " << x << " layer " << k;
+    }
+  }
+}
+
 // --- The automatic fault -------------------------------------------------------------------
 
 struct AutoFault : Faulting {
@@ -228,7 +252,7 @@ struct AutoFault : Faulting {
     rig.pump.onYield = nullptr;
   }
   float firstDrop(int x) const {
-    return before(x, st.curPhase) - firstGround[static_cast<size_t>(x)];
+    return before(x, st.curPhase) - firstGround.at(static_cast<size_t>(x));  // throws: no fault ran
   }
   std::vector<float> firstGround;
   std::string km, down;
