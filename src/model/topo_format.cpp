@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <limits>
 #include <system_error>
 
 #include "platform/numbers.h"
@@ -107,10 +108,11 @@ std::string_view withoutPlus(std::string_view s) {
   return s[0] == '+' ? s.substr(1) : s;
 }
 
-// A whole number held in a double, as digits.
+// A whole number held in a double, as digits; one beyond any count in exponent form, so that a
+// header of 1e300 does not fill the message with 300 digits.
 std::string wholeText(double v) {
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.0f", v);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, std::fabs(v) < 1e15 ? "%.0f" : "%.7g", v);
   return buf;
 }
 
@@ -269,7 +271,9 @@ bool readLayer(TopoReader& in, SimState& st, int k, bool halfResolution) {
 
 bool readStack(TopoReader& in, SimState& st) {
   double header = 0, vent = 0;
-  constexpr double kAny = 1e300;
+  // Any whole number reads as a header; the layer count it gives is checked below. (A finite
+  // bound would be written out in full in the message, hundreds of digits long.)
+  constexpr double kAny = std::numeric_limits<double>::infinity();
   if (!in.integer({"header"}, -kAny, kAny, header)) return false;
   const bool halfResolution = header < kFullHeader;
   const double layers = halfResolution ? header : header - kFullHeader;

@@ -109,6 +109,8 @@ inline std::vector<BadFile> badFiles() {
       {"layer count 101", oneLayer("2101,640"), "101 layers, outside 0 to 100", 1, 1},
       {"layer count -1", oneLayer("-1,640"), "-1 layers", 1, 1},
       {"half-resolution layer count 101", oneLayer("101,320"), "101 layers", 1, 1},
+      {"header beyond any layer count", oneLayer("-1e305,640"),
+       "the header -1e+305 gives -1e+305 layers, outside 0 to 100", 1, 1},
       {"vent column 32768", oneLayer("2001,32768"), "vent column is 32768, outside -32768 to 32767",
        2, 1},
       {"half-resolution vent column 16384", oneLayer("1,16384"), "outside -16384 to 16383", 2, 1},
