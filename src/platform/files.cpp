@@ -1,15 +1,18 @@
 #include "platform/files.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <system_error>
+#include <vector>
 
 namespace tovan {
 namespace {
@@ -27,6 +30,48 @@ bool mayWrite(const fs::path& file) {
   if (::stat(file.c_str(), &info) != 0) return true;  // not there: nothing to protect
   if (::geteuid() == 0) return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
   return ::access(file.c_str(), W_OK) == 0;
+}
+
+constexpr char kTempMark[] = ".tmp-";
+
+bool isHex4(std::string_view s) {
+  return s.size() == 4 && s.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+bool processRunning(long pid) {
+  if (pid <= 0 || pid != static_cast<pid_t>(pid)) return false;
+  // EPERM: it runs, as another user.
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// Whether `entry` is a temporary of an earlier save of the file `target` (a name without folder)
+// that will never be renamed: its process is gone, or it is too old to be a save in progress.
+bool isLeftoverOf(const std::string& target, const fs::directory_entry& entry) {
+  const std::string name = entry.path().filename().string();
+  const std::string prefix = target + kTempMark;
+  if (!std::string_view(name).starts_with(prefix)) return false;
+  const std::string_view rest = std::string_view(name).substr(prefix.size());
+  long pid = 0;
+  const char* const end = rest.data() + rest.size();
+  const auto [afterPid, ec] = std::from_chars(rest.data(), end, pid);
+  const bool withPid = ec == std::errc() && afterPid < end && *afterPid == '-' && rest[0] != '-' &&
+                       isHex4(std::string_view(afterPid + 1, end));
+  if (!withPid && !isHex4(rest)) return false;
+  std::error_code error;
+  if (!entry.is_regular_file(error)) return false;
+  if (withPid && !processRunning(pid)) return true;
+  const auto written = entry.last_write_time(error);
+  return !error && fs::file_time_type::clock::now() - written > std::chrono::hours(24);
+}
+
+void removeLeftoversOf(const fs::path& target) {
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const std::string name = target.filename().string();
+  std::error_code ec;
+  std::vector<fs::path> leftovers;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (isLeftoverOf(name, *it)) leftovers.push_back(it->path());
+  for (const fs::path& leftover : leftovers) fs::remove(leftover, ec);
 }
 
 }  // namespace
@@ -59,7 +104,8 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t ma
   return std::nullopt;
 }
 
-std::optional<std::string> replaceFileWith(const std::string& path, std::string_view text) {
+std::optional<std::string> replaceFileWith(const std::string& path, std::string_view text,
+                                           const BeforeRename& beforeRename) {
   std::error_code ec;
   fs::path target(path);
   // Replace what a link points to, not the link.
@@ -68,15 +114,18 @@ std::optional<std::string> replaceFileWith(const std::string& path, std::string_
     if (!ec) target = real;
   }
   if (!mayWrite(target)) return target.string() + " is read-only";
+  removeLeftoversOf(target);
 
+  const pid_t pid = ::getpid();
   std::minstd_rand names(
       static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-      static_cast<unsigned>(::getpid()));
+      static_cast<unsigned>(pid));
   fs::path temp;
   std::FILE* out = nullptr;
   for (int attempt = 0; attempt < 100 && out == nullptr; ++attempt) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, ".tmp-%04x", static_cast<unsigned>(names() & 0xFFFF));
+    char suffix[40];
+    std::snprintf(suffix, sizeof suffix, "%s%ld-%04x", kTempMark, static_cast<long>(pid),
+                  static_cast<unsigned>(names() & 0xFFFF));
     temp = target;
     temp += suffix;
     out = std::fopen(temp.c_str(), "wbx");  // never reuses an existing file
@@ -102,6 +151,8 @@ std::optional<std::string> replaceFileWith(const std::string& path, std::string_
   // The replaced file keeps its permissions.
   const fs::file_status old = fs::status(target, ec);
   if (!ec && fs::is_regular_file(old)) fs::permissions(temp, old.permissions(), ec);
+
+  if (beforeRename) beforeRename(temp.string());
 
   fs::rename(temp, target, ec);
   if (ec) {
