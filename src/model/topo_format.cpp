@@ -210,7 +210,7 @@ class TopoReader {
       } else if (rd.ec == std::errc::result_out_of_range && negativeExponent(f)) {
         v = 0;
       } else {
-        return fail(what.text() + " " + quoted(f) + " is too large for a single");
+        return fail(what.text() + " " + quoted(f) + " is too large a number");
       }
     } else if (r.ec != std::errc()) {
       return fail(what.text() + " " + quoted(f) + " is not a number");
@@ -227,8 +227,8 @@ class TopoReader {
                 wholeText(-kMaxElevation) + " to " + wholeText(kMaxElevation));
   }
 
-  bool fail(std::string what) {
-    error_ = {std::move(what), fields_.field(), fields_.line()};
+  bool fail(std::string what, TopoError::Kind kind = TopoError::Kind::Damaged) {
+    error_ = {kind, std::move(what), fields_.field(), fields_.line()};
     return false;
   }
 
@@ -236,9 +236,10 @@ class TopoReader {
   bool nextField(const FieldName& what, std::string_view& f) {
     switch (fields_.next(f)) {
       case FieldStream::Next::End:
-        return fail(fields_.field() == 1
-                        ? std::string("the file holds no numbers")
-                        : "the file ends where the " + what.text() + " should follow");
+        if (fields_.field() == 1)
+          return fail("the file holds no numbers", TopoError::Kind::NoNumbers);
+        return fail("the file ends where the " + what.text() + " should follow",
+                    TopoError::Kind::CutShort);
       case FieldStream::Next::Empty:
         return fail("the " + what.text() + " is an empty field");
       case FieldStream::Next::Field:

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <system_error>
 #include <vector>
@@ -19,8 +18,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Why a file could not be made or written, in the words a message box shows.
 std::string reason(int error) {
-  return std::generic_category().message(error);
+  switch (error) {
+    case ENOSPC:
+      return "the disk is full";
+    case EDQUOT:
+      return "your share of the disk is used up";
+    case EFBIG:
+      return "the file would be larger than this computer allows";
+    case EROFS:
+      return "the disk is read-only";
+    case EACCES:
+    case EPERM:
+      return "permission denied";
+    default:
+      return std::generic_category().message(error);
+  }
 }
 
 // Whether this user may change the file. Root may write anything, so for root a file without any
@@ -92,16 +106,19 @@ EnteredFile enterFolderOf(const std::string& chosen) {
 
 std::optional<std::string> readWholeFile(const std::string& path, std::size_t maxBytes,
                                          std::string& text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return "the file cannot be opened";
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return "the file cannot be opened (" + reason(errno) + ")";
   text.clear();
   char chunk[1 << 16];
-  while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-    text.append(chunk, static_cast<size_t>(file.gcount()));
-    if (text.size() > maxBytes) return "the file is far too large";
+  std::optional<std::string> failure;
+  for (size_t got; !failure && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) {
+    text.append(chunk, got);
+    if (text.size() > maxBytes)
+      failure = "the file is larger than " + std::to_string(maxBytes) + " bytes";
   }
-  if (file.bad()) return "the file cannot be read";
-  return std::nullopt;
+  if (!failure && std::ferror(file)) failure = "the file cannot be read (" + reason(errno) + ")";
+  std::fclose(file);
+  return failure;
 }
 
 std::optional<std::string> replaceFileWith(const std::string& path, std::string_view text,
@@ -113,7 +130,11 @@ std::optional<std::string> replaceFileWith(const std::string& path, std::string_
     const fs::path real = fs::canonical(target, ec);
     if (!ec) target = real;
   }
-  if (!mayWrite(target)) return target.string() + " is read-only";
+  if (fs::is_directory(target, ec)) return "that name belongs to a folder, not a file";
+  if (!mayWrite(target)) {
+    return target == fs::path(path) ? std::string("the file is read-only, so it may not be changed")
+                                    : "the file it links to, " + target.string() + ", is read-only";
+  }
   removeLeftoversOf(target);
 
   const pid_t pid = ::getpid();
@@ -131,8 +152,11 @@ std::optional<std::string> replaceFileWith(const std::string& path, std::string_
     out = std::fopen(temp.c_str(), "wbx");  // never reuses an existing file
     if (out == nullptr && errno != EEXIST) break;
   }
-  if (out == nullptr)
-    return "cannot create the temporary file " + temp.string() + " (" + reason(errno) + ")";
+  if (out == nullptr) {
+    const int error = errno;
+    const fs::path folder = fs::absolute(target, ec).parent_path();
+    return "no new file can be made in the folder " + folder.string() + " (" + reason(error) + ")";
+  }
 
   int error = 0;
   const auto note = [&error](bool failed) {
@@ -145,7 +169,8 @@ std::optional<std::string> replaceFileWith(const std::string& path, std::string_
   note(std::fclose(out) != 0);
   if (error != 0) {
     fs::remove(temp, ec);
-    return "cannot write the temporary file " + temp.string() + " (" + reason(error) + ")";
+    return "the file could not be written to its end (" + reason(error) +
+           "), so an existing file of that name was kept as it was";
   }
 
   // The replaced file keeps its permissions.
@@ -158,7 +183,8 @@ std::optional<std::string> replaceFileWith(const std::string& path, std::string_
   if (ec) {
     std::error_code ignored;
     fs::remove(temp, ignored);
-    return "cannot replace " + target.string() + " (" + ec.message() + ")";
+    return "the new file could not take the old one's place (" + reason(ec.value()) +
+           "), so the old file was kept as it was";
   }
   return std::nullopt;
 }

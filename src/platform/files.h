@@ -1,5 +1,6 @@
 // The file system as the File menu needs it: a chosen path's folder entered, a whole file read
-// with a size limit, and a file replaced atomically.
+// with a size limit, and a file replaced atomically. What goes wrong comes back in words for a
+// message box.
 #pragma once
 
 #include <functional>

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/sim_state.h"
+#include "model/topo_format.h"
 
 namespace tovan::test {
 
@@ -100,6 +101,7 @@ struct BadFile {
   const char* says;  // part of what the message must tell
   int field;
   int line;
+  TopoError::Kind kind = TopoError::Kind::Damaged;
 };
 
 inline std::vector<BadFile> badFiles() {
@@ -134,8 +136,10 @@ inline std::vector<BadFile> badFiles() {
       {"trailing junk", withLine(good, 5, "5x,6"), "\"5x\" is not a number", 13, 5},
       {"empty field", oneLayer("2001,640", "0,,0,1,0"), "empty field", 4, 2},
       {"missing field at the end", cutShort, "ends where the top of layer 1 at column 1280", 1290,
-       643},
-      {"empty file", "", "holds no numbers", 1, 1},
+       643, TopoError::Kind::CutShort},
+      {"empty file", "", "holds no numbers", 1, 1, TopoError::Kind::NoNumbers},
+      {"blanks and line ends only", " \r\n\t\r\n", "holds no numbers", 1, 1,
+       TopoError::Kind::NoNumbers},
   };
 }
 
