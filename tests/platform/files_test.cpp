@@ -155,5 +155,13 @@ TEST_F(ReplaceFile, ASaveRemovesOnlyItsOwnDeadOrDayOldTemporaries) {
   EXPECT_EQ(topFiles(folder()), std::vector<std::string>{"A.TOP"});
 }
 
+TEST_F(ReplaceFile, ATemporaryThatCannotBeMadeIsReportedWithItsFolder) {
+  // A name that fits the folder but leaves no room for the temporary's suffix.
+  const std::string name = std::string(240, 'A') + ".TOP";
+  EXPECT_EQ(replaceFileWith((folder() / name).string(), "text"),
+            "no new file can be made in the folder " + folder().string() + " (File name too long)");
+  EXPECT_TRUE(fs::is_empty(folder()));
+}
+
 }  // namespace
 }  // namespace tovan
