@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test bench fuzz fuzz-coverage clean
 
 deps:
 	./scripts/install-deps.sh
@@ -23,6 +23,15 @@ test: build
 
 bench: build
 	./$(BUILD)/bin/tovan-bench
+
+# The topographic reader's fuzz target (needs clang-14 and libclang-rt-14-dev): `make fuzz
+# SECONDS=600` fuzzes for that long, `make fuzz-coverage` reports what the inputs reach.
+SECONDS ?= 600
+fuzz: build
+	BUILD=$(BUILD) ./scripts/fuzz.sh run $(SECONDS)
+
+fuzz-coverage: build
+	BUILD=$(BUILD) ./scripts/fuzz.sh coverage
 
 clean:
 	rm -rf $(BUILD)

@@ -15,13 +15,19 @@ void setMainMenusEnabled(Core& core, bool enabled) {
   for (Control* menu : core.form.menus()) menu->setEnabled(enabled);
 }
 
+// What a refused Open or Save tells the user to do next.
+constexpr const char* kOpenAdvice =
+    " The section on the screen stays as it was; choose another .TOP file.";
+constexpr const char* kSaveAdvice =
+    " The section is not saved: save it under another name or in another folder.";
+
 // The name that the chosen path leaves once its folder is current, or nullopt after telling the
 // user why the folder cannot be used.
 std::optional<std::string> enterChosen(Core& core, const std::string& chosen,
-                                       const std::string& refusal) {
+                                       const std::string& refusal, const char* advice) {
   EnteredFile entered = enterFolderOf(chosen);
   if (!entered.error.empty()) {
-    core.message(refusal + entered.name + ": " + entered.error + ".");
+    core.message(refusal + entered.name + ": " + entered.error + "." + advice);
     return std::nullopt;
   }
   return entered.name;
@@ -32,7 +38,8 @@ std::optional<std::string> writeModel(const SimState& st, const std::string& nam
   const std::string text = writeTopo(st);
   // A file this program could not read back is not worth writing.
   if (const TopoParse check = parseTopo(text); !check.ok())
-    return "the model holds what the file cannot keep: " + check.error.what;
+    return "the section holds a value that a topographic file cannot keep (" + check.error.what +
+           ")";
   else if (check.trailingFields)
     return std::string("the text written does not read back field for field");
   return replaceFileWith(name, text);
@@ -45,7 +52,7 @@ void saveTopoFile(Core& core) {
       core.sv.files->saveFile("Save Topographic File", "Topographic File (*.TOP)|*.TOP", "TOP");
   if (!chosen) return;
   const std::optional<std::string> name =
-      enterChosen(core, *chosen, "Cannot save topographic file ");
+      enterChosen(core, *chosen, "Cannot save topographic file ", kSaveAdvice);
   if (!name) return;
   if (*name == kProtectedTopoFile) {
     core.message("Cannot replace TOVAN default topographic file");
@@ -58,7 +65,7 @@ void saveTopoFile(Core& core) {
 
   if (const std::optional<std::string> failure = writeModel(core.st, *name)) {
     messageLine.setText(before);
-    core.message("Cannot save topographic file " + *name + ": " + *failure + ".");
+    core.message("Cannot save topographic file " + *name + ": " + *failure + "." + kSaveAdvice);
     return;
   }
   core.st.topoPath = *name;
@@ -70,7 +77,7 @@ void openTopoFile(Core& core) {
       core.sv.files->openFile("Open Data File", "Data Files (*.TOP)|*.TOP");
   if (!chosen) return;
   const std::optional<std::string> name =
-      enterChosen(core, *chosen, "Cannot read topographic file ");
+      enterChosen(core, *chosen, "Cannot read topographic file ", kOpenAdvice);
   if (!name) return;
   Control& messageLine = core.form.messageLine;
   const std::string before = messageLine.text();
@@ -84,7 +91,7 @@ void openTopoFile(Core& core) {
   if (!loaded.state) {
     messageLine.setText(before);
     setMainMenusEnabled(core, true);
-    core.message(loaded.message);
+    core.message(loaded.message + kOpenAdvice);
     return;
   }
   core.st.openPending = 1;

@@ -1,5 +1,8 @@
 #include "model/topo_file.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "model/core.h"
 #include "model/section.h"
 #include "platform/files.h"
@@ -23,23 +26,54 @@ std::string locateTopoFile(Core& core, const std::string& name) {
   return inProgramFolder(process.programFolder(), name);
 }
 
-LoadedTopo loadTopoFile(Core& core, const std::string& name, const std::string& path) {
-  if (!core.sv.process->fileExists(path)) {
-    return {nullptr, "Cannot read topographic file " + name +
-                         ": there is no such file with data in the current folder or in the "
-                         "program's folder " +
-                         core.sv.process->programFolder() + "."};
+namespace {
+
+std::string currentFolder() {
+  std::error_code ec;
+  const std::string here = std::filesystem::current_path(ec).string();
+  return ec ? std::string("the current folder") : here;
+}
+
+// Why the text was refused, in words for the person who chose the file, then where.
+std::string refusal(const TopoError& e) {
+  const std::string where = " Reading stopped at line " + std::to_string(e.line) + " (value " +
+                            std::to_string(e.field) + "): " + e.what + ".";
+  switch (e.kind) {
+    case TopoError::Kind::NoNumbers:
+      return "the file holds no numbers, so it is not a topographic file.";
+    case TopoError::Kind::CutShort:
+      return "the file stops short, as if it was only partly copied or saved." + where;
+    case TopoError::Kind::Damaged:
+      break;
   }
-  const std::string refused = "Cannot read topographic file " + path + ": ";
+  return "the file is damaged, or it is not a topographic file." + where;
+}
+
+}  // namespace
+
+LoadedTopo loadTopoFile(Core& core, const std::string& name, const std::string& path) {
+  Process& process = *core.sv.process;
+  if (!process.fileExists(path)) {
+    const std::string cannot = "Cannot read topographic file " + name + ": ";
+    const std::string there = "the program's folder (" + process.programFolder() + ")";
+    if (process.fileExists(name)) {
+      return {nullptr, cannot + "the file is empty, and " + there + " holds no file of that name."};
+    }
+    return {nullptr, cannot +
+                         "there is no file of that name with anything in it, neither in the "
+                         "current folder (" +
+                         currentFolder() + ") nor in " + there + "."};
+  }
+  const std::string cannot = "Cannot read topographic file " + path + ": ";
+  if (process.fileLength(path) > static_cast<long long>(kMaxFileBytes)) {
+    return {nullptr, cannot + "the file is over " + std::to_string(kMaxFileBytes >> 20) +
+                         " MB, far more than any topographic file holds."};
+  }
   std::string text;
   if (const auto failure = readWholeFile(path, kMaxFileBytes, text))
-    return {nullptr, refused + *failure + "."};
+    return {nullptr, cannot + *failure + "."};
   TopoParse parsed = parseTopo(text);
-  if (!parsed.ok()) {
-    const TopoError& e = parsed.error;
-    return {nullptr, refused + e.what + " (reading stopped at field " + std::to_string(e.field) +
-                         ", line " + std::to_string(e.line) + ")."};
-  }
+  if (!parsed.ok()) return {nullptr, cannot + refusal(parsed.error)};
   return {std::move(parsed.state), {}};
 }
 
@@ -81,7 +115,7 @@ void readTopoFile(Core& core) {
     // The model stays as it was; show it (after a reset, the empty section).
     setMainMenusEnabled(core, true);
     redrawSection(core);
-    core.message(loaded.message);
+    core.message(loaded.message + " The section starts empty; File > Open reads another file.");
     return;
   }
   installTopo(core, *loaded.state, path);

@@ -15,7 +15,8 @@ struct Core;
 inline constexpr const char* kDefaultTopoFile = "TOVAN2.TOP";
 inline constexpr const char* kProtectedTopoFile = "TOVAN.TOP";
 
-// A file read whole and checked: its layer stack, or the message that says why it was refused.
+// A file read whole and checked: its layer stack, or the message that says which file was
+// refused and why, in words for the person who chose it (the caller adds what to do next).
 struct LoadedTopo {
   std::unique_ptr<SimState> state;
   std::string message;

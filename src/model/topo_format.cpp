@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <limits>
 #include <system_error>
 
 #include "platform/numbers.h"
@@ -107,10 +108,11 @@ std::string_view withoutPlus(std::string_view s) {
   return s[0] == '+' ? s.substr(1) : s;
 }
 
-// A whole number held in a double, as digits.
+// A whole number held in a double, as digits; one beyond any count in exponent form, so that a
+// header of 1e300 does not fill the message with 300 digits.
 std::string wholeText(double v) {
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.0f", v);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, std::fabs(v) < 1e15 ? "%.0f" : "%.7g", v);
   return buf;
 }
 
@@ -208,7 +210,7 @@ class TopoReader {
       } else if (rd.ec == std::errc::result_out_of_range && negativeExponent(f)) {
         v = 0;
       } else {
-        return fail(what.text() + " " + quoted(f) + " is too large for a single");
+        return fail(what.text() + " " + quoted(f) + " is too large a number");
       }
     } else if (r.ec != std::errc()) {
       return fail(what.text() + " " + quoted(f) + " is not a number");
@@ -225,8 +227,8 @@ class TopoReader {
                 wholeText(-kMaxElevation) + " to " + wholeText(kMaxElevation));
   }
 
-  bool fail(std::string what) {
-    error_ = {std::move(what), fields_.field(), fields_.line()};
+  bool fail(std::string what, TopoError::Kind kind = TopoError::Kind::Damaged) {
+    error_ = {kind, std::move(what), fields_.field(), fields_.line()};
     return false;
   }
 
@@ -234,9 +236,10 @@ class TopoReader {
   bool nextField(const FieldName& what, std::string_view& f) {
     switch (fields_.next(f)) {
       case FieldStream::Next::End:
-        return fail(fields_.field() == 1
-                        ? std::string("the file holds no numbers")
-                        : "the file ends where the " + what.text() + " should follow");
+        if (fields_.field() == 1)
+          return fail("the file holds no numbers", TopoError::Kind::NoNumbers);
+        return fail("the file ends where the " + what.text() + " should follow",
+                    TopoError::Kind::CutShort);
       case FieldStream::Next::Empty:
         return fail("the " + what.text() + " is an empty field");
       case FieldStream::Next::Field:
@@ -269,7 +272,9 @@ bool readLayer(TopoReader& in, SimState& st, int k, bool halfResolution) {
 
 bool readStack(TopoReader& in, SimState& st) {
   double header = 0, vent = 0;
-  constexpr double kAny = 1e300;
+  // Any whole number reads as a header; the layer count it gives is checked below. (A finite
+  // bound would be written out in full in the message, hundreds of digits long.)
+  constexpr double kAny = std::numeric_limits<double>::infinity();
   if (!in.integer({"header"}, -kAny, kAny, header)) return false;
   const bool halfResolution = header < kFullHeader;
   const double layers = halfResolution ? header : header - kFullHeader;

@@ -23,6 +23,10 @@ constexpr float kMaxElevation = 1e7f;
 // Where and why reading stopped: `field` counts the fields of the stream from 1, `line` is the
 // line (from 1) that field lies on. `what` quotes at most 40 characters of the bad field.
 struct TopoError {
+  // What a reader of the message is told first: the file has a field that is wrong or out of
+  // range, it ends before its last field, or it holds no field at all.
+  enum class Kind { Damaged, CutShort, NoNumbers };
+  Kind kind = Kind::Damaged;
   std::string what;
   int field = 0;
   int line = 0;

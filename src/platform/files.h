@@ -1,7 +1,9 @@
 // The file system as the File menu needs it: a chosen path's folder entered, a whole file read
-// with a size limit, and a file replaced atomically.
+// with a size limit, and a file replaced atomically. What goes wrong comes back in words for a
+// message box.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,10 +23,21 @@ EnteredFile enterFolderOf(const std::string& chosen);
 std::optional<std::string> readWholeFile(const std::string& path, std::size_t maxBytes,
                                          std::string& text);
 
+// Called with the temporary file's path once it is written and on the disk, just before it is
+// renamed over the target: the one moment a save can be stopped to see what a kill leaves.
+using BeforeRename = std::function<void(const std::string& temporary)>;
+
 // Replaces the file at `path` with `text` through a temporary file in the same folder, renamed
-// over it once written and flushed: a failed write never leaves the file cut short. A file the
-// user may not write (no write permission, as a read-only file) is refused, not replaced. Returns
-// what went wrong, or nullopt.
-std::optional<std::string> replaceFileWith(const std::string& path, std::string_view text);
+// over it once written and flushed: a failed or killed write never leaves the file cut short. A
+// file the user may not write (no write permission, as a read-only file) is refused, not
+// replaced. Returns what went wrong, or nullopt.
+//
+// The temporary is "NAME.tmp-PID-XXXX" (PID the writer's process id, XXXX four hex digits), a
+// name no "*.TOP" filter shows. A save first removes what earlier saves of the same file left
+// behind when they were killed: "NAME.tmp-PID-XXXX" whose process is no longer running, and any
+// "NAME.tmp-PID-XXXX" or "NAME.tmp-XXXX" (the form without a process id) more than a day old.
+// Nothing else is touched.
+std::optional<std::string> replaceFileWith(const std::string& path, std::string_view text,
+                                           const BeforeRename& beforeRename = {});
 
 }  // namespace tovan

@@ -148,11 +148,22 @@ TEST_F(TopoFiles, RefusedOpenKeepsModelPictureAndNameAndSaysWhereReadingStopped)
     open("BAD.TOP");
     ASSERT_EQ(rig.messages.texts.size(), shown + 1);
     const std::string& message = rig.messages.texts.back();
-    EXPECT_NE(message.find("BAD.TOP"), std::string::npos) << message;
+    // The file, what is wrong in plain words, the detail and where it lies, what to do.
+    EXPECT_EQ(message.rfind("Cannot read topographic file BAD.TOP: ", 0), 0u) << message;
+    const char* plainly = bad.kind == TopoError::Kind::CutShort ? "the file stops short"
+                          : bad.kind == TopoError::Kind::NoNumbers
+                              ? "the file holds no numbers, so it is not a topographic file"
+                              : "the file is damaged, or it is not a topographic file";
+    EXPECT_NE(message.find(plainly), std::string::npos) << message;
     EXPECT_NE(message.find(bad.says), std::string::npos) << message;
-    const std::string where =
-        "field " + std::to_string(bad.field) + ", line " + std::to_string(bad.line);
-    EXPECT_NE(message.find(where), std::string::npos) << message;
+    if (bad.kind != TopoError::Kind::NoNumbers) {
+      const std::string where = "Reading stopped at line " + std::to_string(bad.line) + " (value " +
+                                std::to_string(bad.field) + "): ";
+      EXPECT_NE(message.find(where), std::string::npos) << message;
+    }
+    EXPECT_TRUE(
+        message.ends_with(" The section on the screen stays as it was; choose another .TOP file."))
+        << message;
     EXPECT_EQ(writeTopo(st), stack);
     EXPECT_EQ(st.surface, surface);
     EXPECT_EQ(st.topoPath, "SAMPLE.TOP");
@@ -161,6 +172,19 @@ TEST_F(TopoFiles, RefusedOpenKeepsModelPictureAndNameAndSaysWhereReadingStopped)
     EXPECT_EQ(rig.plot.calls.size(), drawn);
     expectMenusBack();
   }
+}
+
+TEST_F(TopoFiles, AFileFarLargerThanAnyTopographicFileIsRefusedUnread) {
+  put(here() / "BIG.TOP", writeTopo(*sampleStack(1)));
+  fs::resize_file(here() / "BIG.TOP", (64u << 20) + 1);  // sparse: no time or disk to speak of
+  open("BIG.TOP");
+  EXPECT_EQ(rig.messages.texts,
+            std::vector<std::string>{
+                "Cannot read topographic file BIG.TOP: the file is over 64 MB, far more than any "
+                "topographic file holds. The section on the screen stays as it was; choose "
+                "another .TOP file."});
+  EXPECT_EQ(rig.st().curPhase, 0);
+  expectMenusBack();
 }
 
 // Puts the sample stack into the running model, as eruptions would have built it.
@@ -220,12 +244,14 @@ TEST_F(TopoFiles, FailedSaveIsReportedAndLeavesFileAndNameAsTheyWere) {
   adopt(rig.st(), *sampleStack(2));
   rig.st().topoPath = "SAMPLE.TOP";
   rig.form().messageLine.setText("Select Erupt Parameters");
-  const auto expectRefused = [&](const std::string& name) {
+  // The file, why in plain words, and what to do.
+  const auto expectRefused = [&](const std::string& name, const std::string& because) {
     EXPECT_EQ(rig.messages.texts.size(), 1u);
     if (!rig.messages.texts.empty()) {
-      EXPECT_NE(rig.messages.texts.back().find("Cannot save topographic file " + name),
-                std::string::npos)
-          << rig.messages.texts.back();
+      EXPECT_EQ(rig.messages.texts.back(),
+                "Cannot save topographic file " + name + ": " + because +
+                    ". The section is not saved: save it under another name or in another "
+                    "folder.");
     }
     rig.messages.texts.clear();
     EXPECT_EQ(rig.st().topoPath, "SAMPLE.TOP");
@@ -244,7 +270,9 @@ TEST_F(TopoFiles, FailedSaveIsReportedAndLeavesFileAndNameAsTheyWere) {
     saveTopoFile(rig.c());
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, previous);
-    expectRefused("KEEP.TOP");
+    expectRefused("KEEP.TOP",
+                  "the file could not be written to its end (the file would be larger than this "
+                  "computer allows), so an existing file of that name was kept as it was");
     EXPECT_TRUE(contents(here() / "KEEP.TOP") == "old contents")
         << "now " << fs::file_size(here() / "KEEP.TOP") << " bytes";
   }
@@ -254,7 +282,7 @@ TEST_F(TopoFiles, FailedSaveIsReportedAndLeavesFileAndNameAsTheyWere) {
     put(here() / "DIR.TOP" / "inside", "x");
     rig.files.answer = "DIR.TOP";
     saveTopoFile(rig.c());
-    expectRefused("DIR.TOP");
+    expectRefused("DIR.TOP", "that name belongs to a folder, not a file");
     EXPECT_EQ(contents(here() / "DIR.TOP" / "inside"), "x");
   }
   {
@@ -262,7 +290,9 @@ TEST_F(TopoFiles, FailedSaveIsReportedAndLeavesFileAndNameAsTheyWere) {
     rig.st().layerColor[2] = 16;
     rig.files.answer = "KEEP.TOP";
     saveTopoFile(rig.c());
-    expectRefused("KEEP.TOP");
+    expectRefused("KEEP.TOP",
+                  "the section holds a value that a topographic file cannot keep (colour of "
+                  "layer 2 is 16, outside 0 to 15)");
     EXPECT_TRUE(contents(here() / "KEEP.TOP") == "old contents")
         << "now " << fs::file_size(here() / "KEEP.TOP") << " bytes";
   }
@@ -309,17 +339,24 @@ TEST_F(TopoFiles, MissingOrBadDefaultFileIsReportedAndTheEmptySectionShown) {
     const char* shipped;  // nullptr: none in the program's folder
     std::string says;
   };
+  const std::string startsEmpty = " The section starts empty; File > Open reads another file.";
   const Case cases[] = {
       {"neither folder", nullptr, nullptr,
-       "TOVAN2.TOP: there is no such file with data in the current folder or in the program's "
-       "folder " +
-           program().string()},
+       "Cannot read topographic file TOVAN2.TOP: there is no file of that name with anything in "
+       "it, neither in the current folder (" +
+           here().string() + ") nor in the program's folder (" + program().string() + ")." +
+           startsEmpty},
+      {"empty here, none in the program's folder", "", nullptr,
+       "Cannot read topographic file TOVAN2.TOP: the file is empty, and the program's folder (" +
+           program().string() + ") holds no file of that name." + startsEmpty},
       {"cut short here", "2001,640\r\n0,0,0,0,0\r\n", nullptr,
-       "TOVAN2.TOP: the file ends where the vent column of layer 1 should follow (reading "
-       "stopped at field 8, line 2)."},
+       "Cannot read topographic file TOVAN2.TOP: the file stops short, as if it was only partly "
+       "copied or saved. Reading stopped at line 2 (value 8): the file ends where the vent "
+       "column of layer 1 should follow." +
+           startsEmpty},
       {"empty in both", "", "",
-       shippedPath + ": the file holds no numbers (reading stopped at "
-                     "field 1, line 1)."},
+       "Cannot read topographic file " + shippedPath +
+           ": the file holds no numbers, so it is not a topographic file." + startsEmpty},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -336,8 +373,7 @@ TEST_F(TopoFiles, MissingOrBadDefaultFileIsReportedAndTheEmptySectionShown) {
 
     rig.form().mnuNew.click();
 
-    ASSERT_EQ(rig.messages.texts.size(), 1u);
-    EXPECT_NE(rig.messages.texts[0].find(c.says), std::string::npos) << rig.messages.texts[0];
+    EXPECT_EQ(rig.messages.texts, std::vector<std::string>{c.says});
     EXPECT_EQ(rig.st().curPhase, 0);
     EXPECT_EQ(rig.st().topoPath, "TOVAN2.TOP");
     EXPECT_TRUE(rig.plot.calls == emptySection);
@@ -359,10 +395,13 @@ TEST_F(TopoFiles, AFolderThatDoesNotExistIsNamedAndNothingHappens) {
   openTopoFile(rig.c());
 
   EXPECT_EQ(rig.messages.texts,
-            (std::vector<std::string>{"Cannot save topographic file a.TOP: the folder " +
-                                          missing.string() + " does not exist.",
-                                      "Cannot read topographic file TOVAN2.TOP: the folder " +
-                                          missing.string() + " does not exist."}));
+            (std::vector<std::string>{
+                "Cannot save topographic file a.TOP: the folder " + missing.string() +
+                    " does not exist. The section is not saved: save it under another name or "
+                    "in another folder.",
+                "Cannot read topographic file TOVAN2.TOP: the folder " + missing.string() +
+                    " does not exist. The section on the screen stays as it was; choose another "
+                    ".TOP file."}));
   EXPECT_EQ(writeTopo(rig.st()), stack);  // the sample in the program's folder was not read
   EXPECT_EQ(rig.st().topoPath, "SAMPLE.TOP");
   EXPECT_EQ(fs::current_path(), here());
@@ -388,10 +427,11 @@ TEST_F(TopoFiles, AReadOnlyFileIsNotReplaced) {
                   fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   rig.files.answer = "KEEP.TOP";
   saveTopoFile(rig.c());
-  ASSERT_EQ(rig.messages.texts.size(), 1u);
-  EXPECT_NE(rig.messages.texts[0].find("Cannot save topographic file KEEP.TOP: "),
-            std::string::npos);
-  EXPECT_NE(rig.messages.texts[0].find("read-only"), std::string::npos) << rig.messages.texts[0];
+  EXPECT_EQ(rig.messages.texts,
+            std::vector<std::string>{
+                "Cannot save topographic file KEEP.TOP: the file is read-only, so it may not be "
+                "changed. The section is not saved: save it under another name or in another "
+                "folder."});
   EXPECT_EQ(contents(here() / "KEEP.TOP"), "old contents");
   EXPECT_EQ(listing(here()), std::vector<std::string>{"KEEP.TOP"});
 }

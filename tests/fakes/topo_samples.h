@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/sim_state.h"
+#include "model/topo_format.h"
 
 namespace tovan::test {
 
@@ -100,6 +101,7 @@ struct BadFile {
   const char* says;  // part of what the message must tell
   int field;
   int line;
+  TopoError::Kind kind = TopoError::Kind::Damaged;
 };
 
 inline std::vector<BadFile> badFiles() {
@@ -109,6 +111,8 @@ inline std::vector<BadFile> badFiles() {
       {"layer count 101", oneLayer("2101,640"), "101 layers, outside 0 to 100", 1, 1},
       {"layer count -1", oneLayer("-1,640"), "-1 layers", 1, 1},
       {"half-resolution layer count 101", oneLayer("101,320"), "101 layers", 1, 1},
+      {"header beyond any layer count", oneLayer("-1e305,640"),
+       "the header -1e+305 gives -1e+305 layers, outside 0 to 100", 1, 1},
       {"vent column 32768", oneLayer("2001,32768"), "vent column is 32768, outside -32768 to 32767",
        2, 1},
       {"half-resolution vent column 16384", oneLayer("1,16384"), "outside -16384 to 16383", 2, 1},
@@ -132,8 +136,10 @@ inline std::vector<BadFile> badFiles() {
       {"trailing junk", withLine(good, 5, "5x,6"), "\"5x\" is not a number", 13, 5},
       {"empty field", oneLayer("2001,640", "0,,0,1,0"), "empty field", 4, 2},
       {"missing field at the end", cutShort, "ends where the top of layer 1 at column 1280", 1290,
-       643},
-      {"empty file", "", "holds no numbers", 1, 1},
+       643, TopoError::Kind::CutShort},
+      {"empty file", "", "holds no numbers", 1, 1, TopoError::Kind::NoNumbers},
+      {"blanks and line ends only", " \r\n\t\r\n", "holds no numbers", 1, 1,
+       TopoError::Kind::NoNumbers},
   };
 }
 

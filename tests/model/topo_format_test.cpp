@@ -189,6 +189,8 @@ TEST(TopoRead, BadFilesAreRefusedWhereReadingStopped) {
     EXPECT_NE(read.error.what.find(bad.says), std::string::npos) << read.error.what;
     EXPECT_EQ(read.error.field, bad.field);
     EXPECT_EQ(read.error.line, bad.line);
+    EXPECT_EQ(read.error.kind, bad.kind);
+    EXPECT_LE(read.error.what.size(), 300u) << "a message box, not a page";
   }
 }
 

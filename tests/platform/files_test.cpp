@@ -1,0 +1,167 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace tovan {
+namespace {
+
+namespace fs = std::filesystem;
+
+void put(const fs::path& path, std::string_view text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  ASSERT_TRUE(out.good()) << path;
+}
+
+std::string contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> listing(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// What the Open dialog's filter "*.TOP" shows, in either case.
+std::vector<std::string> topFiles(const fs::path& folder) {
+  std::vector<std::string> shown;
+  for (const std::string& name : listing(folder)) {
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.ends_with(".top")) shown.push_back(name);
+  }
+  return shown;
+}
+
+// A process id that no process has: one of a child that has ended and been reaped.
+pid_t deadPid() {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(0);
+  ::waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+class ReplaceFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("tovan-files-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  const fs::path& folder() const { return folder_; }
+
+ private:
+  fs::path folder_;
+};
+
+TEST_F(ReplaceFile, AKilledSaveLeavesTheOldFileWholeAndTheNextSaveCleansUp) {
+  const fs::path file = folder() / "SHIELD.TOP";
+  const std::string old = "2000,640\r\n0,0,0,0,0\r\n";
+  const std::string next(200'000, '7');
+  put(file, old);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  // The child saves and stops between the write and the rename; it is killed there.
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(ready[0]);
+    replaceFileWith(file.string(), next, [&](const std::string& temporary) {
+      const std::string line = temporary + "\n";
+      if (::write(ready[1], line.data(), line.size()) < 0) ::_exit(3);
+      for (;;) ::pause();
+    });
+    ::_exit(2);  // the save went past the rename: the hook never ran
+  }
+  ::close(ready[1]);
+  std::string temporary;
+  char c = 0;
+  while (::read(ready[0], &c, 1) == 1 && c != '\n') temporary += c;
+  ::close(ready[0]);
+  ASSERT_FALSE(temporary.empty()) << "the child never reached the rename";
+  const std::string leftover = fs::path(temporary).filename().string();
+  EXPECT_EQ(fs::file_size(temporary), next.size()) << "stopped before the write was complete";
+  EXPECT_EQ(fs::status(temporary).permissions(), fs::status(file).permissions());
+  ASSERT_EQ(::kill(child, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+  EXPECT_EQ(contents(file), old);
+  EXPECT_EQ(topFiles(folder()), std::vector<std::string>{"SHIELD.TOP"});
+  EXPECT_EQ(listing(folder()), (std::vector<std::string>{"SHIELD.TOP", leftover}));
+  EXPECT_EQ(leftover.rfind("SHIELD.TOP.tmp-" + std::to_string(child) + "-", 0), 0u) << leftover;
+
+  ASSERT_EQ(replaceFileWith(file.string(), "new"), std::nullopt);
+  EXPECT_EQ(contents(file), "new");
+  EXPECT_EQ(listing(folder()), std::vector<std::string>{"SHIELD.TOP"});
+}
+
+TEST_F(ReplaceFile, ASaveRemovesOnlyItsOwnDeadOrDayOldTemporaries) {
+  const std::string dead = std::to_string(deadPid());
+  const std::string live = std::to_string(::getppid());
+  struct Case {
+    std::string name;
+    int hoursOld;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"A.TOP.tmp-" + dead + "-1f0c", 0, true},     // its writer was killed
+      {"A.TOP.tmp-" + live + "-1f0c", 0, false},    // a save in progress elsewhere
+      {"A.TOP.tmp-" + live + "-2a3b", 25, true},    // no save lasts a day
+      {"A.TOP.tmp-beef", 0, false},                 // an earlier build's, maybe in progress
+      {"A.TOP.tmp-beef0", 25, false},               // not a temporary's name
+      {"A.TOP.tmp-c0de", 25, true},                 // an earlier build's, a day old
+      {"B.TOP.tmp-" + dead + "-1f0c", 25, false},   // another file's
+      {"A.TOP.tmp-notes", 25, false},               // the user's own
+      {"A.TOP.tmp-" + dead + "-1F0C", 25, false},   // not as this program names them
+      {"A.TOP.tmp--" + dead + "-1f0c", 25, false},  // nor this
+      {"A.TOP.tmp-99999999999999999999-1f0c", 25, false},
+  };
+  const auto now = fs::file_time_type::clock::now();
+  for (const Case& c : cases) {
+    put(folder() / c.name, "x");
+    fs::last_write_time(folder() / c.name, now - std::chrono::hours(c.hoursOld));
+  }
+  fs::create_directory(folder() / ("A.TOP.tmp-" + dead + "-dddd"));  // a folder is never removed
+
+  ASSERT_EQ(replaceFileWith((folder() / "A.TOP").string(), "saved"), std::nullopt);
+
+  EXPECT_EQ(contents(folder() / "A.TOP"), "saved");
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(folder() / c.name), !c.removed) << c.name;
+  EXPECT_TRUE(fs::is_directory(folder() / ("A.TOP.tmp-" + dead + "-dddd")));
+  EXPECT_EQ(topFiles(folder()), std::vector<std::string>{"A.TOP"});
+}
+
+TEST_F(ReplaceFile, ATemporaryThatCannotBeMadeIsReportedWithItsFolder) {
+  // A name that fits the folder but leaves no room for the temporary's suffix.
+  const std::string name = std::string(240, 'A') + ".TOP";
+  EXPECT_EQ(replaceFileWith((folder() / name).string(), "text"),
+            "no new file can be made in the folder " + folder().string() + " (File name too long)");
+  EXPECT_TRUE(fs::is_empty(folder()));
+}
+
+}  // namespace
+}  // namespace tovan
