@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <istream>
 #include <limits>
 #include <map>
@@ -15,6 +16,7 @@
 #include "batch/batch_services.h"
 #include "model/core.h"
 #include "model/record_fields.h"
+#include "model/reset.h"
 #include "options/help.h"
 #include "platform/numbers.h"
 #include "shell/shell.h"
@@ -268,6 +270,7 @@ struct BatchSession::Impl {
       return true;
     }
     if (action == "erupt") return erupt(w, lineNo);
+    if (action == "switches") return switches(w, lineNo);
     if (action == "help") {
       if (!need(1)) return false;
       if (!hooks.help) return fail(lineNo, "there is no help viewer in this run");
@@ -320,12 +323,21 @@ struct BatchSession::Impl {
       out << "disabled: cmdErupt\n";
       return true;
     }
-    // A fault and a collapse end by themselves; erosion, like an eruption, runs until Halt.
-    const bool endsByItself = (f.mnuTec.checked() && !f.opErode.checked()) || f.mnuCol.checked();
+    // A fault and a collapse end by themselves, and so does an automatic history once it holds
+    // its hundred layers; erosion, like an eruption, runs until Halt.
+    const bool endsByItself =
+        (f.mnuTec.checked() && !f.opErode.checked()) || f.mnuCol.checked() || f.mnuAuto.checked();
     if (until == Until::Itself && !endsByItself)
       return fail(lineNo,
                   "this eruption runs until Halt: say 'erupt until burst N', "
                   "'erupt until phase N' or 'erupt until cycle N'");
+    return haltingAt(until, target, lineNo, [&f] { f.cmdErupt.click(); });
+  }
+
+  // Runs `start` and clicks Halt, as a person would, at the first yield where the run has begun
+  // its N-th burst or erosion cycle, or reached layer N.
+  bool haltingAt(Until until, long long target, int lineNo, const std::function<void()>& start) {
+    Form& f = core->form;
     const long long firstBurst = core->burstsBegun;
     const long long firstCycle = core->cyclesBegun;
     bool halted = false;
@@ -343,10 +355,29 @@ struct BatchSession::Impl {
         f.cmdHalt.click();
       }
     };
-    f.cmdErupt.click();
+    start();
     pump.onYield = nullptr;
     if (runaway) return fail(lineNo, "the eruption did not get there; it was halted");
     return true;
+  }
+
+  // "switches TEXT [until phase N]": a reset with that command-line argument text, as at
+  // start-up, so that the "a" switch writes its history there and then.
+  bool switches(const std::vector<std::string>& w, int lineNo) {
+    if (w.size() != 2 && !(w.size() == 5 && w[2] == "until" && w[3] == "phase"))
+      return fail(lineNo, "use 'switches TEXT' or 'switches TEXT until phase N'");
+    long long target = 0;
+    if (w.size() == 5) {
+      const auto n = wholeNumber(w[4], kMaxUntil);
+      if (!n) return fail(lineNo, wholeNumberWanted("'until phase'", kMaxUntil, w[4]));
+      target = static_cast<long long>(*n);
+    }
+    process.arguments = w[1];
+    core->st.firstResetDone = 0;
+    const bool ok = haltingAt(w.size() == 5 ? Until::Phase : Until::Itself, target, lineNo,
+                              [this] { resetSimulation(*core); });
+    process.arguments.clear();
+    return ok;
   }
 
   // The largest N of "until burst N", "until phase N" and "until cycle N".

@@ -75,8 +75,9 @@ class FixedDisplay : public Display {
 class BatchProcess : public Process {
  public:
   std::string folder;
+  std::string arguments;  // the command line's argument text a script gives with "switches"
   bool exited = false;
-  std::string argumentText() override { return {}; }
+  std::string argumentText() override { return arguments; }
   std::string programFolder() override { return folder; }
   bool fileExists(const std::string& path) override {
     std::error_code ec;

@@ -59,6 +59,9 @@ struct Core {
   long long burstsBegun = 0;
   // Erosion cycles begun since the program started: lets a script halt in the N-th cycle of a run.
   long long cyclesBegun = 0;
+  // The automatic history that the "a" switch starts at start-up; the reset lies below the
+  // automatic cycle, so the wiring lends it the operation.
+  void (*runAutomaticCycle)(Core&) = nullptr;
 
   // Process pending window events once.
   void yield() { sv.pump->processEvents(); }

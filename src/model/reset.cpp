@@ -99,10 +99,14 @@ void resetSimulation(Core& core) {
       f.modePanel.setText("Auto Erupt");
       f.mnuAuto.setChecked(true);
       st.autoStartPhase = st.curPhase;
-      // The automatic cycle is not part of this program yet: the start-up reset arms it as a
-      // later reset does, so Erupt is there to continue with it.
-      f.messageLine.setText("Select Erupt Parameters or Continue with Auto Erupt");
-      f.cmdErupt.setEnabled(true);
+      if (st.firstResetDone == 1 || core.runAutomaticCycle == nullptr) {
+        f.messageLine.setText("Select Erupt Parameters or Continue with Auto Erupt");
+        f.cmdErupt.setEnabled(true);
+      } else {
+        // At start-up the history is written at once, and the reset returns when it is done.
+        f.messageLine.setText("Auto Eruption");
+        core.runAutomaticCycle(core);
+      }
     } else {
       f.messageLine.setText("Select Erupt Parameters");
       f.cmdErupt.setCaption("Erupt");

@@ -1,9 +1,10 @@
+#include "auto/auto_cycle.h"
 #include "control/driver/driver.h"
+#include "control/file_menu.h"
 #include "control/parameters.h"
 #include "model/core.h"
 #include "model/reset.h"
 #include "model/section.h"
-#include "control/file_menu.h"
 #include "options/help.h"
 #include "options/options.h"
 #include "shell/shell.h"
@@ -16,6 +17,7 @@ void connectHandlers(Core& core) {
   connectOptionHandlers(core);
   connectHelpHandlers(core);
   connectDriverHandlers(core);
+  connectAutoHandlers(core);
   f.mnuOpen.setHandler([&core] { openTopoFile(core); });
   f.mnuSave.setHandler([&core] { saveTopoFile(core); });
   f.mnuNew.setHandler([&core] { resetSimulation(core); });

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <string>
 
+#include "auto/auto_cycle.h"
 #include "control/phase.h"
 #include "eruptions/eruptions.h"
 #include "model/core.h"
@@ -43,7 +44,6 @@ void setRunning(Form& f, bool running) {
 
 // What the chosen kind cannot do yet, or nothing when the run can go ahead.
 const char* missingProcess(const Form& f) {
-  if (f.mnuAuto.checked()) return "The automatic eruption cycle";
   if (f.mnuCol.checked()) return "Sector collapse";
   for (const EruptionItem& e : kEruptions)
     if ((f.*(e.item)).checked() && !eruptionOf(e.kind)) return e.name;
@@ -101,6 +101,14 @@ void eruptClicked(Core& core) {
     if (f.mnuTec.checked()) {
       tectonicTurn(core, label);
       break;
+    }
+    if (f.mnuAuto.checked()) {
+      label = "Auto Eruption";
+      autoCycle(core);
+      assert(st.stepBusy == 0);
+      // An automatic history is written once the section holds all its layers.
+      if (autoHistoryComplete(core)) break;
+      continue;
     }
     manualTurn(core, label);
   } while (st.haltFlag == 0 && st.curPhase <= kMaxLayers);

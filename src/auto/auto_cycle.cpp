@@ -1,0 +1,198 @@
+#include "auto/auto_cycle.h"
+
+#include <string>
+
+#include "auto/transition.h"
+#include "control/parameters.h"
+#include "control/phase.h"
+#include "eruptions/eruptions.h"
+#include "model/core.h"
+#include "model/section.h"
+#include "platform/numbers.h"
+#include "tectonics/erosion.h"
+#include "tectonics/faulting.h"
+
+namespace tovan {
+namespace {
+
+std::string phaseText(const SimState& st) {
+  return formatFixed(st.curPhase, 0);
+}
+
+void stopButtonsAndOks(Form& f) {
+  f.Command1.setEnabled(false);
+  f.Command1.setDefault(false);
+  f.Command2.setDefault(false);
+  f.Command2.setEnabled(false);
+  f.Command3.setEnabled(false);
+  f.Command4.setEnabled(false);
+}
+
+// The tectonic panel takes the place of the others for an interval.
+void showInterval(Core& core, const char* message, const std::string& activity,
+                  const char* eruptCaption) {
+  Form& f = core.form;
+  f.Change.setVisible(false);
+  f.Legend.setVisible(false);
+  f.Tectonic.setVisible(true);
+  f.messageLine.setText(message);
+  f.activityPanel.setText(activity);
+  f.cmdErupt.setCaption(eruptCaption);
+  core.yield();
+}
+
+void tectonicIntervals(Core& core) {
+  SimState& st = core.st;
+  if (core.rng.next() > 0.8f && st.curPhase > 4) {
+    showInterval(core, "Faulting Interval", "Auto Phase: " + phaseText(st) + "   (Dormant)     ",
+                 "Fault");
+    faultLayers(core);
+  }
+  if (core.rng.next() > 0.9f && st.curPhase > 7) {
+    showInterval(core, "Erosion Interval",
+                 "Auto Phase: " + phaseText(st) + "   (Dormant)  Cycle:   ", "Erode");
+    erodeSurface(core);
+  }
+}
+
+// What the panel shows for each kind the cycle may run.
+struct AutoLayout {
+  EruptionKind kind;
+  const char* message;
+  bool tephraRows;          // strength, wind and particle rows and the tephra panel
+  const char* strength;     // caption of labStr, or null to keep it
+  const char* calderaText;  // caption of chkCaldDiat, or null to keep it
+};
+
+constexpr AutoLayout kLayouts[] = {
+    {EruptionKind::PyroclasticFlow, "Pyroclastic Flow/Surge Eruption", true, "Heim Coef.",
+     "Caldera"},
+    {EruptionKind::Strombolian, "Strombolian (Scoria) Eruption", true, "Strength", "Diatreme"},
+    {EruptionKind::BasalticLava, "Hawaiian (Basaltic) Lava Eruption", false, nullptr, nullptr},
+    {EruptionKind::SilicicDome, "Dome (Silicic) Lava Eruption", false, nullptr, nullptr},
+    {EruptionKind::Plinian, "Plinian (Pumice) Eruption", true, "Strength", "Caldera"},
+};
+
+void showEruptionPanel(Form& f) {
+  f.Legend.setVisible(false);
+  f.Tectonic.setVisible(false);
+  f.Change.setVisible(true);
+  for (Control* c : {&f.panCol, &f.panTephra, &f.CaldStyle, &f.labLoc, &f.labStr, &f.labWind,
+                     &f.labPart, &f.txtLoc, &f.txtStr, &f.txtWind, &f.txtPart})
+    c->setVisible(false);
+}
+
+void showLayout(Form& f, const AutoLayout& layout) {
+  f.messageLine.setText(layout.message);
+  f.labLoc.setVisible(true);
+  f.txtLoc.setVisible(true);
+  if (layout.tephraRows) {
+    for (Control* c :
+         {&f.labStr, &f.txtStr, &f.labWind, &f.txtWind, &f.labPart, &f.txtPart, &f.panTephra})
+      c->setVisible(true);
+  }
+  if (layout.strength) f.labStr.setCaption(layout.strength);
+  if (layout.calderaText) f.chkCaldDiat.setCaption(layout.calderaText);
+}
+
+// The kinds whose panel the table knows; a sector collapse never comes from the table.
+const AutoLayout* layoutOf(EruptionKind kind) {
+  for (const AutoLayout& layout : kLayouts)
+    if (layout.kind == kind) return &layout;
+  return nullptr;
+}
+
+void enableMainMenus(Form& f, bool enabled) {
+  for (Control* menu : f.menus()) menu->setEnabled(enabled);
+}
+
+}  // namespace
+
+void autoMenuClicked(Core& core) {
+  Form& f = core.form;
+  chooseOnly(f, f.mnuAuto);
+  f.Tectonic.setVisible(false);
+  f.Legend.setVisible(true);
+  f.Change.setVisible(false);
+  f.cmdErupt.setCaption("Erupt");
+  f.messageLine.setText("Auto Eruption Parameters Chosen");
+  stopButtonsAndOks(f);
+  f.cmdErupt.setDefault(true);
+  f.cmdErupt.setEnabled(true);
+  f.cmdHalt.setDefault(false);
+  f.cmdHalt.setEnabled(false);
+  f.modePanel.setText("Auto Erupt");
+}
+
+void autoCycle(Core& core) {
+  Form& f = core.form;
+  SimState& st = core.st;
+  f.Change.setCaption("Auto Eruption Parameters");
+  f.Tectonic.setCaption("Auto Tectonic Parameters");
+  f.Tectonic.setEnabled(false);
+  f.Change.setEnabled(false);
+  core.yield();
+
+  if (!f.mnuStatic.checked()) tectonicIntervals(core);
+  f.cmdErupt.setCaption("Erupt");
+  if (st.haltFlag == 1) return;
+
+  showEruptionPanel(f);
+  if (st.eruptKind == EruptionKind::None) st.eruptKind = EruptionKind::PyroclasticFlow;
+  st.lastKind = st.eruptKind;
+  const float r = core.rng.next();
+  core.yield();
+  st.eruptKind = nextKind(st.eruptKind, st.curPhase, r);
+  if (f.mnuStatic.checked()) st.eruptKind = withoutLava(st.eruptKind);
+
+  const AutoLayout* layout = layoutOf(st.eruptKind);
+  const Eruption eruption = eruptionOf(st.eruptKind);
+  if (layout) showLayout(f, *layout);
+  core.yield();
+  placeVent(core);
+  openLayer(core);
+  intrudeDike(core);
+  if (eruption) eruption(core);
+  coolDike(core);
+}
+
+bool autoHistoryComplete(const Core& core) {
+  return core.st.curPhase >= kMaxLayers;
+}
+
+void runAuto(Core& core) {
+  Form& f = core.form;
+  SimState& st = core.st;
+  enableMainMenus(f, false);
+  f.Tectonic.setVisible(false);
+  f.Legend.setVisible(true);
+  f.Change.setVisible(false);
+  stopButtonsAndOks(f);
+  f.cmdErupt.setDefault(false);
+  f.cmdErupt.setEnabled(false);
+  f.cmdHalt.setDefault(true);
+  f.cmdHalt.setEnabled(true);
+  do {
+    enableMainMenus(f, false);
+    autoCycle(core);
+  } while (st.haltFlag == 0 && !autoHistoryComplete(core));
+
+  st.haltFlag = 0;
+  enableMainMenus(f, true);
+  f.mnuSave.setEnabled(true);
+  f.activityPanel.setText("Dormant    ");
+  f.messageLine.setText("Select Parameters or Continue with Auto Erupt");
+  f.cmdErupt.setCaption("Erupt");
+  f.cmdErupt.setDefault(true);
+  f.cmdErupt.setEnabled(true);
+  f.cmdHalt.setDefault(false);
+  f.cmdHalt.setEnabled(false);
+  redrawSection(core);
+}
+
+void connectAutoHandlers(Core& core) {
+  core.form.mnuAuto.setHandler([&core] { autoMenuClicked(core); });
+  core.runAutomaticCycle = runAuto;
+}
+
+}  // namespace tovan
