@@ -103,12 +103,20 @@ void lowerLayers(SimState& st, Fault fault) {
         toInt16(g - (st.layerTop(fault.last, k) - st.layerTop(fault.last, k - 1)));
     const int units = g > 0 ? g : 1;
     for (int unit = 0; unit < units; ++unit) {
+      bool lowered = false;
       for (int j = fault.first; j <= fault.last; ++j) {
         float& top = st.layerTop(j, k);
-        if (top > 0) top -= 1;
+        if (top > 0) {
+          top -= 1;
+          lowered = true;
+        }
       }
-      if (v > 0) fault.first = column(static_cast<long long>(fault.first) + v);
-      if (v < 0) fault.last = column(static_cast<long long>(fault.last) + v);
+      // The block only narrows from here on, so no later unit lowers anything either: the edge
+      // moves on at once, and a throw typed far too large costs no more than the layer's height.
+      const long long later = lowered ? 1 : units - unit;
+      if (v > 0) fault.first = column(fault.first + later * v);
+      if (v < 0) fault.last = column(fault.last + later * v);
+      if (!lowered) break;
     }
     if (v > 0 && shortfallFirst > 0)
       fault.first = column(fault.first - static_cast<long long>(shortfallFirst) * v);

@@ -121,6 +121,16 @@ TEST_F(Faulting, AThinLayerCarriesTheEdgeOnlyByItsThickness) {
   }
 }
 
+// A throw larger than the layers are high: the edge still moves on by the whole throw before the
+// carry, though nothing is left to lower.
+TEST_F(Faulting, AThrowBeyondTheLayersStillMovesTheEdge) {
+  stack(2, 3);
+  manualFault("6", "10", "1");
+  // Layer 2 (6 high) ends with its edge at 310, carried back by 10 - 3 = 7 to 303.
+  const float expectedOlder[] = {0, 0, 0, 1, 2, 3, 3};  // columns 300 to 306
+  for (int i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(drop(300 + i, 1), expectedOlder[i]) << 300 + i;
+}
+
 TEST_F(Faulting, NoLayerTopIsLoweredFromTheDatum) {
   st.curPhase = 1;
   for (int x = 1; x <= kColumns; ++x) st.layerTop(x, 1) = x >= 700 && x < 800 ? 0.5f : 0.0f;
