@@ -21,6 +21,30 @@
 namespace tovan {
 namespace {
 
+QKeySequence keySequence(StandardKey key) {
+  switch (key) {
+    case StandardKey::New:
+      return QKeySequence::New;
+    case StandardKey::Open:
+      return QKeySequence::Open;
+    case StandardKey::Save:
+      return QKeySequence::Save;
+    case StandardKey::Print:
+      return QKeySequence::Print;
+    case StandardKey::Quit:
+      return QKeySequence::Quit;
+    case StandardKey::HelpContents:
+      return QKeySequence::HelpContents;
+    case StandardKey::Undo:
+      return QKeySequence::Undo;
+    case StandardKey::Redo:
+      return QKeySequence::Redo;
+    case StandardKey::None:
+      break;
+  }
+  return {};
+}
+
 // The reference outer window of 9600 x 7200 twips has a client area of 9480 x 6510 below its
 // menu bar: the frame, title bar and menu bar take the difference.
 constexpr int kFrameWidth = 120;
@@ -71,6 +95,15 @@ MainWindow::MainWindow(Core& core, QtPlot& plot, WidgetMap& widgets)
   connect(enter, &QShortcut::activated, this, [this] { clickDefaultButton(); });
   auto* enter2 = new QShortcut(QKeySequence(Qt::Key_Enter), this);
   connect(enter2, &QShortcut::activated, this, [this] { clickDefaultButton(); });
+  // Escape closes the open panel, as its Close button does.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] {
+    for (Control* close : {&core_.form.Command3, &core_.form.Command4})
+      if (close->reachable()) {
+        close->click();
+        return;
+      }
+  });
 
   setMinimumSize(px(kMainWidth - kFrameWidth),
                  px(kMainHeight - kFrameHeight) + menuBar()->sizeHint().height());
@@ -96,6 +129,7 @@ QMenu* MainWindow::buildMenu(Control& menu, QWidget* parent) {
       actions_[item] = qmenu->addMenu(sub);
     } else {
       QAction* action = qmenu->addAction(qs(item->caption()));
+      action->setShortcut(keySequence(item->shortcut()));
       actions_[item] = action;
       connect(action, &QAction::triggered, this, [this, item] {
         if (item->reachable()) item->click();
@@ -176,7 +210,8 @@ bool MainWindow::mirror(Control& c) {
   if (it == actions_.end() || !it->second) return false;
   QAction* action = it->second;
   const QSignalBlocker block(action);
-  action->setText(qs(c.caption()));
+  // A separator's "-" is what the layout writes for the line, not a text to show.
+  if (c.kind() != Kind::Separator) action->setText(qs(c.caption()));
   action->setEnabled(c.enabled());
   action->setVisible(c.visible());
   if (c.kind() == Kind::MenuItem) {
@@ -274,9 +309,9 @@ void MainWindow::changeEvent(QEvent* e) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-  // The exit sequence ends the program itself.
+  // The exit sequence ends the program itself; a cancel of the question keeps it running.
   e->ignore();
-  exitProgram(core_, true);
+  requestExit(core_, true);
 }
 
 }  // namespace tovan

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <string>
 
+#include "control/edit_menu.h"
 #include "control/phase.h"
 #include "eruptions/lava.h"
 #include "model/core.h"
@@ -112,7 +113,8 @@ void haltClicked(Core& core) {
 }
 
 void connectDriverHandlers(Core& core) {
-  core.form.cmdErupt.setHandler([&core] { eruptClicked(core); });
+  // A whole run, however many turns it has, is one step of Edit > Undo.
+  core.form.cmdErupt.setHandler([&core] { runAsOneStep(core, [&core] { eruptClicked(core); }); });
   core.form.cmdHalt.setHandler([&core] { haltClicked(core); });
 }
 
