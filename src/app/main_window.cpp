@@ -180,6 +180,8 @@ void MainWindow::buildStatusBars(QWidget* client) {
   };
   statusTop_ = makeBar(f.StatusBar2, f.statusBar2, true);
   statusBottom_ = makeBar(f.StatusBar1, f.statusBar1, false);
+  // The bars are docked to the client area as it is, whatever the menu bar takes above it.
+  client->installEventFilter(this);
 
   // The date and time panels are kept by the bar itself.
   auto* clock = new QTimer(this);
@@ -192,6 +194,15 @@ void MainWindow::buildStatusBars(QWidget* client) {
   connect(clock, &QTimer::timeout, this, tick);
   clock->start(1000);
   tick();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == client_ && e->type() == QEvent::Resize) {
+    const int barHeight = px(300);
+    statusTop_->setGeometry(0, 0, client_->width(), barHeight);
+    statusBottom_->setGeometry(0, client_->height() - barHeight, client_->width(), barHeight);
+  }
+  return QMainWindow::eventFilter(watched, e);
 }
 
 bool MainWindow::mirror(Control& c) {
@@ -238,9 +249,6 @@ void MainWindow::applyGeometry() {
   if (size() != QSize(client.width(), client.height() + menuHeight))
     resize(client.width(), client.height() + menuHeight);
   if (pos() != QPoint(px(r.left), px(r.top))) move(px(r.left), px(r.top));
-  const int barHeight = px(300);
-  statusTop_->setGeometry(0, 0, client.width(), barHeight);
-  statusBottom_->setGeometry(0, client.height() - barHeight, client.width(), barHeight);
   applying_ = false;
 }
 
@@ -269,7 +277,7 @@ void MainWindow::sizeChangedByUser() {
 void MainWindow::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   if (applying_ || core_.form.Main.windowState() == WindowState::Minimized) return;
-  if (core_.form.Main.windowState() == WindowState::Maximized) {
+  if (core_.form.Main.windowState() == WindowState::Maximized || isMaximized()) {
     // Maximized: the layout follows the window, the stored normal size stays.
     const QSize client(width(), height() - menuBar()->sizeHint().height());
     Rect r = core_.form.Main.rect();
@@ -278,9 +286,6 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
     r.height = outer.height;
     core_.form.Main.setRect(r);
     resizeRule(core_);
-    const int barHeight = px(300);
-    statusTop_->setGeometry(0, 0, client.width(), barHeight);
-    statusBottom_->setGeometry(0, client.height() - barHeight, client.width(), barHeight);
     return;
   }
   sizeChangedByUser();
@@ -303,9 +308,22 @@ void MainWindow::changeEvent(QEvent* e) {
     state = WindowState::Minimized;
   else if (isMaximized() || isFullScreen())
     state = WindowState::Maximized;
-  if (state == core_.form.Main.windowState()) return;
-  core_.form.Main.setWindowState(state);
-  if (state == WindowState::Normal) sizeChangedByUser();
+  Control& main = core_.form.Main;
+  const WindowState before = main.windowState();
+  if (state == before) return;
+  // While maximized the layout follows the window; the size and place to come back to are kept.
+  if (state == WindowState::Maximized && before == WindowState::Normal) normalRect_ = main.rect();
+  main.setWindowState(state);
+  if (state != WindowState::Normal) return;
+  if (before == WindowState::Maximized && normalRect_) {
+    // The window still has its maximized size here: take the kept one, not what it measures.
+    main.setRect(*normalRect_);
+    normalRect_.reset();
+    resizeRule(core_);
+    applyGeometry();
+    return;
+  }
+  sizeChangedByUser();
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

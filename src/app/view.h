@@ -8,6 +8,7 @@
 #include "app/side_windows.h"
 #include "app/widget_map.h"
 
+class QFocusFrame;
 class QTimer;
 
 namespace tovan {
@@ -25,6 +26,10 @@ class View {
 
  private:
   void mirror(Control& control);
+  // A panel just shown: its first field a person can use takes the keyboard focus.
+  void focusFirstField(const Control& panel);
+  // With the focus lost, gives it to the default button a person can press.
+  void keepFocus();
 
   Core& core_;
   QtPlot& plot_;
@@ -33,6 +38,9 @@ class View {
   std::unique_ptr<SideWindow> splash_;
   std::unique_ptr<SideWindow> about_;
   QTimer* frameTimer_ = nullptr;
+  QFocusFrame* focusRing_ = nullptr;
+  bool changeShown_ = false, tectonicShown_ = false;
+  bool keepFocusQueued_ = false;
 };
 
 }  // namespace tovan
