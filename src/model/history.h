@@ -5,7 +5,7 @@
 // rims, and the two panels of the top status bar that tell of them. The parameter fields are no
 // part of it. A layer row that is the same as in the step before is shared with it, so a run that
 // lays one layer holds about two rows (10 KB) and a hundred such steps about 1 MB; a hundred runs
-// that change every layer (faults, erosion) hold at most 101 rows each, about 53 MB in all.
+// that change every layer (faults, erosion) hold 102 rows each, about 52.5 MB in all.
 #pragma once
 
 #include <array>

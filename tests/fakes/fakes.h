@@ -195,6 +195,19 @@ struct StartedProgram : ::testing::Test {
     ASSERT_TRUE(item.reachable()) << item.name();
     item.click();
   }
+  // Clicks Erupt and presses Halt, as a person would, once `bursts` bursts have begun.
+  void eruptFor(long long bursts) {
+    const long long first = rig.c().burstsBegun;
+    rig.pump.onYield = [this, first, bursts] {
+      if (rig.c().burstsBegun - first >= bursts && f.cmdHalt.reachable()) {
+        rig.pump.onYield = nullptr;
+        f.cmdHalt.click();
+      }
+    };
+    ASSERT_TRUE(f.cmdErupt.reachable());
+    f.cmdErupt.click();
+    rig.pump.onYield = nullptr;
+  }
 };
 
 }  // namespace tovan::test
