@@ -21,24 +21,29 @@
 namespace tovan {
 namespace {
 
+// The platform's standard sequence; where it has none (no Quit on some), the common one.
 QKeySequence keySequence(StandardKey key) {
+  auto standard = [](QKeySequence::StandardKey k, const char* common) {
+    const QKeySequence s(k);
+    return s.isEmpty() ? QKeySequence(QString::fromLatin1(common)) : s;
+  };
   switch (key) {
     case StandardKey::New:
-      return QKeySequence::New;
+      return standard(QKeySequence::New, "Ctrl+N");
     case StandardKey::Open:
-      return QKeySequence::Open;
+      return standard(QKeySequence::Open, "Ctrl+O");
     case StandardKey::Save:
-      return QKeySequence::Save;
+      return standard(QKeySequence::Save, "Ctrl+S");
     case StandardKey::Print:
-      return QKeySequence::Print;
+      return standard(QKeySequence::Print, "Ctrl+P");
     case StandardKey::Quit:
-      return QKeySequence::Quit;
+      return standard(QKeySequence::Quit, "Ctrl+Q");
     case StandardKey::HelpContents:
-      return QKeySequence::HelpContents;
+      return standard(QKeySequence::HelpContents, "F1");
     case StandardKey::Undo:
-      return QKeySequence::Undo;
+      return standard(QKeySequence::Undo, "Ctrl+Z");
     case StandardKey::Redo:
-      return QKeySequence::Redo;
+      return standard(QKeySequence::Redo, "Ctrl+Shift+Z");
     case StandardKey::None:
       break;
   }

@@ -60,13 +60,12 @@ class WindowUndo : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() != QEvent::ShortcutOverride) return false;
+    if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(e);
-    if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
-      e->ignore();
-      return true;
-    }
-    return false;
+    if (!key->matches(QKeySequence::Undo) && !key->matches(QKeySequence::Redo)) return false;
+    // Not wanted here: the window's shortcut runs, or, with nothing to undo, nothing does.
+    e->ignore();
+    return true;
   }
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "batch/batch_services.h"
+#include "control/export_picture.h"
 #include "model/core.h"
 #include "model/record_fields.h"
 #include "options/help.h"
@@ -300,12 +301,15 @@ struct BatchSession::Impl {
         continue;
       }
       const size_t x = w[i].find('x');
-      const auto width =
-          x == std::string::npos ? std::nullopt : wholeNumber(w[i].substr(0, x), 8192);
-      const auto height =
-          x == std::string::npos ? std::nullopt : wholeNumber(w[i].substr(x + 1), 8192);
+      auto side = [&](size_t from, size_t count) -> std::optional<uint64_t> {
+        if (x == std::string::npos) return std::nullopt;
+        const auto n = wholeNumber(w[i].substr(from, count), kMaxPictureSide);
+        return n && *n > 0 ? n : std::nullopt;
+      };
+      const auto width = side(0, x), height = side(x + 1, std::string::npos);
       if (sized || !width || !height)
-        return fail(lineNo, "'" + w[i] + "' is neither WIDTHxHEIGHT nor 'white'");
+        return fail(lineNo, "'" + w[i] + "' is neither WIDTHxHEIGHT (1 to " +
+                                std::to_string(kMaxPictureSide) + " each) nor 'white'");
       choice.width = static_cast<int>(*width);
       choice.height = static_cast<int>(*height);
       sized = true;
