@@ -61,6 +61,7 @@ View::View(Core& core, QtPlot& plot) : core_(core), plot_(plot) {
   frameTimer_->start(16);
 
   focusRing_ = new FocusRing(main_.get());
+  focusRing_->hide();  // until a control has the focus
   QObject::connect(qApp, &QApplication::focusChanged, focusRing_, [this](QWidget*, QWidget* now) {
     focusRing_->setWidget(now && main_->isAncestorOf(now) ? now : nullptr);
   });

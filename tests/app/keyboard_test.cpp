@@ -109,11 +109,12 @@ TEST_F(Keyboard, EnterPressesOkAfterEveryEditAndEscapeCloses) {
 }
 
 TEST_F(Keyboard, TheFocusIsRingedAndUndoInAFieldTakesBackTheRun) {
+  const auto rings = main().findChildren<QFocusFrame*>();
+  ASSERT_EQ(rings.size(), 1);
+  EXPECT_FALSE(rings[0]->isVisible()) << "a ring round nothing";
   choose(f.mnuLava);
   QLineEdit* loc = edit(f.txtLoc);
   ASSERT_NE(loc, nullptr);
-  const auto rings = main().findChildren<QFocusFrame*>();
-  ASSERT_EQ(rings.size(), 1);
   EXPECT_TRUE(rings[0]->isVisible());
   EXPECT_TRUE(rings[0]->geometry().contains(loc->geometry())) << "the ring is round the field";
   key(Qt::Key_Return);  // OK
