@@ -175,7 +175,13 @@ std::optional<PictureChoice> QtFileDialogs::exportPicture(const std::string& tit
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(file, 1);
   fileRow->addWidget(browse);
-  layout->addRow(QStringLiteral("&File:"), fileRow);
+  // A row's label takes its access key to the field it names.
+  auto label = [&dialog](const char* text, QWidget* buddy) {
+    auto* l = new QLabel(QString::fromLatin1(text), &dialog);
+    l->setBuddy(buddy);
+    return l;
+  };
+  layout->addRow(label("&File:", file), fileRow);
 
   auto side = [&dialog](int value) {
     auto* box = new QSpinBox(&dialog);
@@ -191,7 +197,7 @@ std::optional<PictureChoice> QtFileDialogs::exportPicture(const std::string& tit
   sizeRow->addWidget(height);
   sizeRow->addWidget(new QLabel(QStringLiteral("pixels"), &dialog));
   sizeRow->addStretch(1);
-  layout->addRow(QStringLiteral("&Size:"), sizeRow);
+  layout->addRow(label("&Size:", width), sizeRow);
 
   auto* black = new QRadioButton(QStringLiteral("Blac&k, as on the screen"), &dialog);
   auto* white = new QRadioButton(QStringLiteral("&White, for printing"), &dialog);
