@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusFrame>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
 #include <functional>
@@ -63,7 +64,9 @@ View::View(Core& core, QtPlot& plot) : core_(core), plot_(plot) {
   focusRing_ = new FocusRing(main_.get());
   focusRing_->hide();  // until a control has the focus
   QObject::connect(qApp, &QApplication::focusChanged, focusRing_, [this](QWidget*, QWidget* now) {
-    focusRing_->setWidget(now && main_->isAncestorOf(now) ? now : nullptr);
+    // The menu bar shows its own highlight while the keyboard is in it.
+    const bool ringed = now && main_->isAncestorOf(now) && !qobject_cast<QMenuBar*>(now);
+    focusRing_->setWidget(ringed ? now : nullptr);
   });
 }
 
