@@ -58,6 +58,11 @@ void drawVents(const SimState& st, Plot& plot) {
 
 }  // namespace
 
+void drawLaid(Plot& plot, int column, float from, float to, int color) {
+  const float x = static_cast<float>(column);
+  plot.line(x, kDatumY - from, x, kDatumY - to, color);
+}
+
 void paintSection(const SimState& st, Plot& plot) {
   plot.clear();
   drawScale(plot);

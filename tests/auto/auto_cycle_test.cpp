@@ -1,0 +1,146 @@
+// The automatic cycle through the window model: the Auto item, the turns, the intervals and a
+// whole history with what must hold after every phase of it.
+#include "auto/auto_cycle.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "fakes/fakes.h"
+
+namespace tovan {
+namespace {
+
+struct Auto : test::StartedProgram {
+  // Every text the message line showed.
+  std::vector<std::string> messages;
+  void SetUp() override {
+    StartedProgram::SetUp();
+    f.observer = [this](Control& c) {
+      if (&c == &f.messageLine) messages.push_back(c.text());
+    };
+  }
+  void TearDown() override { f.observer = nullptr; }
+  int count(const std::string& text) const {
+    return static_cast<int>(std::count(messages.begin(), messages.end(), text));
+  }
+};
+
+TEST_F(Auto, TheItemPutsTheWindowInAutomaticMode) {
+  choose(f.mnuAuto);
+  EXPECT_TRUE(f.mnuAuto.checked());
+  EXPECT_FALSE(f.mnuLava.checked());
+  EXPECT_TRUE(f.Legend.visible());
+  EXPECT_FALSE(f.Change.visible());
+  EXPECT_FALSE(f.Tectonic.visible());
+  EXPECT_EQ(f.messageLine.text(), "Auto Eruption Parameters Chosen");
+  EXPECT_EQ(f.modePanel.text(), "Auto Erupt");
+  EXPECT_TRUE(f.cmdErupt.enabled() && f.cmdErupt.isDefault());
+  EXPECT_FALSE(f.cmdHalt.enabled() || f.cmdHalt.isDefault());
+  for (Control* c : {&f.Command1, &f.Command2, &f.Command3, &f.Command4})
+    EXPECT_FALSE(c->enabled()) << c->name();
+}
+
+TEST_F(Auto, TheFirstTurnTakesKindOneAsTheKindBefore) {
+  choose(f.mnuAuto);
+  autoCycle(rig.c());
+  EXPECT_EQ(st.lastKind, EruptionKind::PyroclasticFlow);
+  EXPECT_EQ(st.curPhase, 1);
+  EXPECT_EQ(f.Change.caption(), "Auto Eruption Parameters");
+  EXPECT_EQ(f.Tectonic.caption(), "Auto Tectonic Parameters");
+}
+
+// Faulting needs more than four layers, erosion more than seven; then they come now and then.
+TEST_F(Auto, IntervalsWaitForTheirPhase) {
+  choose(f.mnuAuto);
+  const auto turnsAt = [this](int phase) {
+    messages.clear();
+    for (int i = 0; i < 60; ++i) {
+      st.curPhase = static_cast<int16_t>(phase);
+      autoCycle(rig.c());
+    }
+  };
+  turnsAt(4);
+  EXPECT_EQ(count("Faulting Interval"), 0);
+  EXPECT_EQ(count("Erosion Interval"), 0);
+  turnsAt(5);
+  EXPECT_GT(count("Faulting Interval"), 0);
+  EXPECT_EQ(count("Erosion Interval"), 0);
+  turnsAt(8);
+  EXPECT_GT(count("Erosion Interval"), 0);
+}
+
+TEST_F(Auto, StaticEruptionsRunNoLavaAndNoIntervals) {
+  st.curPhase = 10;
+  f.mnuStatic.setChecked(true);
+  choose(f.mnuAuto);
+  for (int i = 0; i < 40; ++i) {
+    autoCycle(rig.c());
+    ASSERT_NE(st.eruptKind, EruptionKind::BasalticLava);
+    ASSERT_NE(st.eruptKind, EruptionKind::SilicicDome);
+  }
+  EXPECT_EQ(st.curPhase, 10);
+  EXPECT_EQ(count("Faulting Interval") + count("Erosion Interval"), 0);
+  EXPECT_EQ(count("Hawaiian (Basaltic) Lava Eruption") + count("Dome (Silicic) Lava Eruption"), 0);
+}
+
+// A whole seeded history, checked after every turn.
+TEST_F(Auto, AHistoryKeepsTheRecordSoundAfterEveryPhase) {
+  rig.c().rng.seed(77);
+  choose(f.mnuAuto);
+  int turns = 0;
+  while (st.curPhase < kMaxLayers && turns < 400) {
+    autoCycle(rig.c());
+    ++turns;
+    const int n = st.curPhase;
+    for (int x = 1; x <= kColumns; ++x) {
+      const size_t i = static_cast<size_t>(x);
+      ASSERT_TRUE(std::isfinite(st.surface[i])) << "column " << x << " after turn " << turns;
+      ASSERT_EQ(st.surface[i], st.layerTop(x, n)) << "column " << x << " after turn " << turns;
+      for (int k = 1; k <= n; ++k) ASSERT_TRUE(std::isfinite(st.layerTop(x, k)));
+    }
+    for (int k = 1; k <= n; ++k) {
+      const size_t i = static_cast<size_t>(k);
+      ASSERT_GE(st.layerColor[i], 0);
+      ASSERT_LE(st.layerColor[i], 15);
+      ASSERT_GE(st.ventCol[i], 1) << "layer " << k;
+      ASSERT_LE(st.ventCol[i], kColumns) << "layer " << k;
+      ASSERT_TRUE(std::isfinite(st.ventElev[i]));
+    }
+    ASSERT_GE(st.ventX, 1);
+    ASSERT_LE(st.ventX, kColumns);
+  }
+  EXPECT_EQ(st.curPhase, kMaxLayers);
+}
+
+TEST_F(Auto, AnAutomaticRunFromEruptEndsWithTheHundredthLayer) {
+  rig.c().rng.seed(3);
+  choose(f.mnuAuto);
+  f.cmdErupt.click();
+  EXPECT_EQ(st.curPhase, kMaxLayers);
+  EXPECT_EQ(f.messageLine.text(), "Select Parameters or Continue with Auto Eruption");
+  EXPECT_TRUE(f.cmdErupt.enabled());
+  EXPECT_TRUE(f.mnuSave.enabled());
+}
+
+TEST_F(Auto, TheASwitchWritesTheHistoryAtStartUpAndALaterNewOnlyArmsIt) {
+  test::TestRig fresh;
+  fresh.process.args = "/a";
+  fresh.c().rng.seed(4);
+  fresh.start();
+  EXPECT_EQ(fresh.st().curPhase, kMaxLayers);
+  EXPECT_EQ(fresh.form().messageLine.text(), "Select Parameters or Continue with Auto Erupt");
+  EXPECT_EQ(fresh.form().activityPanel.text(), "Dormant    ");
+  EXPECT_TRUE(fresh.form().cmdErupt.enabled());
+
+  fresh.form().mnuNew.click();
+  EXPECT_EQ(fresh.st().curPhase, 0);
+  EXPECT_TRUE(fresh.form().mnuAuto.checked());
+  EXPECT_EQ(fresh.form().messageLine.text(), "Select Erupt Parameters or Continue with Auto Erupt");
+  EXPECT_TRUE(fresh.form().cmdErupt.enabled());
+}
+
+}  // namespace
+}  // namespace tovan
