@@ -122,6 +122,7 @@ TEST_F(TephraWindow, ClosingTheWindowDuringAFlightRunsTheExitSequenceOnce) {
     closer.stop();
     // The closing splash waits on the test's still clock: a click ends its wait.
     QTimer::singleShot(0, [&] { f.introLabel4.click(); });
+    rig.messages.answers.push_back(SaveAnswer::Discard);  // the run has changed the section
     view->mainWindow().close();  // the real program ends inside this call
     // The test's process does not end: press Halt so that the run comes back.
     QTimer::singleShot(0, [&] { f.cmdHalt.click(); });

@@ -135,6 +135,7 @@ TEST_F(Auto, TheASwitchWritesTheHistoryAtStartUpAndALaterNewOnlyArmsIt) {
   EXPECT_EQ(fresh.form().activityPanel.text(), "Dormant    ");
   EXPECT_TRUE(fresh.form().cmdErupt.enabled());
 
+  fresh.messages.answers.push_back(SaveAnswer::Discard);
   fresh.form().mnuNew.click();
   EXPECT_EQ(fresh.st().curPhase, 0);
   EXPECT_TRUE(fresh.form().mnuAuto.checked());

@@ -88,10 +88,11 @@ TEST(Reset, FastSwitchAtEveryReset) {
   EXPECT_FLOAT_EQ(rig.st().speedFactor, 3.0f);
 }
 
-TEST(Reset, AutoSwitchArmsAutomaticMode) {
+TEST(Reset, AutoSwitchArmsAutomaticModeAfterStartUp) {
   test::TestRig rig;
   rig.process.args = "-a";
-  rig.start();
+  rig.start();  // writes a whole history
+  rig.messages.answers.push_back(SaveAnswer::Discard);
   rig.form().mnuNew.click();
   const Form& f = rig.form();
   EXPECT_TRUE(f.mnuAuto.checked());
