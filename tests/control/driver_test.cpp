@@ -290,11 +290,12 @@ TEST_F(Driver, FaultClippingShowsOnePassPerOlderLayer) {
 }
 
 TEST_F(Driver, KindsOfLaterVersionsSayWhyAndDoNothing) {
-  commit(f.mnuPfs);
+  f.mnuAuto.setChecked(true);
+  f.cmdErupt.setEnabled(true);
   f.cmdErupt.click();
   ASSERT_EQ(rig.messages.texts.size(), 1u);
   EXPECT_EQ(rig.messages.texts[0],
-            "Pyroclastic flow and surge is not part of this version of Tovan yet.");
+            "The automatic eruption cycle is not part of this version of Tovan yet.");
   EXPECT_EQ(st.curPhase, 0);
   EXPECT_TRUE(f.cmdErupt.enabled());
 }

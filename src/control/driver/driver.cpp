@@ -6,6 +6,7 @@
 #include "control/phase.h"
 #include "eruptions/lava.h"
 #include "eruptions/plinian.h"
+#include "eruptions/pyroclastic.h"
 #include "eruptions/strombolian.h"
 #include "model/core.h"
 
@@ -25,7 +26,8 @@ struct EruptionItem {
 constexpr EruptionItem kEruptions[] = {
     {&Form::mnuDome, "Dome Eruption", lavaEruption, "Silicic lava"},
     {&Form::mnuLava, "Lava Eruption", lavaEruption, "Basaltic lava"},
-    {&Form::mnuPfs, "Pyroclastic Surge/Flow Eruption", nullptr, "Pyroclastic flow and surge"},
+    {&Form::mnuPfs, "Pyroclastic Surge/Flow Eruption", pyroclasticEruption,
+     "Pyroclastic flow and surge"},
     {&Form::mnuPlin, "Plinian Eruption", plinianEruption, "Plinian"},
     {&Form::mnuStrom, "Strombolian Eruption", strombolianEruption, "Strombolian"},
 };
