@@ -78,7 +78,16 @@ std::vector<Member> scalars(SimState& s) {
           {"cloudRightDriftSum", &s.cloud.right.driftSum},
           {"cloudRightColumn", &s.cloud.right.column},
           {"cloudRightDotY", &s.cloud.right.dotY},
-          {"cloudRightRestart", &s.cloud.right.restart}};
+          {"cloudRightRestart", &s.cloud.right.restart},
+          // What the last sector collapse found and did.
+          {"collapseSummit", &s.collapse.summit},
+          {"collapseBaseHeight", &s.collapse.baseHeight},
+          {"collapseRunOut", &s.collapse.runOutEnd},
+          {"collapseSpanStart", &s.collapse.spanStart},
+          {"collapseSpanEnd", &s.collapse.spanEnd},
+          {"collapseSweeps", &s.collapse.sweeps},
+          {"collapseCut", &s.collapse.cut},
+          {"collapseLaid", &s.collapse.laid}};
 }
 
 std::string format(int16_t v) {

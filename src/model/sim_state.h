@@ -60,6 +60,17 @@ struct AshCloud {
   CloudSide left, right;
 };
 
+// What the last sector collapse found and did.
+struct CollapseRun {
+  float summit = 0;       // highest ground within 50 columns of the scarp top
+  float baseHeight = 0;   // ground at the scarp base
+  int16_t runOutEnd = 0;  // column where the run-out search stopped
+  int16_t spanStart = 0;  // the span to be swept next, head to toe
+  int16_t spanEnd = 0;
+  int16_t sweeps = 0;
+  float cut = 0, laid = 0;  // units cut from the flank and laid down as avalanche
+};
+
 struct SimState {
   // Stratigraphic grid and per-layer records.
   std::array<float, kColumns + 1> surface{};
@@ -112,6 +123,7 @@ struct SimState {
   float normWidth = 9600;
 
   AshCloud cloud;
+  CollapseRun collapse;
 
   // Timer readings, seconds since midnight.
   double tMark = 0;

@@ -121,50 +121,58 @@ TEST_F(Column, UnderItsCeilingTheCloudSpreadsAsASheetThatThinsAwayFromTheVent) {
 
 TEST_F(Column, ASideThatOverrunsItsLimitFallsBackAndRestartsFromTheVentNextBurst) {
   // No wind, Heim 0.7: the limits are 384 columns either side of the vent.
-  st.heimCoef = 0.7f;
-  st.surface[640] = 12;
-  atCeiling();
-  int events = 0;
-  while (cloud.right.restart == 0 && events < 100000) {
+  for (CloudSide* side : {&cloud.left, &cloud.right}) {
+    SCOPED_TRACE(side == &cloud.left ? "left" : "right");
+    st.heimCoef = 0.7f;
+    st.surface[640] = 12;
+    st.burstNo = 1;
+    atCeiling();
+    int events = 0;
+    while (side->restart == 0 && events < 100000) {
+      spread(1);
+      ++events;
+    }
+    ASSERT_EQ(side->restart, 1);
+    EXPECT_GT(events, 1000);  // one column of width an event
+    EXPECT_LE(std::abs(side->column - 640), 24);
+    EXPECT_FLOAT_EQ(side->width, 1);
+    // The flows of this burst go on under the ceiling; the next burst's first moving flow
+    // restarts the side from the vent's ground.
     spread(1);
-    ++events;
+    EXPECT_FLOAT_EQ(side->top, cloud.ceiling);
+    st.burstNo = 2;
+    st.tStep = 0;
+    rig.pump.calls = 0;
+    ashCloudStep(rig.c());
+    EXPECT_EQ(side->restart, 0);
+    EXPECT_GT(side->top, cloud.ceiling);  // rising again from 588
+    EXPECT_GE(side->top, 588 - 0.6f);
+    EXPECT_NEAR(side->width, 0.1f * 0.3f, 1e-6f);
+    EXPECT_FLOAT_EQ(side->driftSum, 0);
+    EXPECT_EQ(rig.pump.calls, 0);  // the cloud does not yield
   }
-  ASSERT_EQ(cloud.right.restart, 1);
-  EXPECT_GT(events, 1000);  // one column of width an event
-  EXPECT_LE(std::abs(cloud.right.column - 640), 24);
-  EXPECT_FLOAT_EQ(cloud.right.width, 1);
-  // The flows of this burst go on under the ceiling; the next burst's first moving flow restarts
-  // the side from the vent's ground.
-  spread(1);
-  EXPECT_FLOAT_EQ(cloud.right.top, cloud.ceiling);
-  st.burstNo = 2;
-  st.tStep = 0;
-  rig.pump.calls = 0;
-  ashCloudStep(rig.c());
-  EXPECT_EQ(cloud.right.restart, 0);
-  EXPECT_GT(cloud.right.top, cloud.ceiling);  // rising again from 588
-  EXPECT_GE(cloud.right.top, 588 - 0.6f);
-  EXPECT_NEAR(cloud.right.width, 0.1f * 0.3f, 1e-6f);
-  EXPECT_FLOAT_EQ(cloud.right.driftSum, 0);
-  EXPECT_EQ(rig.pump.calls, 0);  // the cloud does not yield
 }
 
 TEST_F(Column, WindDriftsTheCloudDownwindAndPullsTheUpwindLimitIn) {
-  // Wind to the right at 0.5 columns an event: both sides drift on with every event under the
-  // ceiling, and the upwind limit is pulled in from the section's edge to within 640 / 5 columns
-  // of the vent. Without wind the left side spreads to the edge.
-  for (const float drift : {0.0f, 0.5f}) {
+  // Heim 0.05. Wind to the right at 0.3 columns an event: both sides drift on with every event
+  // under the ceiling, and the upwind limit is pulled in from the section's edge to within
+  // 639 / 3 columns of the vent. Without wind the left side spreads to the edge.
+  st.heimCoef = 0.05f;
+  for (const float drift : {0.0f, 0.3f}) {
     SCOPED_TRACE(drift);
     st.windDrift = drift;
     atCeiling();
     ASSERT_FLOAT_EQ(cloud.drift, drift);
-    const auto dots = spread(1200);
-    EXPECT_FLOAT_EQ(cloud.right.driftSum, 1200 * drift);
+    const auto dots = spread(2000);
+    const auto events = static_cast<float>(dots.size() / 2);  // a dot each side
+    EXPECT_NEAR(events, 0.55f * 2000, 100);                   // (1 - h)^2 x rand < 0.5
+    EXPECT_NEAR(cloud.right.driftSum, events * drift, 0.01f * events);
     float leftmost = 1280, rightmost = 0;
     for (size_t i = 0; i < dots.size(); i += 2) leftmost = std::min(leftmost, dots[i].x1);
     for (size_t i = 1; i < dots.size(); i += 2) rightmost = std::max(rightmost, dots[i].x1);
     if (drift > 0) {
-      EXPECT_GE(leftmost, 640 - 128);
+      EXPECT_GE(leftmost, 640 - 213);
+      EXPECT_LT(leftmost, 640 - 150);
       EXPECT_GT(rightmost, 1200);
     } else {
       EXPECT_LT(leftmost, 100);

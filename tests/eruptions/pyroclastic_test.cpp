@@ -33,12 +33,16 @@ struct Pyroclastic : test::StartedProgram {
   // particles of the first burst are noted. With `firstLaunch` set, the first particle flies at
   // that speed (set at its first step, at t = 0, as if launched so).
   float firstLaunch = 0;
+  int columnFrames = 0;  // the frames of the rising column, before the first burst
   std::map<int, Stop> eruptHaltedInBurst(int n) {
     std::map<int, Stop> stops;
     std::array<int16_t, kMaxParticles + 1> landed{};
+    rig.pump.frames = 0;
+    columnFrames = -1;
     rig.pump.onYield = [&, n] {
       if (st.burstNo >= n) st.haltFlag = 1;
       if (st.burstNo != 1) return;
+      if (columnFrames < 0) columnFrames = rig.pump.frames;
       if (firstLaunch > 0 && st.tStep == 0) st.pVx[1] = firstLaunch;
       for (int i = 1; i <= st.nPart; ++i) {
         const auto p = static_cast<size_t>(i);
@@ -81,6 +85,12 @@ TEST_F(Pyroclastic, OnFlatGroundFrictionStopsEachFlowWhereItsSpeedFallsToTwo) {
     firstLaunch = 8 * (1 - h * h);  // the slowest launch
     const auto stops = eruptHaltedInBurst(1);
     ASSERT_EQ(stops.size(), 50u);
+    // A frame a step: steps of 0.5 s up to (1 - h) x 20 s, of 1 s after, to the last stop.
+    float last = 0;
+    for (const auto& [i, stop] : stops) last = std::max(last, stop.time);
+    const float halves = std::floor((1 - h) * 20 / 0.5f);  // the last half-second step
+    const float steps = last <= halves * 0.5f ? last / 0.5f + 1 : halves + 1 + last - halves * 0.5f;
+    EXPECT_EQ(rig.pump.frames - columnFrames, static_cast<int>(steps));
     if (h == 0.3f) {
       const Stop& slowest = stops.at(1);
       EXPECT_NEAR(slowest.time, 36, 0.6f);
@@ -151,31 +161,43 @@ TEST_F(Pyroclastic, ADirectedBlastRunsAwayFromTheNearestSummitAndSpillsLittleBeh
     });
     const auto before = st.surface;
     f.chkDirected.setChecked(true);
-    f.txtWind.setText("7");
+    f.txtWind.setText("3");
     st.heimCoef = 0.3f;
     rig.c().rng.seed(12);
-    const auto stops = eruptHaltedInBurst(1);
+    eruptHaltedInBurst(1);
     EXPECT_FLOAT_EQ(st.windDrift, c.drift);
-    EXPECT_FLOAT_EQ(st.windSpeed, 7);  // the blast's speed, not shown
-    EXPECT_EQ(f.txtWind.text(), "7");
-    // The back side: stopped within 100 x 0.7^2 = 49 columns, without a deposit beyond.
+    EXPECT_FLOAT_EQ(st.windSpeed, 7);  // the blast's speed, (1 - 0.3) x 10, not shown
+    EXPECT_EQ(f.txtWind.text(), "3");
+    // Nothing laid on the back side beyond the short spill.
     const float side = c.drift < 0 ? 1.0f : -1.0f;
-    int back = 0, far = 0;
-    for (const auto& [i, stop] : stops) {
-      const float out = side * static_cast<float>(stop.column - 640);
-      if (stop.rightward == (side > 0)) {
-        ++back;
-        EXPECT_LE(out, 49) << i;
-      } else if (-out > 100) {
-        ++far;
-      }
-    }
-    EXPECT_GT(back, 5);
-    EXPECT_GT(far, 5);
-    for (int d = 50; d <= 600; ++d) {
+    for (int d = 60; d <= 600; ++d) {
       const int x = 640 + static_cast<int>(side) * d;
       ASSERT_FLOAT_EQ(s(x), before[static_cast<size_t>(x)]) << x;
     }
+    // The back side's flows, over 30 static bursts on the same ground: stopped within
+    // 100 x 0.7^2 = 49 columns of the vent, while the front runs far.
+    ground([&before](int x) { return before[static_cast<size_t>(x)]; });
+    f.mnuStatic.setChecked(true);
+    float backmost = 0, front = 0;
+    rig.pump.onYield = [&] {
+      if (st.burstNo >= 30) st.haltFlag = 1;
+      if (st.burstNo == 0) return;  // the column rises; the table holds the last eruption's
+      for (int i = 1; i <= st.nPart; ++i) {
+        const auto p = static_cast<size_t>(i);
+        const float out = side * static_cast<float>(st.pCol[p] - 640);
+        if ((st.pDir[p] >= 0.5f) == (side > 0))
+          backmost = std::max(backmost, out);
+        else
+          front = std::max(front, -out);
+      }
+    };
+    pyroclasticEruption(rig.c());
+    rig.pump.onYield = nullptr;
+    st.haltFlag = 0;
+    f.mnuStatic.setChecked(false);
+    EXPECT_LE(backmost, 49);
+    EXPECT_GT(backmost, 25);  // a short spill
+    EXPECT_GT(front, 300);
     f.chkDirected.setChecked(false);
   }
 }

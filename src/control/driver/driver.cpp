@@ -4,6 +4,7 @@
 #include <string>
 
 #include "control/phase.h"
+#include "eruptions/collapse.h"
 #include "eruptions/lava.h"
 #include "eruptions/plinian.h"
 #include "eruptions/pyroclastic.h"
@@ -47,7 +48,6 @@ void setRunning(Form& f, bool running) {
 // What the chosen kind cannot do yet, or nothing when the run can go ahead.
 const char* missingProcess(const Form& f) {
   if (f.mnuAuto.checked()) return "The automatic eruption cycle";
-  if (f.mnuCol.checked()) return "Sector collapse";
   if (f.mnuTec.checked()) return f.opFault.checked() ? "Faulting" : "Erosion";
   for (const EruptionItem& e : kEruptions)
     if ((f.*(e.item)).checked() && !e.run) return e.name;
@@ -70,6 +70,14 @@ void manualTurn(Core& core, std::string& label) {
   assert(core.st.stepBusy == 0);
 }
 
+// One collapse turn: the avalanche's layer, then the collapse, which halts the run itself.
+void collapseTurn(Core& core, std::string& label) {
+  label = "Sector Collapse";
+  openLayer(core);
+  collapseSector(core);
+  assert(core.st.stepBusy == 0);
+}
+
 }  // namespace
 
 void eruptClicked(Core& core) {
@@ -88,7 +96,10 @@ void eruptClicked(Core& core) {
 
   std::string label;
   do {
-    manualTurn(core, label);
+    if (f.mnuCol.checked())
+      collapseTurn(core, label);
+    else
+      manualTurn(core, label);
   } while (st.haltFlag == 0 && st.curPhase <= kMaxLayers);
 
   st.haltFlag = 0;
