@@ -160,17 +160,39 @@ struct Desktop : Screen {
   }
 };
 
-// Pixels of the basaltic colours, light red and light magenta, in the section above the basement
-// strip (not in the legend's swatches below it), counted one in four.
-int lava(const QImage& shot) {
-  int strip = shot.height();
-  for (int y = 0; y < shot.height() && strip == shot.height(); ++y) {
+// What lies above the section's basement strip (not the legend's swatches below it).
+int basementRow(const QImage& shot) {
+  for (int y = 0; y < shot.height(); ++y) {
     int blue = 0;
     for (int x = 0; x < shot.width(); ++x) blue += (shot.pixel(x, y) & 0xFFFFFF) == 0x000080;
-    if (blue > 300) strip = y;
+    if (blue > 300) return y;
   }
-  return count(shot.copy(0, 0, shot.width(), strip), qRgb(255, 0, 0)) +
-         count(shot.copy(0, 0, shot.width(), strip), qRgb(255, 0, 255));
+  return shot.height();
+}
+QImage aboveBasement(const QImage& shot) {
+  return shot.copy(0, 0, shot.width(), basementRow(shot));
+}
+// The panels below the section: the legend or a parameter panel.
+QImage belowBasement(const QImage& shot) {
+  const int strip = basementRow(shot);
+  return shot.copy(0, strip, shot.width(), shot.height() - strip);
+}
+
+// Pixels of the basaltic colours, light red and light magenta, in the section, one in four.
+int lava(const QImage& shot) {
+  const QImage section = aboveBasement(shot);
+  return count(section, qRgb(255, 0, 0)) + count(section, qRgb(255, 0, 255));
+}
+
+// Pixels of deposit colours that the window's own frame does not use, one in four.
+int deposits(const QImage& shot) {
+  const QImage section = aboveBasement(shot);
+  int n = 0;
+  for (QRgb c : {qRgb(255, 0, 0), qRgb(255, 0, 255), qRgb(128, 0, 0), qRgb(128, 128, 0),
+                 qRgb(0, 128, 0), qRgb(0, 255, 0), qRgb(0, 255, 255), qRgb(0, 0, 255),
+                 qRgb(255, 255, 0), qRgb(128, 0, 128), qRgb(128, 128, 128)})
+    n += count(section, c);
+  return n;
 }
 
 TEST_F(Desktop, ALessonFromTheKeyboardAlone) {
@@ -184,14 +206,15 @@ TEST_F(Desktop, ALessonFromTheKeyboardAlone) {
   QThread::msleep(500);
 
   keys("alt+f m");  // File > Open Sample
-  shot = until([](const QImage& s) { return lava(s) > 500; }, 5000);
+  shot = until([](const QImage& s) { return deposits(s) > 600; }, 5000);
+  ASSERT_GT(deposits(shot), 600) << "the sample section is not shown";
   const int sample = lava(shot);
-  ASSERT_GT(sample, 500) << "the sample section is not shown";
 
   keys("alt+p b");  // Parameters > Basaltic Lava: the location has the focus, ringed
   shot = shoot();
   EXPECT_GT(count(shot, qRgb(0, 0, 192)), 20) << "no ring round the focused field";
-  EXPECT_EQ(count(shot, qRgb(255, 255, 0)), 0) << "the panel should stand where the legend was";
+  EXPECT_EQ(count(belowBasement(shot), qRgb(255, 255, 0)), 0)
+      << "the panel should stand where the legend was";
   type("23");      // on the flat ground beyond the shield's foot
   keys("Return");  // OK
   keys("Return");  // Erupt
@@ -199,11 +222,12 @@ TEST_F(Desktop, ALessonFromTheKeyboardAlone) {
   keys("Return");  // Halt, the default button while the run is in progress
   shot = until([&](const QImage& s) { return lava(s) > sample; }, 8000);
   ASSERT_GT(lava(shot), sample) << "no new flow at 23 km";
-  QThread::msleep(1500);  // the dike cools, the section is redrawn
+  QThread::msleep(3000);  // the dike cools (0.05 s a row), the section is redrawn
 
   keys("Escape");  // the panel closes: the legend is back
   shot = shoot();
-  EXPECT_GT(count(shot, qRgb(255, 255, 0)), 50) << "Escape did not bring the legend back";
+  EXPECT_GT(count(belowBasement(shot), qRgb(255, 255, 0)), 50)
+      << "Escape did not bring the legend back";
   const int after = lava(shot);
 
   keys("ctrl+z");
@@ -229,7 +253,7 @@ TEST_F(Desktop, ALessonFromTheKeyboardAlone) {
   keys("Return");
   QFile saved(dir.filePath("lesson.TOP"));
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "File > Save did not write lesson.TOP";
-  EXPECT_TRUE(saved.readLine().startsWith("2009,")) << "the sample's eight layers and the flow";
+  EXPECT_TRUE(saved.readLine().startsWith("2040,")) << "the sample's 39 layers and the flow";
 
   // Saved: Ctrl+Q asks nothing, and the program ends after its closing splash.
   keys("ctrl+q");
