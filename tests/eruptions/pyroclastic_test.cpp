@@ -287,6 +287,27 @@ TEST_F(Pyroclastic, ACalderaIgnimbriteSubsidesUnderTheVent) {
             "Eruption");
 }
 
+TEST_F(Pyroclastic, VentsAndElevationsFromAnywhereStayInsideTheSection) {
+  // A vent column from a file may hold any 16-bit value and the ground up to 1e7 either way; the
+  // flows, the sheet, the crater and the cloud keep to columns 1 to 1280.
+  for (const int16_t vent :
+       {int16_t{-32768}, int16_t{0}, int16_t{1}, int16_t{1280}, int16_t{32767}}) {
+    SCOPED_TRACE(vent);
+    ground([](int x) { return x % 3 == 0 ? 1e7f : (x % 3 == 1 ? -1e7f : 0.0f); });
+    st.ventX = vent;
+    st.heimCoef = 0.05f;
+    f.chkDirected.setChecked(vent == 1280);
+    eruptHaltedInBurst(3);
+    EXPECT_EQ(st.burstNo, 3);
+    for (int x = 1; x <= kColumns; ++x) ASSERT_TRUE(std::isfinite(s(x))) << x;
+    for (const auto& dot : rig.plot.only("point")) {
+      ASSERT_TRUE(std::isfinite(dot.x1) && std::isfinite(dot.y1));
+    }
+    rig.plot.calls.clear();
+  }
+  f.chkDirected.setChecked(false);
+}
+
 TEST_F(Pyroclastic, AutomaticEruptionDrawsItsParametersAndChoosesItsCaldera) {
   // The first draws: wind side and speed, Heim coefficient, bursts, directed blast. A seed is
   // picked for the case each row needs.
