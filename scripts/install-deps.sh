@@ -1,9 +1,9 @@
 #!/bin/sh
 # Installs the Debian packages Tovan needs to build, run and test; does nothing when all are present.
 set -eu
-PKGS="cmake ninja-build g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
+PKGS="cmake ninja-build g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins
 libgl1-mesa-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-liberation
+xvfb xauth x11-utils xdotool openbox wmctrl imagemagick fonts-dejavu-core fonts-liberation
 desktop-file-utils appstream poppler-utils"
 missing=""
 for p in $PKGS; do

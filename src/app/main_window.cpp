@@ -21,6 +21,35 @@
 namespace tovan {
 namespace {
 
+// The platform's standard sequence; where it has none (no Quit on some), the common one.
+QKeySequence keySequence(StandardKey key) {
+  auto standard = [](QKeySequence::StandardKey k, const char* common) {
+    const QKeySequence s(k);
+    return s.isEmpty() ? QKeySequence(QString::fromLatin1(common)) : s;
+  };
+  switch (key) {
+    case StandardKey::New:
+      return standard(QKeySequence::New, "Ctrl+N");
+    case StandardKey::Open:
+      return standard(QKeySequence::Open, "Ctrl+O");
+    case StandardKey::Save:
+      return standard(QKeySequence::Save, "Ctrl+S");
+    case StandardKey::Print:
+      return standard(QKeySequence::Print, "Ctrl+P");
+    case StandardKey::Quit:
+      return standard(QKeySequence::Quit, "Ctrl+Q");
+    case StandardKey::HelpContents:
+      return standard(QKeySequence::HelpContents, "F1");
+    case StandardKey::Undo:
+      return standard(QKeySequence::Undo, "Ctrl+Z");
+    case StandardKey::Redo:
+      return standard(QKeySequence::Redo, "Ctrl+Shift+Z");
+    case StandardKey::None:
+      break;
+  }
+  return {};
+}
+
 // The reference outer window of 9600 x 7200 twips has a client area of 9480 x 6510 below its
 // menu bar: the frame, title bar and menu bar take the difference.
 constexpr int kFrameWidth = 120;
@@ -71,6 +100,15 @@ MainWindow::MainWindow(Core& core, QtPlot& plot, WidgetMap& widgets)
   connect(enter, &QShortcut::activated, this, [this] { clickDefaultButton(); });
   auto* enter2 = new QShortcut(QKeySequence(Qt::Key_Enter), this);
   connect(enter2, &QShortcut::activated, this, [this] { clickDefaultButton(); });
+  // Escape closes the open panel, as its Close button does.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] {
+    for (Control* close : {&core_.form.Command3, &core_.form.Command4})
+      if (close->reachable()) {
+        close->click();
+        return;
+      }
+  });
 
   setMinimumSize(px(kMainWidth - kFrameWidth),
                  px(kMainHeight - kFrameHeight) + menuBar()->sizeHint().height());
@@ -96,6 +134,7 @@ QMenu* MainWindow::buildMenu(Control& menu, QWidget* parent) {
       actions_[item] = qmenu->addMenu(sub);
     } else {
       QAction* action = qmenu->addAction(qs(item->caption()));
+      action->setShortcut(keySequence(item->shortcut()));
       actions_[item] = action;
       connect(action, &QAction::triggered, this, [this, item] {
         if (item->reachable()) item->click();
@@ -146,6 +185,8 @@ void MainWindow::buildStatusBars(QWidget* client) {
   };
   statusTop_ = makeBar(f.StatusBar2, f.statusBar2, true);
   statusBottom_ = makeBar(f.StatusBar1, f.statusBar1, false);
+  // The bars are docked to the client area as it is, whatever the menu bar takes above it.
+  client->installEventFilter(this);
 
   // The date and time panels are kept by the bar itself.
   auto* clock = new QTimer(this);
@@ -158,6 +199,15 @@ void MainWindow::buildStatusBars(QWidget* client) {
   connect(clock, &QTimer::timeout, this, tick);
   clock->start(1000);
   tick();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == client_ && e->type() == QEvent::Resize) {
+    const int barHeight = px(300);
+    statusTop_->setGeometry(0, 0, client_->width(), barHeight);
+    statusBottom_->setGeometry(0, client_->height() - barHeight, client_->width(), barHeight);
+  }
+  return QMainWindow::eventFilter(watched, e);
 }
 
 bool MainWindow::mirror(Control& c) {
@@ -176,7 +226,8 @@ bool MainWindow::mirror(Control& c) {
   if (it == actions_.end() || !it->second) return false;
   QAction* action = it->second;
   const QSignalBlocker block(action);
-  action->setText(qs(c.caption()));
+  // A separator's "-" is what the layout writes for the line, not a text to show.
+  if (c.kind() != Kind::Separator) action->setText(qs(c.caption()));
   action->setEnabled(c.enabled());
   action->setVisible(c.visible());
   if (c.kind() == Kind::MenuItem) {
@@ -203,9 +254,6 @@ void MainWindow::applyGeometry() {
   if (size() != QSize(client.width(), client.height() + menuHeight))
     resize(client.width(), client.height() + menuHeight);
   if (pos() != QPoint(px(r.left), px(r.top))) move(px(r.left), px(r.top));
-  const int barHeight = px(300);
-  statusTop_->setGeometry(0, 0, client.width(), barHeight);
-  statusBottom_->setGeometry(0, client.height() - barHeight, client.width(), barHeight);
   applying_ = false;
 }
 
@@ -234,7 +282,7 @@ void MainWindow::sizeChangedByUser() {
 void MainWindow::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   if (applying_ || core_.form.Main.windowState() == WindowState::Minimized) return;
-  if (core_.form.Main.windowState() == WindowState::Maximized) {
+  if (core_.form.Main.windowState() == WindowState::Maximized || isMaximized()) {
     // Maximized: the layout follows the window, the stored normal size stays.
     const QSize client(width(), height() - menuBar()->sizeHint().height());
     Rect r = core_.form.Main.rect();
@@ -243,9 +291,6 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
     r.height = outer.height;
     core_.form.Main.setRect(r);
     resizeRule(core_);
-    const int barHeight = px(300);
-    statusTop_->setGeometry(0, 0, client.width(), barHeight);
-    statusBottom_->setGeometry(0, client.height() - barHeight, client.width(), barHeight);
     return;
   }
   sizeChangedByUser();
@@ -268,15 +313,28 @@ void MainWindow::changeEvent(QEvent* e) {
     state = WindowState::Minimized;
   else if (isMaximized() || isFullScreen())
     state = WindowState::Maximized;
-  if (state == core_.form.Main.windowState()) return;
-  core_.form.Main.setWindowState(state);
-  if (state == WindowState::Normal) sizeChangedByUser();
+  Control& main = core_.form.Main;
+  const WindowState before = main.windowState();
+  if (state == before) return;
+  // While maximized the layout follows the window; the size and place to come back to are kept.
+  if (state == WindowState::Maximized && before == WindowState::Normal) normalRect_ = main.rect();
+  main.setWindowState(state);
+  if (state != WindowState::Normal) return;
+  if (before == WindowState::Maximized && normalRect_) {
+    // The window still has its maximized size here: take the kept one, not what it measures.
+    main.setRect(*normalRect_);
+    normalRect_.reset();
+    resizeRule(core_);
+    applyGeometry();
+    return;
+  }
+  sizeChangedByUser();
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-  // The exit sequence ends the program itself.
+  // The exit sequence ends the program itself; a cancel of the question keeps it running.
   e->ignore();
-  exitProgram(core_, true);
+  requestExit(core_, true);
 }
 
 }  // namespace tovan

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <optional>
 #include <unordered_map>
 
 #include "app/widget_map.h"
@@ -46,6 +47,7 @@ class MainWindow : public QMainWindow {
   void moveEvent(QMoveEvent*) override;
   void changeEvent(QEvent*) override;
   void closeEvent(QCloseEvent*) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void buildMenus();
@@ -66,6 +68,8 @@ class MainWindow : public QMainWindow {
   std::unordered_map<const Control*, QPointer<QAction>> actions_;
   std::unordered_map<const Control*, QPointer<QLabel>> statusLabels_;
   bool applying_ = false;
+  // The outer frame, twips, from before the window was maximized.
+  std::optional<Rect> normalRect_;
 };
 
 }  // namespace tovan

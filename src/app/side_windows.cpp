@@ -1,9 +1,12 @@
 #include "app/side_windows.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QWindow>
 #include <cmath>
 #include <memory>
 
@@ -107,8 +110,21 @@ void SideWindow::mirrorWindow() {
   setEnabled(window_.enabled());
   if (window_.visible() != isVisible()) {
     setVisible(window_.visible());
-    if (window_.visible()) raise();
+    if (window_.visible()) {
+      raise();
+      paintNow();
+    }
   }
+}
+
+void SideWindow::paintNow() {
+  // The About box waits with no events processed once it is shown: it must be on the screen,
+  // drawn, before that. The window system maps a new window in its own time.
+  QElapsedTimer waited;
+  waited.start();
+  while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 2000)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  repaint();
 }
 
 void SideWindow::mousePressEvent(QMouseEvent* e) {

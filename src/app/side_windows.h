@@ -26,6 +26,8 @@ class SideWindow : public QWidget {
   void closeEvent(QCloseEvent*) override;
 
  private:
+  // Waits until the window system shows the window, then draws it at once.
+  void paintNow();
   Core& core_;
   Control& window_;
   bool clickHides_;

@@ -1,12 +1,47 @@
 #include "app/view.h"
 
+#include <QApplication>
+#include <QFocusFrame>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
 #include <QTimer>
+#include <functional>
 
 #include "model/core.h"
 #include "platform/qt/qt_plot.h"
 #include "platform/qt/qt_services.h"
 
 namespace tovan {
+namespace {
+
+// A ring around the control that has the keyboard focus, plain on every background of the
+// window: the style's own focus marks are faint on the grey panels.
+class FocusRing : public QFocusFrame {
+ public:
+  using QFocusFrame::QFocusFrame;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(0, 0, 192), 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
+};
+
+bool takesFocus(const Control& c) {
+  switch (c.kind()) {
+    case Kind::TextField:
+    case Kind::ComboBox:
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 View::View(Core& core, QtPlot& plot) : core_(core), plot_(plot) {
   main_ = std::make_unique<MainWindow>(core, plot, widgets_);
@@ -32,6 +67,14 @@ View::View(Core& core, QtPlot& plot) : core_(core), plot_(plot) {
   // A paced animation presents each of its steps as the step's frame begins.
   pacedPump_ = dynamic_cast<QtEventPump*>(core.sv.pump);
   if (pacedPump_) pacedPump_->setFramePresenter([this] { presentFrame(); });
+
+  focusRing_ = new FocusRing(main_.get());
+  focusRing_->hide();  // until a control has the focus
+  QObject::connect(qApp, &QApplication::focusChanged, focusRing_, [this](QWidget*, QWidget* now) {
+    // The menu bar shows its own highlight while the keyboard is in it.
+    const bool ringed = now && main_->isAncestorOf(now) && !qobject_cast<QMenuBar*>(now);
+    focusRing_->setWidget(ringed ? now : nullptr);
+  });
 }
 
 View::~View() {
@@ -54,6 +97,50 @@ void View::mirror(Control& c) {
   }
   if (main_->mirror(c)) return;
   widgets_.mirror(c);
+  const Form& f = core_.form;
+  if (c.kind() == Kind::Button && !keepFocusQueued_) {
+    // A run greys out the panel and then Erupt, or Halt at its end: the focus they held goes
+    // to the default button, so that the keyboard is never left with nothing to press.
+    keepFocusQueued_ = true;
+    QTimer::singleShot(0, main_.get(), [this] {
+      keepFocusQueued_ = false;
+      keepFocus();
+    });
+  }
+  if (&c == &f.Change || &c == &f.Tectonic) {
+    bool& wasShown = &c == &f.Change ? changeShown_ : tectonicShown_;
+    // Once the panel's rows are set up for the kind, which follows its showing.
+    if (c.visible() && !wasShown)
+      QTimer::singleShot(0, main_.get(), [this, &c] { focusFirstField(c); });
+    wasShown = c.visible();
+  }
+}
+
+void View::keepFocus() {
+  const QWidget* now = QApplication::focusWidget();
+  if (!main_->isActiveWindow() || (now && now->isEnabled() && now->isVisible())) return;
+  for (const Control* c : core_.form.all())
+    if (c->kind() == Kind::Button && c->isDefault() && c->reachable()) {
+      if (QWidget* w = widgets_.widget(*c); w && main_->isAncestorOf(w)) w->setFocus();
+      return;
+    }
+}
+
+void View::focusFirstField(const Control& panel) {
+  const std::function<const Control*(const Control&)> first =
+      [&first](const Control& c) -> const Control* {
+    for (const Control* child : c.children()) {
+      if (takesFocus(*child) && child->reachable()) return child;
+      if (const Control* inside = first(*child)) return inside;
+    }
+    return nullptr;
+  };
+  const Control* field = first(panel);
+  QWidget* w = field ? widgets_.widget(*field) : nullptr;
+  if (!w) return;
+  w->setFocus(Qt::TabFocusReason);
+  // Typing replaces the value, as after a Tab into the field.
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
 }
 
 }  // namespace tovan

@@ -8,6 +8,7 @@
 #include "app/side_windows.h"
 #include "app/widget_map.h"
 
+class QFocusFrame;
 class QTimer;
 
 namespace tovan {
@@ -28,6 +29,10 @@ class View {
   void mirror(Control& control);
   // Schedules a repaint of the drawing surface when something was drawn since the last one.
   void presentFrame();
+  // A panel just shown: its first field a person can use takes the keyboard focus.
+  void focusFirstField(const Control& panel);
+  // With the focus lost, gives it to the default button a person can press.
+  void keepFocus();
 
   Core& core_;
   QtPlot& plot_;
@@ -38,6 +43,9 @@ class View {
   QTimer* frameTimer_ = nullptr;
   QtEventPump* pacedPump_ = nullptr;
   Control::Observer previousObserver_;
+  QFocusFrame* focusRing_ = nullptr;
+  bool changeShown_ = false, tectonicShown_ = false;
+  bool keepFocusQueued_ = false;
 };
 
 }  // namespace tovan

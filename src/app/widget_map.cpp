@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,6 +54,25 @@ class CaptionPanel : public QFrame {
   QLabel* caption_;
 };
 
+// The fields hold short numbers: Undo and Redo pressed in one are the window's, which take back
+// whole runs, not the field's own undo of its typing.
+class WindowUndo : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(e);
+    if (!key->matches(QKeySequence::Undo) && !key->matches(QKeySequence::Redo)) return false;
+    // Not wanted here: the window's shortcut runs, or, with nothing to undo, nothing does.
+    e->ignore();
+    return true;
+  }
+};
+
+void leaveUndoToTheWindow(QLineEdit* edit) {
+  edit->installEventFilter(new WindowUndo(edit));
+}
+
 }  // namespace
 
 QColor paletteColor(int index) {
@@ -92,6 +112,7 @@ QWidget* WidgetMap::make(Control& c, QWidget* parent) {
     }
     case Kind::TextField: {
       auto* edit = new QLineEdit(parent);
+      leaveUndoToTheWindow(edit);
       QObject::connect(edit, &QLineEdit::textChanged,
                        [&c](const QString& text) { c.setText(ss(text)); });
       return edit;
@@ -100,6 +121,7 @@ QWidget* WidgetMap::make(Control& c, QWidget* parent) {
       auto* combo = new QComboBox(parent);
       combo->setEditable(true);
       combo->setInsertPolicy(QComboBox::NoInsert);
+      leaveUndoToTheWindow(combo->lineEdit());
       fill(combo, kFieldYellow, true);
       QObject::connect(combo, &QComboBox::editTextChanged,
                        [&c](const QString& text) { c.setText(ss(text)); });

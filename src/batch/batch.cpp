@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "batch/batch_services.h"
+#include "control/export_picture.h"
 #include "model/core.h"
 #include "model/record_fields.h"
 #include "model/reset.h"
@@ -136,6 +137,7 @@ struct BatchSession::Impl {
     process.folder = std::move(folder);
     Services sv = servicesOf(*this);
     sv.help = hooks.help;
+    sv.pictures = hooks.pictures;
     core = std::make_unique<Core>(sv);
     connectHandlers(*core);
     // The splash is clicked away at the first chance; the window then stands after start-up.
@@ -271,6 +273,9 @@ struct BatchSession::Impl {
     }
     if (action == "erupt") return erupt(w, lineNo);
     if (action == "switches") return switches(w, lineNo);
+    if (action == "undo") return clickItem("mnuUndo", lineNo, true);
+    if (action == "redo") return clickItem("mnuRedo", lineNo, true);
+    if (action == "export") return exportPicture(w, lineNo);
     if (action == "help") {
       if (!need(1)) return false;
       if (!hooks.help) return fail(lineNo, "there is no help viewer in this run");
@@ -293,6 +298,38 @@ struct BatchSession::Impl {
       return ok;
     }
     return fail(lineNo, "unknown action '" + action + "'");
+  }
+
+  // "export FILE [WxH] [white]": File > Export Picture with the dialog answered.
+  bool exportPicture(const std::vector<std::string>& w, int lineNo) {
+    if (w.size() < 2 || w.size() > 4)
+      return fail(lineNo, "use 'export FILE', 'export FILE WIDTHxHEIGHT' or add 'white'");
+    PictureChoice choice;
+    choice.path = w[1];
+    bool sized = false;
+    for (size_t i = 2; i < w.size(); ++i) {
+      if (w[i] == "white" && !choice.white) {
+        choice.white = true;
+        continue;
+      }
+      const size_t x = w[i].find('x');
+      auto side = [&](size_t from, size_t count) -> std::optional<uint64_t> {
+        if (x == std::string::npos) return std::nullopt;
+        const auto n = wholeNumber(w[i].substr(from, count), kMaxPictureSide);
+        return n && *n > 0 ? n : std::nullopt;
+      };
+      const auto width = side(0, x), height = side(x + 1, std::string::npos);
+      if (sized || !width || !height)
+        return fail(lineNo, "'" + w[i] + "' is neither WIDTHxHEIGHT (1 to " +
+                                std::to_string(kMaxPictureSide) + " each) nor 'white'");
+      choice.width = static_cast<int>(*width);
+      choice.height = static_cast<int>(*height);
+      sized = true;
+    }
+    files.nextPicture = choice;
+    const bool ok = clickItem("mnuExport", lineNo, true);
+    files.nextPicture.reset();
+    return ok;
   }
 
   enum class Until { Itself, Burst, Phase, Cycle };

@@ -14,6 +14,7 @@ namespace tovan {
 struct Core;
 struct SimState;
 class HelpViewer;
+class Pictures;
 
 // What a headless run borrows from the Qt front end; any of them may be missing.
 struct BatchHooks {
@@ -25,6 +26,8 @@ struct BatchHooks {
   // Prints the window of `core` to a PDF file, as File > Print does with a PDF printer; false
   // with the reason in `error`.
   std::function<bool(Core& core, const std::string& pdf, std::string* error)> printWindow;
+  // The raster pictures of File > Export Picture; without them only SVG pictures can be written.
+  Pictures* pictures = nullptr;
 };
 
 class BatchSession {

@@ -61,6 +61,11 @@ class PrintedMessages : public MessageBoxes {
   void show(const std::string&, const std::string& text) override {
     out_ << "message: " << text << "\n";
   }
+  // No one is there to save: the question is printed and answered Discard, so a script runs on.
+  SaveAnswer askSave(const std::string&, const std::string& text) override {
+    out_ << "question: " << text << "\n";
+    return SaveAnswer::Discard;
+  }
 
  private:
   std::ostream& out_;
@@ -95,6 +100,12 @@ class BatchProcess : public Process {
 class AnsweredFiles : public FileDialogs {
  public:
   std::optional<std::string> next;
+  std::optional<PictureChoice> nextPicture;
+  std::optional<PictureChoice> exportPicture(const std::string&) override {
+    auto answer = std::move(nextPicture);
+    nextPicture.reset();
+    return answer;
+  }
   std::optional<std::string> openFile(const std::string&, const std::string&) override {
     return take();
   }

@@ -165,6 +165,7 @@ void strengthChanged(Core& core) {
   Form& f = core.form;
   SimState& st = core.st;
   f.cmdErupt.setEnabled(false);
+  offerOk(f, f.txtStr);
   const bool still = !f.mnuStatic.checked();
   // The typing form of the caldera-box rule keeps a check mark while the value passes.
   auto calderaBox = [&f](bool allowed) {

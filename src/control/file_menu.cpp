@@ -7,6 +7,7 @@
 #include "model/reset.h"
 #include "model/topo_file.h"
 #include "platform/files.h"
+#include "platform/program_folder.h"
 
 namespace tovan {
 namespace {
@@ -62,25 +63,22 @@ void saveTopoFile(Core& core) {
     return;
   }
   core.st.topoPath = *name;
+  core.history.markSaved(core.st);
   messageLine.setText("Topographic File:  " + *name + " Saved");
 }
 
-void openTopoFile(Core& core) {
-  const std::optional<std::string> chosen =
-      core.sv.files->openFile("Open Data File", "Data Files (*.TOP)|*.TOP");
-  if (!chosen) return;
-  const std::optional<std::string> name =
-      enterChosen(core, *chosen, "Cannot read topographic file ");
-  if (!name) return;
+namespace {
+
+// Reads the file `name`, found at `path`, whole; only a file that reads whole replaces the model.
+void openFileAt(Core& core, const std::string& name, const std::string& path) {
   Control& messageLine = core.form.messageLine;
   const std::string before = messageLine.text();
-  messageLine.setText("Opening Topographic File:  " + *name);
+  messageLine.setText("Opening Topographic File:  " + name);
   setMainMenusEnabled(core, false);
   core.yield();
 
   // Check the whole file before anything of the current model is given up.
-  const std::string path = locateTopoFile(core, *name);
-  LoadedTopo loaded = loadTopoFile(core, *name, path);
+  LoadedTopo loaded = loadTopoFile(core, name, path);
   if (!loaded.state) {
     messageLine.setText(before);
     setMainMenusEnabled(core, true);
@@ -92,6 +90,24 @@ void openTopoFile(Core& core) {
   setMainMenusEnabled(core, false);
   installTopo(core, *loaded.state, path);
   setMainMenusEnabled(core, true);
+}
+
+}  // namespace
+
+void openTopoFile(Core& core) {
+  const std::optional<std::string> chosen =
+      core.sv.files->openFile("Open Data File", "Data Files (*.TOP)|*.TOP");
+  if (!chosen) return;
+  const std::optional<std::string> name =
+      enterChosen(core, *chosen, "Cannot read topographic file ");
+  if (!name) return;
+  openFileAt(core, *name, locateTopoFile(core, *name));
+}
+
+void openSampleFile(Core& core) {
+  // From the program's folder, whatever lies in the current one; the current folder stays.
+  openFileAt(core, kDefaultTopoFile,
+             inProgramFolder(core.sv.process->programFolder(), kDefaultTopoFile));
 }
 
 }  // namespace tovan

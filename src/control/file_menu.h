@@ -10,9 +10,13 @@ struct Core;
 // they were and says why.
 void openTopoFile(Core& core);
 
+// File > Open Sample: the same as Open for the shipped sample section, the default file in the
+// program's folder (the one the "l" switch reads when the current folder has none).
+void openSampleFile(Core& core);
+
 // File > Save: asks for a file name and writes the model to it. A failure (the default file's
 // name, a missing folder, a read-only file, a failed write) is reported and leaves topoPath as it
-// was.
+// was. A file written whole counts as saved: the section has no unsaved changes.
 void saveTopoFile(Core& core);
 
 }  // namespace tovan

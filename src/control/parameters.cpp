@@ -157,11 +157,31 @@ void staticToggle(Core& core) {
   f.cmdErupt.setEnabled(false);
 }
 
-// Every field and box handler ends with Erupt disabled until the next OK.
+}  // namespace
+
+void offerOk(Form& f, const Control& field) {
+  // Only a person's edit: code that writes hidden or greyed fields leaves Enter where it was.
+  if (!field.reachable()) return;
+  for (const Control* c = &field; c; c = c->parent()) {
+    if (c == &f.Change || c == &f.Tectonic) {
+      Control& ok = c == &f.Change ? f.Command1 : f.Command2;
+      Control& otherOk = c == &f.Change ? f.Command2 : f.Command1;
+      otherOk.setDefault(false);
+      f.cmdErupt.setDefault(false);
+      ok.setDefault(true);
+      return;
+    }
+  }
+}
+
+namespace {
+
+// Every field and box handler ends with Erupt disabled until the next OK, which Enter presses.
 void connectField(Core& core, Control& control, void (*effect)(Core&)) {
-  control.setHandler([&core, effect] {
+  control.setHandler([&core, &control, effect] {
     if (effect) effect(core);
     core.form.cmdErupt.setEnabled(false);
+    offerOk(core.form, control);
   });
 }
 

@@ -32,6 +32,10 @@ float fieldValue(const Control& field);
 // The particle-count rule: `count` limited to 20..50, rounded, stored in nPart and shown.
 void applyParticleRule(Core& core, float count);
 
+// After a person's edit of `field` has disabled Erupt: the OK of the field's panel becomes the
+// default button again, so that Enter checks the new values.
+void offerOk(Form& form, const Control& field);
+
 void eruptionOk(Core& core);
 void tectonicOk(Core& core);
 void strengthChanged(Core& core);

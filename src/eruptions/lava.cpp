@@ -21,13 +21,16 @@ bool isDome(const SimState& st) {
   return st.eruptKind == EruptionKind::SilicicDome;
 }
 
-// A front moves one column outward, is drawn as a dot on the ground it covers, and raises it.
+// A front moves one column outward, raises the ground it covers, and is drawn over the lava it
+// lays: the cells from the old ground up to the new, as the redraw will show them, so that a
+// growing flow is solid at every size of the window.
 void advance(Core& core, int16_t& front, int direction) {
   SimState& st = core.st;
   front = static_cast<int16_t>(front + direction);
-  const float y = (602.0f - st.lavaStep) - ground(st, front);
-  core.sv.plot->point(front, y, st.layerColor[static_cast<size_t>(st.curPhase)]);
+  const float below = ground(st, front);
   ground(st, front) += st.lavaStep;
+  core.sv.plot->line(front, kDatumY - below, front, kDatumY - ground(st, front),
+                     st.layerColor[static_cast<size_t>(st.curPhase)]);
 }
 
 void chooseColour(SimState& st) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/form.h"
+#include "model/history.h"
 #include "model/sim_state.h"
 #include "platform/clock.h"
 #include "platform/plot.h"
@@ -23,11 +24,12 @@ struct Services {
   FileDialogs* files = nullptr;
   HelpViewer* help = nullptr;
   Printer* printer = nullptr;
+  Pictures* pictures = nullptr;
 };
 
 // The one place that assembles a front end's services: `set` holds its implementations as the
 // members pump, clock, plot, sound, settings, messages, display, process and files, and, where
-// the front end has them, help and printer.
+// the front end has them, help, printer and pictures.
 template <class ServiceSet>
 Services servicesOf(ServiceSet& set) {
   Services sv;
@@ -42,6 +44,7 @@ Services servicesOf(ServiceSet& set) {
   sv.files = &set.files;
   if constexpr (requires { set.help; }) sv.help = &set.help;
   if constexpr (requires { set.printer; }) sv.printer = &set.printer;
+  if constexpr (requires { set.pictures; }) sv.pictures = &set.pictures;
   return sv;
 }
 
@@ -54,6 +57,8 @@ struct Core {
   Form form;
   Random rng;
   Services sv;
+  // Edit > Undo and Redo, and what was last saved or opened.
+  SectionHistory history;
   // Bursts begun since the program started, by every kind: lets a script halt after the N-th
   // burst of a run, whatever burstNo still holds from an earlier eruption.
   long long burstsBegun = 0;

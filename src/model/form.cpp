@@ -12,6 +12,8 @@ Form::Form() {
   Introduction.setVisible(false);
   About.setVisible(false);
   mnuSave.setEnabled(false);
+  mnuUndo.setEnabled(false);
+  mnuRedo.setEnabled(false);
   mnuCol.setEnabled(false);
   mnuTec.setEnabled(false);
   mnuSound.setChecked(true);
@@ -20,6 +22,15 @@ Form::Form() {
   cmdHalt.setEnabled(false);
   panFault.setVisible(false);
   Plot.setColor(0);
+
+  mnuNew.setShortcut(StandardKey::New);
+  mnuOpen.setShortcut(StandardKey::Open);
+  mnuSave.setShortcut(StandardKey::Save);
+  mnuPrintform.setShortcut(StandardKey::Print);
+  mnuExit.setShortcut(StandardKey::Quit);
+  mnuHContents.setShortcut(StandardKey::HelpContents);
+  mnuUndo.setShortcut(StandardKey::Undo);
+  mnuRedo.setShortcut(StandardKey::Redo);
 
   introLabel2.setCaption("A volcano simulator for teaching");
   introLabel3.setCaption("by the Tovan developers");

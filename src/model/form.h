@@ -24,7 +24,7 @@ struct Form {
   Control* find(const std::string& name) const;
   const std::vector<Control*>& all() const { return all_; }
   // The top-level menus, in menu-bar order.
-  std::vector<Control*> menus() { return {&mnuFile, &mnuPar, &mnuOpt, &mnuHelp}; }
+  std::vector<Control*> menus() { return {&mnuFile, &mnuEdit, &mnuPar, &mnuOpt, &mnuHelp}; }
 
   // --- The main window -------------------------------------------------------------------
   Control Main{Kind::Window, "Main", "Tovan", nullptr, {0, 0, 9600, 7200}};
@@ -32,12 +32,20 @@ struct Form {
   Control mnuFile{Kind::Menu, "mnuFile", "&File", &Main};
   Control mnuNew{Kind::MenuItem, "mnuNew", "&New", &mnuFile};
   Control mnuOpen{Kind::MenuItem, "mnuOpen", "&Open", &mnuFile};
+  // The shipped sample section, the file the "l" switch reads.
+  Control mnuSample{Kind::MenuItem, "mnuSample", "Open Sa&mple", &mnuFile};
   Control mnuSave{Kind::MenuItem, "mnuSave", "&Save", &mnuFile};
+  Control mnuExport{Kind::MenuItem, "mnuExport", "E&xport Picture...", &mnuFile};
   Control mnuPrint{Kind::Menu, "mnuPrint", "&Print", &mnuFile};
   Control mnuSetup{Kind::MenuItem, "mnuSetup", "&Setup", &mnuPrint};
   Control mnuPrintform{Kind::MenuItem, "mnuPrintform", "&Print", &mnuPrint};
   Control sep1{Kind::Separator, "sep1", "-", &mnuFile};
   Control mnuExit{Kind::MenuItem, "mnuExit", "&Exit", &mnuFile};
+
+  // Undo and Redo step through the runs of Erupt, one run a step.
+  Control mnuEdit{Kind::Menu, "mnuEdit", "&Edit", &Main};
+  Control mnuUndo{Kind::MenuItem, "mnuUndo", "&Undo", &mnuEdit};
+  Control mnuRedo{Kind::MenuItem, "mnuRedo", "&Redo", &mnuEdit};
 
   Control mnuPar{Kind::Menu, "mnuPar", "&Parameters", &Main};
   Control mnuLava{Kind::MenuItem, "mnuLava", "&Basaltic Lava", &mnuPar};
@@ -126,12 +134,14 @@ struct Form {
 
   // --- The legend ------------------------------------------------------------------------
   Control Legend{Kind::Panel, "Legend", "Legend", &Main, {120, 4680, 5895, 1455}};
+  // The captions spell the kinds as the menus and the help do: students read them.
   Control Panel3D7{Kind::Panel, "Panel3D7", "Mafic Lava", &Legend, {240, 360, 855, 495}};
-  Control Panel3D8{Kind::Panel, "Panel3D8", "Silicic Lave", &Legend, {240, 840, 855, 495}};
-  Control Panel3D14{Kind::Panel, "Panel3D14", "Stombolian Tephra", &Legend, {1920, 360, 1095, 495}};
+  Control Panel3D8{Kind::Panel, "Panel3D8", "Silicic Lava", &Legend, {240, 840, 855, 495}};
+  Control Panel3D14{
+      Kind::Panel, "Panel3D14", "Strombolian Tephra", &Legend, {1920, 360, 1095, 495}};
   Control Panel3D15{Kind::Panel, "Panel3D15", "Plinian Tephra", &Legend, {1920, 840, 1095, 495}};
   Control Panel3D20{
-      Kind::Panel, "Panel3D20", "Pyoclastic Surge/Flow", &Legend, {3840, 360, 1095, 495}};
+      Kind::Panel, "Panel3D20", "Pyroclastic Surge/Flow", &Legend, {3840, 360, 1095, 495}};
   Control Panel3D21{Kind::Panel, "Panel3D21", "Avalanche", &Legend, {3840, 840, 1095, 255}};
   Control Panel3D22{Kind::Panel, "Panel3D22", "Sediments", &Legend, {3840, 1080, 1095, 255}};
   std::array<Control, 12> swatches{

@@ -69,6 +69,8 @@ void resetSimulation(Core& core) {
   Form& f = core.form;
   SimState& st = core.st;
   clearRecord(st);
+  // A fresh section: nothing to undo, nothing unsaved.
+  core.history.restart(core);
   for (Control* item : {&f.mnuAuto, &f.mnuCol, &f.mnuDome, &f.mnuLava, &f.mnuPfs, &f.mnuPlin,
                         &f.mnuStrom, &f.mnuTec})
     item->setChecked(false);

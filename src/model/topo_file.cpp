@@ -59,6 +59,7 @@ void installTopo(Core& core, const SimState& file, const std::string& path) {
   for (int x = 1; x <= kColumns; ++x)
     st.surface[static_cast<size_t>(x)] = st.layerTop(x, st.curPhase);
   st.ventKm = static_cast<float>(st.ventX) / 50.0f;
+  core.history.markSaved(st);
 
   Form& f = core.form;
   st.topoPath = path;

@@ -27,7 +27,7 @@ std::string locateTopoFile(Core& core, const std::string& name);
 LoadedTopo loadTopoFile(Core& core, const std::string& name, const std::string& path);
 
 // Puts a loaded layer stack into the model (the surface becomes its top layer), names the file
-// in the status bar, gives the menus back and redraws.
+// in the status bar, gives the menus back and redraws. The section then counts as saved.
 void installTopo(Core& core, const SimState& file, const std::string& path);
 
 // Reads the file named by topoPath (from the current folder, else the program's folder) into the

@@ -44,7 +44,8 @@ void chooseSpeed(Core& core, const Speed& choice) {
     f.mnuSound.setChecked(false);
     f.mnuSound.setEnabled(false);
   } else {
-    f.mnuSound.setEnabled(true);
+    // Without a sound output there is nothing to turn on.
+    f.mnuSound.setEnabled(core.sv.sound->outputDeviceCount() > 0);
   }
   f.speedPanel.setText(choice.status);
 }

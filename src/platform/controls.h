@@ -30,6 +30,9 @@ enum class Kind {
 
 enum class WindowState { Normal, Minimized, Maximized };
 
+// The desktop's standard key sequence of a menu item, as each front end spells it (Ctrl+N, F1...).
+enum class StandardKey { None, New, Open, Save, Print, Quit, HelpContents, Undo, Redo };
+
 // Positions and sizes in twips (1/15 of a logical pixel), relative to the parent control.
 struct Rect {
   int left = 0, top = 0, width = 0, height = 0;
@@ -85,6 +88,10 @@ class Control {
   WindowState windowState() const { return state_; }
   void setWindowState(WindowState state);
 
+  // Fixed with the layout: front ends read it when they build the menus.
+  StandardKey shortcut() const { return shortcut_; }
+  void setShortcut(StandardKey key) { shortcut_ = key; }
+
   void setHandler(Handler handler) { handler_ = std::move(handler); }
   void setObserver(const Observer* observer) { observer_ = observer; }
 
@@ -109,6 +116,7 @@ class Control {
   Rect rect_;
   int color_ = -1;
   WindowState state_ = WindowState::Normal;
+  StandardKey shortcut_ = StandardKey::None;
   bool checked_ = false;
   bool enabled_ = true;
   bool visible_ = true;

@@ -3,8 +3,11 @@
 // callers go on (a default value, silence, a quiet end).
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/plot.h"
 
 namespace tovan {
 
@@ -46,11 +49,16 @@ class SettingsStore {
                      const std::string& value) = 0;
 };
 
+// The answers to the question whether changed work is to be saved first.
+enum class SaveAnswer { Save, Discard, Cancel };
+
 class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
   // A modal box with one OK button; returns once the user has closed it.
   virtual void show(const std::string& title, const std::string& text) = 0;
+  // A modal question with the buttons Save, Discard and Cancel; a box closed otherwise is Cancel.
+  virtual SaveAnswer askSave(const std::string& title, const std::string& text) = 0;
 };
 
 // The screen the main window lives on, in twips.
@@ -78,6 +86,15 @@ class Process {
 
 namespace tovan {
 
+// A picture of the section as File > Export Picture writes it: the file (".png" or ".svg"), its
+// size in pixels, and white paper in place of the screen's black background.
+struct PictureChoice {
+  std::string path;
+  int width = 1280;
+  int height = 690;
+  bool white = false;
+};
+
 // The common file dialogs. The path the user chose comes back as chosen (the File menu makes its
 // folder the current folder); nullopt means the user cancelled.
 class FileDialogs {
@@ -89,6 +106,8 @@ class FileDialogs {
   // Asks before replacing an existing file; adds `defaultExtension` to a name without one.
   virtual std::optional<std::string> saveFile(const std::string& title, const std::string& filter,
                                               const std::string& defaultExtension) = 0;
+  // Asks for the file, the size and the background of a picture; nullopt means cancel.
+  virtual std::optional<PictureChoice> exportPicture(const std::string& title) = 0;
 };
 
 }  // namespace tovan
@@ -116,6 +135,26 @@ class Printer {
   virtual void setup() = 0;
   // Prints the window's client area on one page; reports a failure itself.
   virtual void printWindow() = 0;
+};
+
+}  // namespace tovan
+
+namespace tovan {
+
+// A drawing surface off the screen that can be written as a PNG file.
+class PictureCanvas : public Plot {
+ public:
+  // Writes what was drawn, replacing `path` only once the new file is whole. Returns what went
+  // wrong, or nullopt.
+  virtual std::optional<std::string> savePng(const std::string& path) = 0;
+};
+
+// Raster pictures of the section, for File > Export Picture.
+class Pictures {
+ public:
+  virtual ~Pictures() = default;
+  // A black canvas of the given size in pixels, the user scale stretched over it.
+  virtual std::unique_ptr<PictureCanvas> canvas(int width, int height) = 0;
 };
 
 }  // namespace tovan

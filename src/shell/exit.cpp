@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "control/unsaved_work.h"
 #include "model/core.h"
 #include "model/sound_player.h"
 #include "shell/shell.h"
@@ -33,6 +34,10 @@ void exitProgram(Core& core, bool fromUnload) {
   if (core.sv.help) core.sv.help->quit();
   if (fromUnload) core.yield();
   core.sv.process->exit();
+}
+
+void requestExit(Core& core, bool fromUnload) {
+  if (settleUnsavedWork(core)) exitProgram(core, fromUnload);
 }
 
 }  // namespace tovan

@@ -18,6 +18,9 @@ void resizeRule(Core& core);
 
 // Exit, from the menu or the window's close (`fromUnload`); ends the program.
 void exitProgram(Core& core, bool fromUnload);
+// The exit a person asks for: unsaved changes are offered for saving first, and a cancel (or a
+// save that did not happen) keeps the program running.
+void requestExit(Core& core, bool fromUnload);
 
 // Gives the main window its caption and, with the About item checked, shows the About box.
 void aboutSetup(Core& core);

@@ -1,7 +1,10 @@
 #include "auto/auto_cycle.h"
 #include "control/driver/driver.h"
+#include "control/edit_menu.h"
+#include "control/export_picture.h"
 #include "control/file_menu.h"
 #include "control/parameters.h"
+#include "control/unsaved_work.h"
 #include "model/core.h"
 #include "model/reset.h"
 #include "model/section.h"
@@ -18,11 +21,21 @@ void connectHandlers(Core& core) {
   connectHelpHandlers(core);
   connectDriverHandlers(core);
   connectAutoHandlers(core);
-  f.mnuOpen.setHandler([&core] { openTopoFile(core); });
+  connectEditHandlers(core);
+  // What gives up the section asks first whether its changes are to be saved.
+  f.mnuOpen.setHandler([&core] {
+    if (settleUnsavedWork(core)) openTopoFile(core);
+  });
+  f.mnuSample.setHandler([&core] {
+    if (settleUnsavedWork(core)) openSampleFile(core);
+  });
+  f.mnuNew.setHandler([&core] {
+    if (settleUnsavedWork(core)) resetSimulation(core);
+  });
   f.mnuSave.setHandler([&core] { saveTopoFile(core); });
-  f.mnuNew.setHandler([&core] { resetSimulation(core); });
+  f.mnuExport.setHandler([&core] { exportPicture(core); });
   f.mnuRef.setHandler([&core] { redrawSection(core); });
-  f.mnuExit.setHandler([&core] { exitProgram(core, false); });
+  f.mnuExit.setHandler([&core] { requestExit(core, false); });
   f.mnuAbout.setHandler([&core] {
     core.form.mnuAbout.setChecked(true);
     aboutSetup(core);

@@ -89,6 +89,38 @@ TEST(BatchBinary, PrintWindowWritesOnePage) {
                   .contains(QRegularExpression("Pages:\\s+1\\n")));
 }
 
+// File > Export Picture in a script: a PNG of the size asked, on black or on white paper, the km
+// labels readable on either.
+TEST(BatchBinary, ExportWritesPngOnBlackAndOnWhite) {
+  QTemporaryDir dir;
+  int status = -1;
+  const QString out = runBatch("choose mnuLava\nclick Command1\nerupt until burst 6\nexport " +
+                                   dir.filePath("black.png") + " 640x345\nexport " +
+                                   dir.filePath("white.PNG") + " white 700x377\n",
+                               &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_FALSE(out.contains("message:")) << out.toStdString();
+  struct Case {
+    const char* file;
+    QSize size;
+    QRgb paper, labels;
+  } cases[] = {{"black.png", {640, 345}, 0x000000, 0xFFFFFF},
+               {"white.PNG", {700, 377}, 0xFFFFFF, 0x000000}};
+  for (const Case& c : cases) {
+    const QImage picture(dir.filePath(c.file), "PNG");
+    ASSERT_EQ(picture.size(), c.size) << c.file;
+    EXPECT_EQ(picture.pixel(5, 5) & 0xFFFFFF, c.paper) << c.file;
+    EXPECT_EQ(picture.pixel(c.size.width() / 3, c.size.height() * 610 / 690) & 0xFFFFFF, 0x000080u)
+        << c.file << ": the basement strip";
+    // The labels below the strip: some pixels in the label colour, on the paper's.
+    int labelPixels = 0;
+    for (int y = c.size.height() * 661 / 690; y < c.size.height(); ++y)
+      for (int x = 0; x < c.size.width(); ++x)
+        labelPixels += (picture.pixel(x, y) & 0xFFFFFF) == c.labels;
+    EXPECT_GT(labelPixels, 20) << c.file;
+  }
+}
+
 // The README's example runs as printed: every value it prints is there, and so is every file it
 // writes, the picture at the size it asks for.
 TEST(BatchReadme, TheExampleRunsAsPrinted) {
@@ -123,6 +155,16 @@ TEST(BatchReadme, TheExampleRunsAsPrinted) {
         EXPECT_EQ(QString("%1x%2").arg(picture.width()).arg(picture.height()), w[2]);
       }
       ++checks;
+    } else if (w[0] == "export") {
+      EXPECT_GT(QFileInfo(dir.filePath(w[1])).size(), 0) << w[1].toStdString();
+      if (w.size() > 2 && w[1].endsWith(".svg")) {
+        QFile svg(dir.filePath(w[1]));
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        const QStringList size = w[2].split('x');
+        EXPECT_TRUE(svg.readAll().contains(
+            QString("width=\"%1\" height=\"%2\"").arg(size[0], size[1]).toUtf8()));
+      }
+      ++checks;
     } else if (w[0] == "save") {
       EXPECT_GT(QFileInfo(dir.filePath(w[1])).size(), 0) << w[1].toStdString();
       ++checks;
@@ -139,15 +181,16 @@ TEST(BatchReadme, SaysWhichKindsRun) {
   ASSERT_TRUE(list.hasMatch()) << "no list of what runs in the README's tovan-batch section";
   QStringList running = list.captured(1).split(QRegularExpression(",\\s*|\\s+and\\s+"));
   // Each kind as the README names it, and how a script chooses it after a first lava layer.
+  // The README names them as the menus and the tectonic panel do.
   const std::pair<QString, QString> kinds[] = {
-      {"basaltic lava", "choose mnuLava\nclick Command1\n"},
-      {"silicic dome", "choose mnuDome\nclick Command1\n"},
+      {"Basaltic Lava", "choose mnuLava\nclick Command1\n"},
+      {"Silicic Lava", "choose mnuDome\nclick Command1\n"},
       {"Strombolian", "choose mnuStrom\nclick Command1\n"},
       {"Plinian", "choose mnuPlin\nclick Command1\n"},
-      {"pyroclastic flow or surge", "choose mnuPfs\nclick Command1\n"},
-      {"sector collapse", "choose mnuCol\nclick Command1\n"},
-      {"faulting", "choose mnuTec\ncheck opFault\nclick Command2\n"},
-      {"erosion", "choose mnuTec\ncheck opErode\nclick Command2\n"},
+      {"Pyroclastic Flow/Surge", "choose mnuPfs\nclick Command1\n"},
+      {"Sector Collapse", "choose mnuCol\nclick Command1\n"},
+      {"Faulting", "choose mnuTec\ncheck opFault\nclick Command2\n"},
+      {"Erosion", "choose mnuTec\ncheck opErode\nclick Command2\n"},
   };
   for (const auto& [name, choose] : kinds) {
     const BatchRun r = runBatch("choose mnuLava\nclick Command1\nerupt until phase 1\n" + choose +

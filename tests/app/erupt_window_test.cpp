@@ -82,6 +82,7 @@ TEST(EruptWindow, ClosingTheWindowDuringARunRunsTheExitSequenceOnce) {
   f.mnuPar.click();
   f.mnuDome.click();
   f.Command1.click();
+  rig.messages.answers.push_back(SaveAnswer::Discard);  // the dome laid so far is not kept
 
   QTimer closer;
   closer.setInterval(5);

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextImageFormat>
 #include <QUrl>
 #include <QWidget>
 
@@ -101,6 +103,33 @@ TEST(HelpFile, EveryLinkLeadsToATopic) {
     ASSERT_TRUE(href.startsWith('#')) << href.toStdString();
     EXPECT_TRUE(hasAnchor(doc, href.mid(1))) << href.toStdString();
   }
+}
+
+// The help shows a picture for every script of data/pictures, each one drawn by this build, and
+// the viewer finds every picture the help names.
+TEST(HelpFile, ShowsThePictureOfEveryScript) {
+  QtHelpViewer viewer;
+  viewer.open(shippedHelpFile(), "Contents");
+  QTextBrowser* browser = viewer.browser();
+  QStringList shown;
+  for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      if (!it.fragment().charFormat().isImageFormat()) continue;
+      const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
+      shown << image.name();
+      const QVariant loaded = browser->loadResource(QTextDocument::ImageResource, image.name());
+      // The browser hands over the file's bytes; the document decodes them.
+      const QImage picture = QImage::fromData(loaded.toByteArray());
+      EXPECT_EQ(picture.size(), QSize(640, 345)) << image.name().toStdString();
+    }
+  QStringList scripts;
+  for (const QString& script :
+       QDir(qEnvironmentVariable("TOVAN_SOURCE_DIR") + "/data/pictures").entryList({"*.tvs"}))
+    scripts << "pictures/" + QFileInfo(script).completeBaseName() + ".png";
+  shown.sort();
+  scripts.sort();
+  EXPECT_FALSE(scripts.isEmpty());
+  EXPECT_EQ(shown, scripts);
 }
 
 }  // namespace

@@ -40,14 +40,23 @@ struct Window : ::testing::Test {
 };
 
 TEST_F(Window, MenuTreeAsLaidOut) {
-  const auto menus = main().menuBar()->actions();
-  ASSERT_EQ(menus.size(), 4);
+  auto menus = main().menuBar()->actions();
+  ASSERT_EQ(menus.size(), 5);
   EXPECT_EQ(menus[0]->text(), "&File");
-  EXPECT_EQ(menus[1]->text(), "&Parameters");
-  EXPECT_EQ(menus[2]->text(), "&Options");
-  EXPECT_EQ(menus[3]->text(), "&Help");
+  EXPECT_EQ(menus[1]->text(), "&Edit");
+  EXPECT_EQ(menus[2]->text(), "&Parameters");
+  EXPECT_EQ(menus[3]->text(), "&Options");
+  EXPECT_EQ(menus[4]->text(), "&Help");
+  // The items of the layout, in their order, with the additions beside them.
   EXPECT_EQ(captions(menus[0]->menu()),
-            QStringList({"&New", "&Open", "&Save", "&Print", "-", "&Exit"}));
+            QStringList({"&New", "&Open", "Open Sa&mple", "&Save", "E&xport Picture...", "&Print",
+                         "-", "&Exit"}));
+  EXPECT_EQ(captions(menus[1]->menu()), QStringList({"&Undo", "&Redo"}));
+  EXPECT_FALSE(menus[1]->menu()->actions()[0]->isEnabled());  // nothing to undo yet
+  menus.removeAt(1);
+  QList<QAction*> file = menus[0]->menu()->actions();
+  file.removeAt(4);
+  file.removeAt(2);
   EXPECT_EQ(
       captions(menus[1]->menu()),
       QStringList({"&Basaltic Lava", "Silicic &Lava", "&Strombolian", "&Plinian",
@@ -63,7 +72,7 @@ TEST_F(Window, MenuTreeAsLaidOut) {
   EXPECT_EQ(captions(gravity), QStringList({"&8 Earth", "&4 Earth", "&2 Earth", "&Earth", "&Venus",
                                             "&Mars", "Moo&n"}));
   EXPECT_TRUE(gravity->actions()[3]->isChecked());
-  EXPECT_FALSE(menus[0]->menu()->actions()[2]->isEnabled());  // Save
+  EXPECT_FALSE(file[2]->isEnabled());                         // Save
   EXPECT_FALSE(menus[1]->menu()->actions()[5]->isEnabled());  // Sector Collapse
   // No sound device here: Sound disabled and unchecked.
   EXPECT_FALSE(menus[2]->menu()->actions()[0]->isEnabled());
@@ -78,8 +87,8 @@ TEST_F(Window, ShowsTheModelInItsWidgets) {
     if (l->isVisibleTo(&main())) labels << l->text();
   for (const char* text :
        {"Select Erupt Parameters", "Dormant    ", "No File Loaded", "Manual Erupt", "Normal Speed",
-        "Earth Gravity", "Mafic Lava", "Silicic Lave", "Stombolian Tephra", "Plinian Tephra",
-        "Pyoclastic Surge/Flow", "Avalanche", "Sediments"})
+        "Earth Gravity", "Mafic Lava", "Silicic Lava", "Strombolian Tephra", "Plinian Tephra",
+        "Pyroclastic Surge/Flow", "Avalanche", "Sediments"})
     EXPECT_TRUE(labels.contains(text)) << text;
   QStringList buttons;
   for (QPushButton* b : main().findChildren<QPushButton*>())

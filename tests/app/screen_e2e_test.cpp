@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 
 namespace {
 
@@ -97,6 +98,178 @@ TEST_F(Screen, WindowShowsBackgroundBasementAndScale) {
   }
   EXPECT_GT(longestWhiteRow, 500) << "scale line";
   EXPECT_EQ(tovan.state(), QProcess::Running);
+}
+
+}  // namespace
+
+namespace {
+
+// The real program under a window manager, driven from the keyboard alone through one lesson:
+// the sample, a flow, Undo and Redo, the question, the picture, the file and the exit; and the
+// window's own behaviour there: the About box and a maximize with its restore. The screen and the
+// files written are looked at.
+struct Desktop : Screen {
+  QProcess wm;
+  QString title = "^Tovan 2.4";
+  void SetUp() override {
+    for (const char* tool : {"openbox", "wmctrl"})
+      if (QStandardPaths::findExecutable(tool).isEmpty())
+        GTEST_SKIP() << tool << " is not installed";
+    Screen::SetUp();
+    if (IsSkipped()) return;
+    wm.setProcessEnvironment(env());
+    wm.start("openbox", {});
+    ASSERT_TRUE(wm.waitForStarted());
+    QThread::msleep(600);
+  }
+  void TearDown() override {
+    wm.kill();
+    wm.waitForFinished();
+    Screen::TearDown();
+  }
+  void keys(const QString& sequence) {
+    run("xdotool", QStringList{"key", "--delay", "80"} + sequence.split(' '));
+    QThread::msleep(400);
+  }
+  void type(const QString& text) {
+    run("xdotool", {"type", "--delay", "40", text});
+    QThread::msleep(200);
+  }
+  QString output(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.setProcessEnvironment(env());
+    p.start(program, args);
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+  }
+  QString geometry() {
+    const QString id = output("xdotool", {"search", "--onlyvisible", "--name", title}).trimmed();
+    return output("xdotool", {"getwindowgeometry", id.section('\n', 0, 0)}).section('\n', 1);
+  }
+  // Takes shots until `ready` holds of one, for up to `ms` milliseconds; the last shot.
+  QImage until(const std::function<bool(const QImage&)>& ready, int ms) {
+    QElapsedTimer waited;
+    waited.start();
+    QImage shot;
+    do {
+      shot = shoot();
+      if (!shot.isNull() && ready(shot)) break;
+      QThread::msleep(250);
+    } while (waited.elapsed() < ms);
+    return shot;
+  }
+};
+
+// Pixels of the basaltic colours, light red and light magenta, in the section above the basement
+// strip (not in the legend's swatches below it), counted one in four.
+int lava(const QImage& shot) {
+  int strip = shot.height();
+  for (int y = 0; y < shot.height() && strip == shot.height(); ++y) {
+    int blue = 0;
+    for (int x = 0; x < shot.width(); ++x) blue += (shot.pixel(x, y) & 0xFFFFFF) == 0x000080;
+    if (blue > 300) strip = y;
+  }
+  return count(shot.copy(0, 0, shot.width(), strip), qRgb(255, 0, 0)) +
+         count(shot.copy(0, 0, shot.width(), strip), qRgb(255, 0, 255));
+}
+
+TEST_F(Desktop, ALessonFromTheKeyboardAlone) {
+  tovan.setProcessEnvironment(env());
+  tovan.setWorkingDirectory(dir.path());
+  tovan.start(qEnvironmentVariable("TOVAN_BIN_DIR") + "/tovan", {"/s"});
+  ASSERT_TRUE(tovan.waitForStarted());
+  // No click on the splash: it goes after its 7 seconds, and the window has the keyboard.
+  QImage shot = until([](const QImage& s) { return count(s, qRgb(192, 255, 192)) > 1000; }, 20000);
+  ASSERT_GT(count(shot, qRgb(192, 255, 192)), 1000) << "the window did not appear";
+  QThread::msleep(500);
+
+  keys("alt+f m");  // File > Open Sample
+  shot = until([](const QImage& s) { return lava(s) > 500; }, 5000);
+  const int sample = lava(shot);
+  ASSERT_GT(sample, 500) << "the sample section is not shown";
+
+  keys("alt+p b");  // Parameters > Basaltic Lava: the location has the focus, ringed
+  shot = shoot();
+  EXPECT_GT(count(shot, qRgb(0, 0, 192)), 20) << "no ring round the focused field";
+  EXPECT_EQ(count(shot, qRgb(255, 255, 0)), 0) << "the panel should stand where the legend was";
+  type("23");      // on the flat ground beyond the shield's foot
+  keys("Return");  // OK
+  keys("Return");  // Erupt
+  QThread::msleep(5000);
+  keys("Return");  // Halt, the default button while the run is in progress
+  shot = until([&](const QImage& s) { return lava(s) > sample; }, 8000);
+  ASSERT_GT(lava(shot), sample) << "no new flow at 23 km";
+  QThread::msleep(1500);  // the dike cools, the section is redrawn
+
+  keys("Escape");  // the panel closes: the legend is back
+  shot = shoot();
+  EXPECT_GT(count(shot, qRgb(255, 255, 0)), 50) << "Escape did not bring the legend back";
+  const int after = lava(shot);
+
+  keys("ctrl+z");
+  EXPECT_EQ(lava(until([&](const QImage& s) { return lava(s) == sample; }, 3000)), sample)
+      << "Undo did not take the flow back";
+  keys("ctrl+shift+z");
+  EXPECT_EQ(lava(until([&](const QImage& s) { return lava(s) == after; }, 3000)), after)
+      << "Redo did not bring the flow back";
+
+  // New asks first; Escape is its Cancel and the section stays.
+  keys("ctrl+n");
+  keys("Escape");
+  EXPECT_EQ(lava(shoot()), after) << "Cancel did not keep the section";
+
+  // A picture on white paper, and the file.
+  keys("alt+f x");
+  type(dir.filePath("lesson.png"));
+  keys("alt+w Return");
+  EXPECT_EQ(QImage(dir.filePath("lesson.png")).size(), QSize(1280, 690));
+  EXPECT_EQ(QImage(dir.filePath("lesson.png")).pixel(3, 3) & 0xFFFFFF, 0xFFFFFFu);
+  keys("ctrl+s");
+  type("lesson.TOP");
+  keys("Return");
+  QFile saved(dir.filePath("lesson.TOP"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "File > Save did not write lesson.TOP";
+  EXPECT_TRUE(saved.readLine().startsWith("2009,")) << "the sample's eight layers and the flow";
+
+  // Saved: Ctrl+Q asks nothing, and the program ends after its closing splash.
+  keys("ctrl+q");
+  EXPECT_TRUE(tovan.waitForFinished(15000)) << "the program did not end";
+  EXPECT_EQ(tovan.exitCode(), 0);
+}
+
+TEST_F(Desktop, TheAboutBoxIsDrawnAtOnceAndRestoreUndoesMaximize) {
+  tovan.setProcessEnvironment(env());
+  tovan.start(qEnvironmentVariable("TOVAN_BIN_DIR") + "/tovan", {"/s"});
+  ASSERT_TRUE(tovan.waitForStarted());
+  QThread::msleep(1500);
+  run("xdotool", {"mousemove", "640", "512", "click", "1"});  // the splash
+  QImage shot = until([](const QImage& s) { return count(s, qRgb(192, 255, 192)) > 1000; }, 15000);
+  ASSERT_GT(count(shot, qRgb(192, 255, 192)), 1000) << "the window did not appear";
+  QThread::msleep(500);
+
+  // The box waits 3 seconds with no events processed: it must be drawn before that.
+  const int greyBefore = count(shoot(), qRgb(192, 192, 192));
+  keys("alt+h");  // the menu open and drawn first: the box then shows as the menu closes
+  keys("a");
+  QThread::msleep(600);
+  EXPECT_GT(count(shoot(), qRgb(192, 192, 192)), greyBefore + 3000) << "the About box is blank";
+  QThread::msleep(3000);
+  keys("Return");  // its OK, the default once the 3 seconds are over
+  EXPECT_LT(
+      count(
+          until([&](const QImage& s) { return count(s, qRgb(192, 192, 192)) < greyBefore + 1000; },
+                3000),
+          qRgb(192, 192, 192)),
+      greyBefore + 1000)
+      << "the About box did not close";
+
+  const QString normal = geometry();
+  run("wmctrl", {"-r", "Tovan 2.4 (32-Bit)", "-b", "add,maximized_vert,maximized_horz"});
+  QThread::msleep(1200);
+  EXPECT_NE(geometry(), normal) << "not maximized";
+  run("wmctrl", {"-r", "Tovan 2.4 (32-Bit)", "-b", "remove,maximized_vert,maximized_horz"});
+  QThread::msleep(1200);
+  EXPECT_EQ(geometry(), normal) << "the restore kept another size or place";
 }
 
 }  // namespace

@@ -298,3 +298,56 @@ TEST(BatchFiles, OpenAndSaveAnswerTheDialogAndGoOnAfterFailures) {
 
 }  // namespace
 }  // namespace tovan
+
+namespace tovan {
+namespace {
+
+TEST(BatchEdit, UndoRedoAndTheQuestionAnsweredDiscard) {
+  const Outcome r =
+      run("undo\n"
+          "choose mnuLava\nclick Command1\nerupt until burst 2\nerupt until burst 2\n"
+          "print curPhase\nundo\nprint curPhase mnuRedo.enabled\nundo\nprint curPhase\nundo\n"
+          "redo\nredo\nprint curPhase\nredo\n"
+          "new\nprint curPhase mnuUndo.enabled\nclick mnuExit\nprint curPhase\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "disabled: mnuUndo\n"
+            "curPhase=2\ncurPhase=1\nmnuRedo.enabled=1\ncurPhase=0\ndisabled: mnuUndo\n"
+            "curPhase=2\ndisabled: mnuRedo\n"
+            "question: The section has changed since it was last saved or opened. Save it first?\n"
+            "curPhase=0\nmnuUndo.enabled=0\n");  // nothing unsaved at the exit: no question
+}
+
+TEST(BatchEdit, ExportTakesAFileASizeAndWhite) {
+  const std::string dir = ::testing::TempDir();
+  const Outcome r = run("export " + dir + "a.svg 320x172 white\nexport " + dir + "b.svg\nexport " +
+                        dir + "c.png\nprint StatusBar2.1\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  auto slurp = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string a = slurp(dir + "a.svg"), b = slurp(dir + "b.svg");
+  EXPECT_NE(a.find("width=\"320\" height=\"172\""), std::string::npos);
+  EXPECT_NE(a.find("fill=\"#ffffff\" d=\"M0 0h320v172h-320z\""), std::string::npos);
+  EXPECT_NE(b.find("width=\"1280\" height=\"690\""), std::string::npos);
+  EXPECT_NE(b.find("fill=\"#000000\" d=\"M0 0h1280v690h-1280z\""), std::string::npos);
+  // This run lends no raster pictures: the PNG is refused, and the message says so.
+  EXPECT_NE(r.out.find("message: Cannot export picture " + dir +
+                       "c.png: this run cannot draw PNG pictures.\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("StatusBar2.1=Picture:  " + dir + "b.svg Saved\n"), std::string::npos)
+      << r.out;
+
+  for (const char* bad :
+       {"export\n", "export a.svg 10\n", "export a.svg 10x\n", "export a.svg white white\n",
+        "export a.svg 10x10 20x20\n", "export a.svg 9000x10\n", "export a.svg 0x10\n"}) {
+    const Outcome e = run(bad);
+    EXPECT_EQ(e.status, 2) << bad;
+    EXPECT_NE(e.err.find("line 1: "), std::string::npos) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace tovan

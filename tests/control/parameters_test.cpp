@@ -280,3 +280,50 @@ TEST_F(Params, StaticToggleAndCloseButtons) {
 
 }  // namespace
 }  // namespace tovan
+
+namespace tovan {
+namespace {
+
+// After OK, a person's edit disables Erupt: Enter then presses the panel's OK again.
+TEST_F(Params, AnEditAfterOkGivesEnterBackToThePanelsOk) {
+  withLayers();
+  struct Case {
+    Control Form::*kind;
+    Control Form::*field;
+    const char* text;  // nullptr: a click
+    Control Form::*ok;
+  } cases[] = {
+      {&Form::mnuLava, &Form::txtLoc, "9", &Form::Command1},
+      {&Form::mnuStrom, &Form::txtStr, "0.8", &Form::Command1},
+      {&Form::mnuStrom, &Form::txtWind, "5", &Form::Command1},
+      {&Form::mnuPfs, &Form::txtPart, "30", &Form::Command1},
+      {&Form::mnuPfs, &Form::chkDirected, nullptr, &Form::Command1},
+      {&Form::mnuTec, &Form::txtMag, "7", &Form::Command2},
+      {&Form::mnuTec, &Form::opErode, nullptr, &Form::Command2},
+  };
+  for (const Case& c : cases) {
+    choose(f.*(c.kind));
+    if (c.kind == &Form::mnuTec) f.opFault.click();
+    Control& ok = f.*(c.ok);
+    ok.click();
+    ASSERT_TRUE(f.cmdErupt.reachable() && f.cmdErupt.isDefault());
+    Control& field = f.*(c.field);
+    if (c.text)
+      field.setText(c.text);
+    else
+      field.click();
+    const std::string name = field.name();
+    EXPECT_FALSE(f.cmdErupt.enabled() || f.cmdErupt.isDefault()) << name;
+    EXPECT_TRUE(ok.isDefault() && ok.reachable()) << name;
+    EXPECT_FALSE(f.Command1.isDefault() && f.Command2.isDefault()) << name;
+  }
+  // Code that writes a field no one can see leaves the default where it was.
+  choose(f.mnuLava);
+  f.Command1.click();
+  f.txtWind.setText("3");
+  EXPECT_TRUE(f.cmdErupt.isDefault());
+  EXPECT_FALSE(f.Command1.isDefault());
+}
+
+}  // namespace
+}  // namespace tovan

@@ -181,6 +181,7 @@ TEST_F(Plinian, StaticEruptionOnlySettlesAndCutsItsCrater) {
 
   // On an empty section there is no layer to settle or repaint; the eruption runs and leaves
   // the ground at the datum.
+  rig.messages.answers.push_back(SaveAnswer::Discard);
   rig.c().form.mnuNew.click();
   f.mnuStatic.setChecked(true);
   st.eruptKind = EruptionKind::Plinian;

@@ -99,9 +99,19 @@ class RecordingMessages : public MessageBoxes {
  public:
   std::vector<std::string> texts;
   std::vector<std::string> titles;
+  // The questions asked, and the answers given to them in turn; Cancel once they run out.
+  std::vector<std::string> questions;
+  std::deque<SaveAnswer> answers;
   void show(const std::string& title, const std::string& text) override {
     titles.push_back(title);
     texts.push_back(text);
+  }
+  SaveAnswer askSave(const std::string&, const std::string& text) override {
+    questions.push_back(text);
+    if (answers.empty()) return SaveAnswer::Cancel;
+    const SaveAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
   }
 };
 
@@ -136,6 +146,11 @@ class FakeFiles : public FileDialogs {
                                       const std::string&) override {
     titles.push_back(title);
     return answer;
+  }
+  std::optional<PictureChoice> picture;  // what the Export Picture dialog returns
+  std::optional<PictureChoice> exportPicture(const std::string& title) override {
+    titles.push_back(title);
+    return picture;
   }
 };
 
@@ -187,6 +202,19 @@ struct StartedProgram : ::testing::Test {
     f.mnuPar.click();
     ASSERT_TRUE(item.reachable()) << item.name();
     item.click();
+  }
+  // Clicks Erupt and presses Halt, as a person would, once `bursts` bursts have begun.
+  void eruptFor(long long bursts) {
+    const long long first = rig.c().burstsBegun;
+    rig.pump.onYield = [this, first, bursts] {
+      if (rig.c().burstsBegun - first >= bursts && f.cmdHalt.reachable()) {
+        rig.pump.onYield = nullptr;
+        f.cmdHalt.click();
+      }
+    };
+    ASSERT_TRUE(f.cmdErupt.reachable());
+    f.cmdErupt.click();
+    rig.pump.onYield = nullptr;
   }
 };
 

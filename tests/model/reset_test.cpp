@@ -36,7 +36,10 @@ TEST(Reset, FileNewLeavesTheDocumentedRecord) {
   test::TestRig rig;
   rig.start();
   dirty(rig.st());
+  // The dirtied layers are unsaved work: New asks first, and goes on once they are discarded.
+  rig.messages.answers.push_back(SaveAnswer::Discard);
   rig.form().mnuNew.click();
+  EXPECT_EQ(rig.messages.questions.size(), 1u);
   const SimState& st = rig.st();
   const std::pair<const char*, const char*> expected[] = {
       {"curPhase", "0"},         {"ventX", "640"},        {"ventKm", "12.8"},
@@ -89,6 +92,8 @@ TEST(Reset, AutoSwitchArmsAutomaticMode) {
   test::TestRig rig;
   rig.process.args = "-a";
   rig.start();
+  // The history written at start-up is unsaved work: New asks first.
+  rig.messages.answers.push_back(SaveAnswer::Discard);
   rig.form().mnuNew.click();
   const Form& f = rig.form();
   EXPECT_TRUE(f.mnuAuto.checked());

@@ -60,6 +60,17 @@ TEST(Options, SpeedAndSound) {
   EXPECT_TRUE(f.mnuSound.checked());
 }
 
+TEST(Options, WithoutASoundOutputNoSpeedEnablesSound) {
+  test::TestRig rig;  // no output device
+  rig.start();
+  Form& f = rig.form();
+  for (Control* speed : {&f.mnuFast, &f.mnuInter, &f.mnuSlow, &f.mnuFast, &f.mnuSlow}) {
+    speed->click();
+    EXPECT_FALSE(f.mnuSound.enabled()) << speed->name();
+    EXPECT_FALSE(f.mnuSound.checked()) << speed->name();
+  }
+}
+
 TEST(Options, ShowLegendKeepsTheChoiceAndErupt) {
   test::TestRig rig;
   rig.start();

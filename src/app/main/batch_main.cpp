@@ -15,6 +15,7 @@
 #include "model/core.h"
 #include "model/section.h"
 #include "platform/program_folder.h"
+#include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_plot.h"
 
 namespace {
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
   hooks.help = &viewer;
   hooks.helpShown = [&viewer] { return viewer.lastShown(); };
   hooks.printWindow = printWindow;
+  tovan::QtPictures pictures;
+  hooks.pictures = &pictures;
   tovan::BatchSession session(std::cout, std::cerr, hooks, folder);
   if (argc == 2) {
     std::ifstream script(argv[1]);

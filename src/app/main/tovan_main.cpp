@@ -6,6 +6,7 @@
 #include "app/printing.h"
 #include "app/view.h"
 #include "model/core.h"
+#include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_plot.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_sound.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     tovan::QtProcess process;
     tovan::QtFileDialogs files;
     tovan::QtHelpViewer help;
+    tovan::QtPictures pictures;
   } services;
 
   tovan::Core core(tovan::servicesOf(services));

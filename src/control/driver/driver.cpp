@@ -4,6 +4,7 @@
 #include <string>
 
 #include "auto/auto_cycle.h"
+#include "control/edit_menu.h"
 #include "control/phase.h"
 #include "eruptions/eruptions.h"
 #include "model/core.h"
@@ -138,7 +139,8 @@ void haltClicked(Core& core) {
 }
 
 void connectDriverHandlers(Core& core) {
-  core.form.cmdErupt.setHandler([&core] { eruptClicked(core); });
+  // A whole run, however many turns it has, is one step of Edit > Undo.
+  core.form.cmdErupt.setHandler([&core] { runAsOneStep(core, [&core] { eruptClicked(core); }); });
   core.form.cmdHalt.setHandler([&core] { haltClicked(core); });
 }
 

@@ -1,14 +1,23 @@
 #include "platform/qt/qt_services.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSpinBox>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
@@ -95,6 +104,22 @@ void QtMessageBoxes::show(const std::string& title, const std::string& text) {
   box.exec();
 }
 
+SaveAnswer QtMessageBoxes::askSave(const std::string& title, const std::string& text) {
+  QMessageBox box(QMessageBox::Question, qs(title), qs(text),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  box.setWindowModality(Qt::ApplicationModal);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveAnswer::Save;
+    case QMessageBox::Discard:
+      return SaveAnswer::Discard;
+    default:
+      return SaveAnswer::Cancel;
+  }
+}
+
 int QtDisplay::screenWidth() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry().width() * 15 : 640 * 15;
@@ -162,6 +187,87 @@ std::optional<std::string> QtFileDialogs::saveFile(const std::string& title,
   dialog.setDefaultSuffix(qs(defaultExtension));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return takeChosenFile(dialog.selectedFiles().first());
+}
+
+std::optional<PictureChoice> QtFileDialogs::exportPicture(const std::string& title) {
+  QDialog dialog(parent_);
+  dialog.setWindowTitle(qs(title));
+  auto* layout = new QFormLayout(&dialog);
+
+  auto* file = new QLineEdit(&dialog);
+  file->setText(lastPicture_.path.empty() ? QDir::current().filePath(QStringLiteral("section.png"))
+                                          : qs(lastPicture_.path));
+  file->setMinimumWidth(320);
+  auto* browse = new QPushButton(QStringLiteral("&Browse..."), &dialog);
+  auto* fileRow = new QHBoxLayout;
+  fileRow->addWidget(file, 1);
+  fileRow->addWidget(browse);
+  // A row's label takes its access key to the field it names.
+  auto label = [&dialog](const char* text, QWidget* buddy) {
+    auto* l = new QLabel(QString::fromLatin1(text), &dialog);
+    l->setBuddy(buddy);
+    return l;
+  };
+  layout->addRow(label("&File:", file), fileRow);
+
+  auto side = [&dialog](int value) {
+    auto* box = new QSpinBox(&dialog);
+    box->setRange(1, 8192);
+    box->setValue(value);
+    return box;
+  };
+  QSpinBox* width = side(lastPicture_.width);
+  QSpinBox* height = side(lastPicture_.height);
+  auto* sizeRow = new QHBoxLayout;
+  sizeRow->addWidget(width);
+  sizeRow->addWidget(new QLabel(QStringLiteral("x"), &dialog));
+  sizeRow->addWidget(height);
+  sizeRow->addWidget(new QLabel(QStringLiteral("pixels"), &dialog));
+  sizeRow->addStretch(1);
+  layout->addRow(label("&Size:", width), sizeRow);
+
+  auto* black = new QRadioButton(QStringLiteral("Blac&k, as on the screen"), &dialog);
+  auto* white = new QRadioButton(QStringLiteral("&White, for printing"), &dialog);
+  (lastPicture_.white ? white : black)->setChecked(true);
+  auto* backgroundRow = new QHBoxLayout;
+  backgroundRow->addWidget(black);
+  backgroundRow->addWidget(white);
+  backgroundRow->addStretch(1);
+  layout->addRow(QStringLiteral("Background:"), backgroundRow);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Export"));
+  layout->addRow(buttons);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  QObject::connect(file, &QLineEdit::textChanged, [buttons](const QString& text) {
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(!text.trimmed().isEmpty());
+  });
+  QObject::connect(browse, &QPushButton::clicked, [&dialog, file] {
+    QFileDialog chooser(&dialog, QStringLiteral("Export Picture"), file->text());
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setNameFilters(
+        {QStringLiteral("PNG Picture (*.png)"), QStringLiteral("SVG Drawing (*.svg)")});
+    if (file->text().endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+      chooser.selectNameFilter(QStringLiteral("SVG Drawing (*.svg)"));
+    chooser.setDefaultSuffix(QStringLiteral("png"));
+    QObject::connect(&chooser, &QFileDialog::filterSelected, [&chooser](const QString& filter) {
+      chooser.setDefaultSuffix(filter.contains(QStringLiteral("svg")) ? QStringLiteral("svg")
+                                                                      : QStringLiteral("png"));
+    });
+    if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
+      file->setText(chooser.selectedFiles().first());
+  });
+
+  file->setFocus();
+  file->selectAll();
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  QString path = file->text().trimmed();
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
+  lastPicture_ = {ss(QFileInfo(path).absoluteFilePath()), width->value(), height->value(),
+                  white->isChecked()};
+  return lastPicture_;
 }
 
 }  // namespace tovan

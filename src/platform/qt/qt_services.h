@@ -55,6 +55,7 @@ class QtMessageBoxes : public MessageBoxes {
   explicit QtMessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}
   void setParent(QWidget* parent) { parent_ = parent; }
   void show(const std::string& title, const std::string& text) override;
+  SaveAnswer askSave(const std::string& title, const std::string& text) override;
 
  private:
   QPointer<QWidget> parent_;
@@ -90,9 +91,13 @@ class QtFileDialogs : public FileDialogs {
   std::optional<std::string> openFile(const std::string& title, const std::string& filter) override;
   std::optional<std::string> saveFile(const std::string& title, const std::string& filter,
                                       const std::string& defaultExtension) override;
+  // One dialog for the file, the size and the background; it offers what was chosen last. A name
+  // without an ending gets ".png".
+  std::optional<PictureChoice> exportPicture(const std::string& title) override;
 
  private:
   QPointer<QWidget> parent_;
+  PictureChoice lastPicture_;
 };
 
 // Converts "Data Files (*.TOP)|*.TOP" to a Qt name filter that also matches lower case.

@@ -1,0 +1,25 @@
+// File > Export Picture: the section as a PNG or SVG file, of a size the user picks, on the
+// screen's black or on white paper.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/services.h"
+
+namespace tovan {
+
+struct Core;
+
+// The largest width and height of an exported picture, in pixels.
+inline constexpr int kMaxPictureSide = 8192;
+
+// Asks for the picture and writes it; a failure is reported in a message box, a success on the
+// message line.
+void exportPicture(Core& core);
+
+// Writes the section as `choice` says; the kind of file follows the name's ending, ".png" or
+// ".svg" in either case. Returns what went wrong, or nullopt.
+std::optional<std::string> writePicture(Core& core, const PictureChoice& choice);
+
+}  // namespace tovan

@@ -1,0 +1,17 @@
+// The question before File > New, File > Open, File > Open Sample and the exit give up a section
+// that has changed since it was last saved or opened.
+#pragma once
+
+namespace tovan {
+
+struct Core;
+
+inline constexpr const char* kUnsavedQuestion =
+    "The section has changed since it was last saved or opened. Save it first?";
+
+// True when the section may go: it has no unsaved changes, the user discarded them, or saved them
+// (File > Save). False when the user cancelled or the save did not happen; the section is then
+// as it was.
+bool settleUnsavedWork(Core& core);
+
+}  // namespace tovan

@@ -1,0 +1,181 @@
+#include "model/history.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+#include "model/core.h"
+#include "model/section.h"
+
+namespace tovan {
+namespace {
+
+using Row = SectionHistory::Row;
+using Snapshot = SectionHistory::Snapshot;
+
+bool sameRow(const Row& a, const Row& b) {
+  return std::memcmp(a.data(), b.data(), sizeof(Row)) == 0;
+}
+
+std::array<int16_t, 5> togglesOf(const SimState& st) {
+  return {st.pfAlt, st.stromAlt, st.lavaAlt, st.domeAlt, st.plinAlt};
+}
+
+// What a topographic file keeps, but for the current vent.
+bool sameLayers(const Snapshot& s, const SimState& st) {
+  if (s.curPhase != st.curPhase || s.toggles != togglesOf(st) || s.ventCol != st.ventCol ||
+      s.ventElev != st.ventElev || s.layerColor != st.layerColor)
+    return false;
+  for (int k = 0; k <= kMaxLayers; ++k)
+    if (!sameRow(*s.layers[static_cast<size_t>(k)], st.layerTop.layer(k))) return false;
+  return true;
+}
+
+bool sameSection(const Snapshot& s, const SimState& st) {
+  return sameLayers(s, st) && sameRow(*s.surface, st.surface) && s.ventX == st.ventX &&
+         s.ventKm == st.ventKm && s.lastKind == st.lastKind && s.caldLeft == st.caldLeft &&
+         s.caldRight == st.caldRight;
+}
+
+}  // namespace
+
+SectionHistory::SectionHistory() : zeroRow_(std::make_shared<const Row>()) {
+  saved_.layers.fill(zeroRow_);
+  saved_.surface = zeroRow_;
+}
+
+std::shared_ptr<const Row> SectionHistory::share(const Row& row,
+                                                 const std::shared_ptr<const Row>& like) const {
+  if (like && sameRow(*like, row)) return like;
+  // The empty rows above the stack are the common case: one row serves them all.
+  if (sameRow(*zeroRow_, row)) return zeroRow_;
+  return std::make_shared<const Row>(row);
+}
+
+Snapshot SectionHistory::captureSharing(const Core& core, const Snapshot* like) const {
+  const SimState& st = core.st;
+  Snapshot s;
+  for (int k = 0; k <= kMaxLayers; ++k) {
+    const auto i = static_cast<size_t>(k);
+    s.layers[i] = share(st.layerTop.layer(k), like ? like->layers[i] : nullptr);
+  }
+  s.surface = share(st.surface, like ? like->surface : nullptr);
+  s.ventCol = st.ventCol;
+  s.ventElev = st.ventElev;
+  s.layerColor = st.layerColor;
+  s.curPhase = st.curPhase;
+  s.ventX = st.ventX;
+  s.ventKm = st.ventKm;
+  s.toggles = togglesOf(st);
+  s.lastKind = st.lastKind;
+  s.caldLeft = st.caldLeft;
+  s.caldRight = st.caldRight;
+  s.messageLine = core.form.messageLine.text();
+  s.activityPanel = core.form.activityPanel.text();
+  return s;
+}
+
+Snapshot SectionHistory::capture(const Core& core) const {
+  return captureSharing(core, undo_.empty() ? &saved_ : &undo_.back());
+}
+
+void SectionHistory::restart(Core& core) {
+  undo_.clear();
+  redo_.clear();
+  saved_ = captureSharing(core, nullptr);
+  showInMenu(core.form);
+}
+
+void SectionHistory::markSaved(const SimState& st) {
+  // Only what `unsaved` compares matters here.
+  Snapshot s;
+  for (int k = 0; k <= kMaxLayers; ++k) {
+    const auto i = static_cast<size_t>(k);
+    s.layers[i] = share(st.layerTop.layer(k), saved_.layers[i]);
+  }
+  s.surface = zeroRow_;
+  s.ventCol = st.ventCol;
+  s.ventElev = st.ventElev;
+  s.layerColor = st.layerColor;
+  s.curPhase = st.curPhase;
+  s.toggles = togglesOf(st);
+  saved_ = std::move(s);
+}
+
+bool SectionHistory::unsaved(const SimState& st) const {
+  return !sameLayers(saved_, st);
+}
+
+void SectionHistory::recordRun(Core& core, Snapshot before) {
+  if (sameSection(before, core.st)) return;
+  undo_.push_back(std::move(before));
+  if (undo_.size() > kDepth) undo_.pop_front();
+  redo_.clear();
+  showInMenu(core.form);
+}
+
+void SectionHistory::apply(Core& core, const Snapshot& s) {
+  SimState& st = core.st;
+  for (int k = 0; k <= kMaxLayers; ++k) {
+    const Row& row = *s.layers[static_cast<size_t>(k)];
+    for (int x = 0; x <= kColumns; ++x) st.layerTop(x, k) = row[static_cast<size_t>(x)];
+  }
+  st.surface = *s.surface;
+  st.ventCol = s.ventCol;
+  st.ventElev = s.ventElev;
+  st.layerColor = s.layerColor;
+  st.curPhase = s.curPhase;
+  st.ventX = s.ventX;
+  st.ventKm = s.ventKm;
+  st.pfAlt = s.toggles[0];
+  st.stromAlt = s.toggles[1];
+  st.lavaAlt = s.toggles[2];
+  st.domeAlt = s.toggles[3];
+  st.plinAlt = s.toggles[4];
+  st.lastKind = s.lastKind;
+  st.caldLeft = s.caldLeft;
+  st.caldRight = s.caldRight;
+  redrawSection(core);
+  // The redraw writes its own texts; the step's come back over them.
+  core.form.messageLine.setText(s.messageLine);
+  core.form.activityPanel.setText(s.activityPanel);
+}
+
+void SectionHistory::undo(Core& core) {
+  if (undo_.empty()) return;
+  redo_.push_back(capture(core));
+  Snapshot back = std::move(undo_.back());
+  undo_.pop_back();
+  apply(core, back);
+  showInMenu(core.form);
+}
+
+void SectionHistory::redo(Core& core) {
+  if (redo_.empty()) return;
+  Snapshot forward = std::move(redo_.back());
+  redo_.pop_back();
+  undo_.push_back(capture(core));
+  if (undo_.size() > kDepth) undo_.pop_front();
+  apply(core, forward);
+  showInMenu(core.form);
+}
+
+std::size_t SectionHistory::bytes() const {
+  std::unordered_set<const Row*> rows;
+  std::size_t total = 0;
+  auto count = [&](const Snapshot& s) {
+    total += sizeof(Snapshot) + s.messageLine.capacity() + s.activityPanel.capacity();
+    for (const auto& row : s.layers) rows.insert(row.get());
+    rows.insert(s.surface.get());
+  };
+  for (const Snapshot& s : undo_) count(s);
+  for (const Snapshot& s : redo_) count(s);
+  return total + rows.size() * sizeof(Row);
+}
+
+void SectionHistory::showInMenu(Form& f) const {
+  f.mnuUndo.setEnabled(canUndo());
+  f.mnuRedo.setEnabled(canRedo());
+}
+
+}  // namespace tovan

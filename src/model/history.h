@@ -1,0 +1,85 @@
+// Edit > Undo and Redo, and whether the section has changed since it was last saved or opened.
+//
+// A step is the section as it stood before one run of Erupt: the layer stack (tops, surface,
+// vents, colours), the current vent, the colour toggles, the kind that erupted last, the caldera
+// rims, and the two panels of the top status bar that tell of them. The parameter fields are no
+// part of it. A layer row that is the same as in the step before is shared with it, so a run that
+// lays one layer holds about two rows (10 KB) and a hundred such steps about 1 MB; a hundred runs
+// that change every layer (faults, erosion) hold 102 rows each, about 52.5 MB in all.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/sim_state.h"
+
+namespace tovan {
+
+struct Core;
+struct Form;
+
+class SectionHistory {
+ public:
+  // Steps kept; the oldest is forgotten beyond this.
+  static constexpr std::size_t kDepth = 100;
+
+  using Row = std::array<float, kColumns + 1>;
+  struct Snapshot {
+    std::array<std::shared_ptr<const Row>, kMaxLayers + 1> layers;
+    std::shared_ptr<const Row> surface;
+    std::array<int16_t, kMaxLayers + 1> ventCol{};
+    std::array<float, kMaxLayers + 1> ventElev{};
+    std::array<int16_t, kMaxLayers + 1> layerColor{};
+    int16_t curPhase = 0;
+    int16_t ventX = 0;
+    float ventKm = 0;
+    std::array<int16_t, 5> toggles{};  // pfAlt, stromAlt, lavaAlt, domeAlt, plinAlt
+    EruptionKind lastKind = EruptionKind::None;
+    int16_t caldLeft = 0, caldRight = 0;
+    std::string messageLine;
+    std::string activityPanel;
+  };
+
+  SectionHistory();
+
+  // A fresh section (New, Open, the start-up): no steps, and the section as it stands is saved.
+  void restart(Core& core);
+  // The section as it stands has been written to a file or read from one.
+  void markSaved(const SimState& st);
+  // What a file would keep (layers, vents, colours, toggles) differs from what was last saved or
+  // opened. The current vent is left out: typing a location moves it.
+  bool unsaved(const SimState& st) const;
+
+  // The section now, to be handed to recordRun once the run is over.
+  Snapshot capture(const Core& core) const;
+  // `before` becomes the newest undo step when the run changed the section; Redo is forgotten.
+  void recordRun(Core& core, Snapshot before);
+  // Puts the section back as it stood before the newest step (Undo) or after the step undone
+  // last (Redo), redraws it and restores the status panels. Nothing to do: nothing happens.
+  void undo(Core& core);
+  void redo(Core& core);
+  bool canUndo() const { return !undo_.empty(); }
+  bool canRedo() const { return !redo_.empty(); }
+  std::size_t undoSteps() const { return undo_.size(); }
+
+  // Memory held by the undo and redo steps, each shared row counted once.
+  std::size_t bytes() const;
+
+ private:
+  // A row of the section, shared with `like` (which may be null) when it holds the same numbers.
+  std::shared_ptr<const Row> share(const Row& row, const std::shared_ptr<const Row>& like) const;
+  Snapshot captureSharing(const Core& core, const Snapshot* like) const;
+  void apply(Core& core, const Snapshot& s);
+  void showInMenu(Form& f) const;
+
+  std::shared_ptr<const Row> zeroRow_;
+  std::deque<Snapshot> undo_;
+  std::vector<Snapshot> redo_;
+  Snapshot saved_;
+};
+
+}  // namespace tovan

@@ -1,0 +1,47 @@
+#include "model/picture.h"
+
+#include "model/kinds.h"
+#include "model/section.h"
+#include "platform/plot.h"
+
+namespace tovan {
+namespace {
+
+// Passes the drawing on, with white where the screen is black behind the section.
+class WhitePaper : public Plot {
+ public:
+  explicit WhitePaper(Plot& inner) : inner_(inner) {}
+  void setPersistent(bool on) override { inner_.setPersistent(on); }
+  void clear() override {
+    inner_.clear();
+    inner_.box(0, 0, kPlotWidth, kPlotHeight, colour::kBrightWhite);
+  }
+  void setPenWidth(int width) override { inner_.setPenWidth(width); }
+  void line(float x1, float y1, float x2, float y2, int color) override {
+    inner_.line(x1, y1, x2, y2, color);
+  }
+  void box(float x1, float y1, float x2, float y2, int color) override {
+    inner_.box(x1, y1, x2, y2, color);
+  }
+  void point(float x, float y, int color) override { inner_.point(x, y, color); }
+  // Text stands on the background only: the km labels under the basement strip.
+  void text(float x, float y, std::string_view text, int color) override {
+    inner_.text(x, y, text, color == colour::kBrightWhite ? colour::kBlack : color);
+  }
+
+ private:
+  Plot& inner_;
+};
+
+}  // namespace
+
+void paintPicture(const SimState& st, Plot& plot, bool white) {
+  if (!white) {
+    paintSection(st, plot);
+    return;
+  }
+  WhitePaper paper(plot);
+  paintSection(st, paper);
+}
+
+}  // namespace tovan

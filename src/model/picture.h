@@ -1,0 +1,14 @@
+// The section as a picture file shows it: the drawing of the window's persistent picture, on the
+// screen's black or on white paper.
+#pragma once
+
+namespace tovan {
+
+struct SimState;
+class Plot;
+
+// Paints the whole section of `st` on `plot`. On white paper the background is white and the km
+// labels, which stand on the background, are black; every layer keeps its colour.
+void paintPicture(const SimState& st, Plot& plot, bool white);
+
+}  // namespace tovan

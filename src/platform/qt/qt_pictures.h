@@ -1,0 +1,41 @@
+// Raster pictures on Qt: a drawing surface of its own, written as PNG through a file that replaces
+// the old one only once it is whole.
+#pragma once
+
+#include "platform/qt/qt_plot.h"
+#include "platform/services.h"
+
+namespace tovan {
+
+class QtCanvas : public PictureCanvas {
+ public:
+  QtCanvas(int width, int height) : plot_(width, height) {}
+  bool valid() const { return !plot_.shown().isNull(); }
+  const QImage& image() const { return plot_.shown(); }
+
+  std::optional<std::string> savePng(const std::string& path) override;
+  void setPersistent(bool) override {}
+  void clear() override { plot_.clear(); }
+  void setPenWidth(int width) override { plot_.setPenWidth(width); }
+  void line(float x1, float y1, float x2, float y2, int color) override {
+    plot_.line(x1, y1, x2, y2, color);
+  }
+  void box(float x1, float y1, float x2, float y2, int color) override {
+    plot_.box(x1, y1, x2, y2, color);
+  }
+  void point(float x, float y, int color) override { plot_.point(x, y, color); }
+  void text(float x, float y, std::string_view text, int color) override {
+    plot_.text(x, y, text, color);
+  }
+
+ private:
+  QtPlot plot_;
+};
+
+class QtPictures : public Pictures {
+ public:
+  // Null when the images of that size cannot be had.
+  std::unique_ptr<PictureCanvas> canvas(int width, int height) override;
+};
+
+}  // namespace tovan

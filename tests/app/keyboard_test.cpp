@@ -1,0 +1,164 @@
+// The window as a keyboard user meets it: the standard shortcuts, Enter and Escape on the panels,
+// the focus where typing goes, and Undo that takes back runs from wherever the focus is.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFocusFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "app/view.h"
+#include "fakes/fakes.h"
+#include "platform/qt/qt_plot.h"
+
+namespace tovan {
+namespace {
+
+struct Keyboard : ::testing::Test {
+  QtPlot plot;
+  test::TestRig rig{&plot};
+  Form& f = rig.form();
+  std::unique_ptr<View> view;
+  void SetUp() override {
+    view = std::make_unique<View>(rig.c(), plot);
+    rig.start();
+    rig.st().speedCal = 100;
+    QApplication::setActiveWindow(&main());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+  }
+  MainWindow& main() { return view->mainWindow(); }
+  QLineEdit* edit(const Control& field) {
+    for (QLineEdit* e : main().findChildren<QLineEdit*>())
+      if (e->isVisible() &&
+          e->geometry().topLeft() == QPoint(px(field.rect().left), px(field.rect().top)))
+        return e;
+    return nullptr;
+  }
+  // Chooses a Parameters item as the menu does, then lets the window settle.
+  void choose(Control& item) {
+    f.mnuPar.click();
+    item.click();
+    QApplication::processEvents();
+  }
+  void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &main(),
+                    static_cast<Qt::Key>(k), m);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(Keyboard, MenusShowTheStandardShortcutsAndPlainSeparators) {
+  std::map<QString, QKeySequence> shortcuts;
+  int separators = 0;
+  std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator()) {
+        ++separators;
+        EXPECT_TRUE(a->text().isEmpty()) << a->text().toStdString();
+      }
+      if (a->menu()) walk(a->menu());
+      if (!a->shortcut().isEmpty()) shortcuts[menu->title() + " " + a->text()] = a->shortcut();
+    }
+  };
+  for (QAction* top : main().menuBar()->actions()) walk(top->menu());
+  EXPECT_EQ(separators, 5);
+  // The platform's standard sequence, or the common one where the platform has none.
+  auto standard = [](QKeySequence::StandardKey key, const char* common) {
+    const QKeySequence s(key);
+    return s.isEmpty() ? QKeySequence(QString::fromLatin1(common)) : s;
+  };
+  const std::map<QString, QKeySequence> expected = {
+      {"&File &New", standard(QKeySequence::New, "Ctrl+N")},
+      {"&File &Open", standard(QKeySequence::Open, "Ctrl+O")},
+      {"&File &Save", standard(QKeySequence::Save, "Ctrl+S")},
+      {"&Print &Print", standard(QKeySequence::Print, "Ctrl+P")},
+      {"&File &Exit", standard(QKeySequence::Quit, "Ctrl+Q")},
+      {"&Help &Contents", standard(QKeySequence::HelpContents, "F1")},
+      {"&Edit &Undo", standard(QKeySequence::Undo, "Ctrl+Z")},
+      {"&Edit &Redo", standard(QKeySequence::Redo, "Ctrl+Shift+Z")}};
+  EXPECT_EQ(shortcuts, expected);
+}
+
+TEST_F(Keyboard, EnterPressesOkAfterEveryEditAndEscapeCloses) {
+  choose(f.mnuLava);
+  QLineEdit* loc = edit(f.txtLoc);
+  ASSERT_NE(loc, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), loc);  // the first field, its value ready to replace
+  EXPECT_EQ(loc->selectedText(), "12.8");
+  QTest::keyClicks(loc, "9");
+  key(Qt::Key_Return);
+  EXPECT_EQ(f.txtLoc.text(), "9");
+  EXPECT_TRUE(f.cmdErupt.enabled());  // OK pressed
+  QTest::keyClicks(loc, ".5");
+  EXPECT_FALSE(f.cmdErupt.enabled());
+  key(Qt::Key_Enter);
+  EXPECT_TRUE(f.cmdErupt.enabled());  // OK again
+  EXPECT_FLOAT_EQ(rig.st().ventKm, 9.5f);
+  key(Qt::Key_Escape);
+  EXPECT_FALSE(f.Change.visible());
+  EXPECT_TRUE(f.Legend.visible());
+  EXPECT_TRUE(f.cmdErupt.enabled());  // Close keeps what OK confirmed
+
+  rig.st().curPhase = 1;  // Tectonic needs a layer
+  choose(f.mnuTec);
+  key(Qt::Key_Escape);
+  EXPECT_FALSE(f.Tectonic.visible());
+}
+
+TEST_F(Keyboard, TheFocusIsRingedAndUndoInAFieldTakesBackTheRun) {
+  const auto rings = main().findChildren<QFocusFrame*>();
+  ASSERT_EQ(rings.size(), 1);
+  EXPECT_FALSE(rings[0]->isVisible()) << "a ring round nothing";
+  choose(f.mnuLava);
+  QLineEdit* loc = edit(f.txtLoc);
+  ASSERT_NE(loc, nullptr);
+  EXPECT_TRUE(rings[0]->isVisible());
+  EXPECT_TRUE(rings[0]->geometry().contains(loc->geometry())) << "the ring is round the field";
+  key(Qt::Key_Return);  // OK
+  // One run, halted after a burst, as the scripted pump lets a test press Halt.
+  const long long first = rig.c().burstsBegun;
+  rig.pump.onYield = [&] {
+    if (rig.c().burstsBegun > first && f.cmdHalt.reachable()) {
+      rig.pump.onYield = nullptr;
+      f.cmdHalt.click();
+    }
+  };
+  f.cmdErupt.click();
+  ASSERT_EQ(rig.st().curPhase, 1);
+  loc->setFocus();
+  QTest::keyClicks(loc, "7");
+  const QString typed = loc->text();
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(rig.st().curPhase, 0);
+  EXPECT_EQ(loc->text(), typed);        // the field keeps its typing
+  key(Qt::Key_Z, Qt::ControlModifier);  // nothing left to undo: the field keeps its text too
+  EXPECT_EQ(loc->text(), typed);
+  QTest::keySequence(QApplication::focusWidget(), QKeySequence::Redo);
+  QApplication::processEvents();
+  EXPECT_EQ(rig.st().curPhase, 1);
+}
+
+TEST_F(Keyboard, RestoringAMaximizedWindowPutsBackItsSizeAndPlace) {
+  main().resize(main().width() + 40, main().height() + 30);
+  main().move(50, 40);
+  QApplication::processEvents();
+  const QRect before = main().geometry();
+  const Rect model = f.Main.rect();
+  main().showMaximized();
+  QApplication::processEvents();
+  ASSERT_GT(main().width(), before.width());
+  EXPECT_GT(f.Plot.rect().width, 9495 + 600);  // the layout followed the window
+  // A window manager may tell of the restore while the window still measures its maximized
+  // size (openbox does): the size to come back to is the one from before.
+  main().overrideWindowState(Qt::WindowNoState);
+  QApplication::processEvents();
+  EXPECT_EQ(main().geometry(), before);
+  EXPECT_EQ(f.Main.rect(), model);
+  EXPECT_EQ(f.Main.windowState(), WindowState::Normal);
+}
+
+}  // namespace
+}  // namespace tovan

@@ -1,0 +1,86 @@
+#include "model/history.h"
+
+#include <gtest/gtest.h>
+
+#include "fakes/fakes.h"
+
+namespace tovan {
+namespace {
+
+struct History : ::testing::Test {
+  test::TestRig rig;
+  Core& core = rig.c();
+  SimState& st = rig.st();
+  SectionHistory& history = rig.c().history;
+  void SetUp() override { rig.start(); }
+
+  // A run that changes what `change` changes, recorded as Erupt records it.
+  template <class Change>
+  void run(Change change) {
+    SectionHistory::Snapshot before = history.capture(core);
+    change();
+    history.recordRun(core, std::move(before));
+  }
+};
+
+TEST_F(History, UnsavedIsWhatAFileKeepsNotTheVent) {
+  EXPECT_FALSE(history.unsaved(st));
+  st.ventX = 99;  // typing a location moves the vent
+  EXPECT_FALSE(history.unsaved(st));
+  for (auto change :
+       {+[](SimState& s) { s.layerTop(7, 100) = 1; }, +[](SimState& s) { s.layerColor[3] = 4; },
+        +[](SimState& s) { s.plinAlt = 1; }, +[](SimState& s) { s.ventElev[1] = 2; },
+        +[](SimState& s) { s.curPhase = 1; }}) {
+    SimState& s = st;
+    const SimState kept = s;
+    change(s);
+    EXPECT_TRUE(history.unsaved(s));
+    history.markSaved(s);
+    EXPECT_FALSE(history.unsaved(s));
+    s = kept;
+    EXPECT_TRUE(history.unsaved(s));  // back to what is no longer the saved section
+    history.markSaved(s);
+  }
+}
+
+TEST_F(History, UndoingBackToTheSavedSectionLeavesNothingUnsaved) {
+  run([&] { st.layerTop(5, 1) = 3, st.curPhase = 1; });
+  EXPECT_TRUE(history.unsaved(st));
+  history.undo(core);
+  EXPECT_FALSE(history.unsaved(st));
+  history.redo(core);
+  EXPECT_TRUE(history.unsaved(st));
+}
+
+// The memory of a hundred steps: rows that did not change are shared with the step before, so
+// laying layers costs about two rows a step; a hundred steps that move every layer (faults)
+// cost a hundred whole stacks.
+TEST_F(History, AHundredStepsShareWhatTheyDidNotChange) {
+  constexpr std::size_t kRow = sizeof(SectionHistory::Row);
+  for (int n = 1; n <= 130; ++n) {
+    run([&, k = (n - 1) % kMaxLayers + 1] {
+      st.curPhase = static_cast<int16_t>(k);
+      for (int x = 1; x <= kColumns; ++x)
+        st.surface[static_cast<size_t>(x)] = st.layerTop(x, k) += 1;
+    });
+  }
+  EXPECT_EQ(history.undoSteps(), SectionHistory::kDepth);
+  const std::size_t layering = history.bytes();
+  EXPECT_LT(layering, SectionHistory::kDepth * 3 * kRow);
+  RecordProperty("bytes_for_100_layering_steps", std::to_string(layering));
+
+  history.restart(core);
+  for (int n = 1; n <= 100; ++n)
+    run([&] {
+      for (int k = 0; k <= kMaxLayers; ++k)
+        for (int x = 0; x <= kColumns; ++x) st.layerTop(x, k) += 1;
+      for (float& s : st.surface) s += 1;
+    });
+  const std::size_t faulting = history.bytes();
+  EXPECT_GT(faulting, 100 * 102 * kRow);
+  EXPECT_LT(faulting, 55'000'000u);
+  RecordProperty("bytes_for_100_faulting_steps", std::to_string(faulting));
+}
+
+}  // namespace
+}  // namespace tovan
