@@ -15,23 +15,21 @@ namespace {
 
 constexpr float kBottomless = -std::numeric_limits<float>::infinity();
 
-struct Span {
-  float bottom, top;
-};
-
 // The pieces of each layer that show, found from the youngest layer down: a layer shows where no
 // younger one was drawn over it. `covered` holds what the younger layers cover, disjoint and in
-// order.
-std::vector<CoreBand> visiblePieces(const SimState& st, int x) {
+// order (bottom, top).
+void visiblePieces(const SimState& st, int x, CoreScratch& scratch) {
   const int n = std::clamp<int>(st.curPhase, 0, kMaxLayers);
-  std::vector<CoreBand> pieces;
-  std::vector<Span> covered;
+  std::vector<CoreBand>& pieces = scratch.pieces;
+  std::vector<CoreScratch::Span>& covered = scratch.covered;
+  pieces.clear();
+  covered.clear();
   for (int k = n; k >= 1; --k) {
     const float bottom = st.layerTop(x, k - 1), top = st.layerTop(x, k);
     if (!(top > bottom)) continue;
     const int colour = st.layerColor[static_cast<size_t>(k)];
     float from = bottom;
-    for (const Span& c : covered) {
+    for (const auto& c : covered) {
       if (c.top <= from) continue;
       if (c.bottom >= top) break;
       if (c.bottom > from) pieces.push_back({k, colour, c.bottom, from});
@@ -39,27 +37,22 @@ std::vector<CoreBand> visiblePieces(const SimState& st, int x) {
       if (from >= top) break;
     }
     if (from < top) pieces.push_back({k, colour, top, from});
-    // Merge the layer's span into what is covered.
-    Span merged{bottom, top};
-    std::vector<Span> next;
-    next.reserve(covered.size() + 1);
-    bool placed = false;
-    for (const Span& c : covered) {
-      if (c.top < merged.bottom) {
-        next.push_back(c);
-      } else if (c.bottom > merged.top) {
-        if (!placed) next.push_back(merged), placed = true;
-        next.push_back(c);
-      } else {
-        merged = {std::min(merged.bottom, c.bottom), std::max(merged.top, c.top)};
-      }
+    // The layer's span joins what is covered, with every span it meets.
+    auto first = std::find_if(covered.begin(), covered.end(),
+                              [&](const CoreScratch::Span& c) { return c.top >= bottom; });
+    CoreScratch::Span merged{bottom, top};
+    auto last = first;
+    for (; last != covered.end() && last->bottom <= top; ++last)
+      merged = {std::min(merged.bottom, last->bottom), std::max(merged.top, last->top)};
+    if (first == last) {
+      covered.insert(first, merged);
+    } else {
+      *first = merged;
+      covered.erase(first + 1, last);
     }
-    if (!placed) next.push_back(merged);
-    covered.swap(next);
   }
   std::sort(pieces.begin(), pieces.end(),
             [](const CoreBand& a, const CoreBand& b) { return a.top > b.top; });
-  return pieces;
 }
 
 std::string kmText(int column, int decimals) {
@@ -72,11 +65,9 @@ bool CoreBand::bottomless() const {
   return bottom == kBottomless;
 }
 
-std::vector<CoreBand> drillCore(const SimState& st, int column) {
-  const int x = std::clamp(column, 1, kColumns);
-  const std::vector<CoreBand> pieces = visiblePieces(st, x);
-  std::vector<CoreBand> bands;
-  bands.reserve(pieces.size() + 2);
+void drillCore(const SimState& st, int column, CoreScratch& scratch, std::vector<CoreBand>& bands) {
+  visiblePieces(st, std::clamp(column, 1, kColumns), scratch);
+  bands.clear();
   // The basement strip shows from the datum down wherever no deposit is drawn over it; above the
   // datum nothing but deposits shows.
   auto basementDownTo = [&](float from, float to) {
@@ -84,12 +75,19 @@ std::vector<CoreBand> drillCore(const SimState& st, int column) {
     if (from > to) bands.push_back({0, colour::kBlue, from, to});
   };
   float above = 0;  // the bottom of what was listed last, or the datum before anything
-  for (const CoreBand& piece : pieces) {
+  for (const CoreBand& piece : scratch.pieces) {
     if (bands.empty() || above > piece.top) basementDownTo(bands.empty() ? 0.0f : above, piece.top);
     bands.push_back(piece);
     above = piece.bottom;
   }
-  bands.push_back({0, colour::kBlue, pieces.empty() ? 0.0f : std::min(above, 0.0f), kBottomless});
+  bands.push_back(
+      {0, colour::kBlue, scratch.pieces.empty() ? 0.0f : std::min(above, 0.0f), kBottomless});
+}
+
+std::vector<CoreBand> drillCore(const SimState& st, int column) {
+  CoreScratch scratch;
+  std::vector<CoreBand> bands;
+  drillCore(st, column, scratch, bands);
   return bands;
 }
 

@@ -29,6 +29,16 @@ struct CoreBand {
 // them. The last band is always the bottomless basement, its top the lowest deposit's bottom or
 // the datum, whichever is lower. `column` is kept in 1 to 1280.
 std::vector<CoreBand> drillCore(const SimState& st, int column);
+// The same into `bands`, with room kept in `scratch` between calls, for a caller that drills every
+// column (the layer boundaries).
+struct CoreScratch {
+  struct Span {
+    float bottom, top;
+  };
+  std::vector<CoreBand> pieces;
+  std::vector<Span> covered;
+};
+void drillCore(const SimState& st, int column, CoreScratch& scratch, std::vector<CoreBand>& bands);
 
 // The column of a distance from the left edge: round(km x 50), kept in 1 to 1280.
 int columnAtKm(double km);
