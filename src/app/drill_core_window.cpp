@@ -75,6 +75,9 @@ void StripLog::paintEvent(QPaintEvent*) {
     const int y1 = band.bottomless() ? y0 + kBasementStub : yOf(band.bottom);
     if (y1 > y0)
       painter.fillRect(strip.left(), y0, strip.width(), y1 - y0, paletteColor(band.colour));
+    // Two bands of one colour meet at a thin black line, as the section's layer boundaries do.
+    if (i > 0 && bands_[i - 1].colour == band.colour && y1 > y0)
+      painter.fillRect(strip.left(), y0, strip.width(), 1, Qt::black);
   }
   // The selected band, marked by bars on both sides so that its colour stays as it is.
   if (selected_ >= 0 && selected_ < static_cast<int>(bands_.size())) {

@@ -77,7 +77,7 @@ void drawElevationScale(Plot& plot, int ink) {
     const float y = kDatumY - static_cast<float>(units);
     const bool labelled = units % 50 == 0;
     plot.line(1, y, labelled ? 12.f : 6.f, y, ink);
-    if (labelled) plot.text(3, y + 1, std::to_string(units * 20) + " m", colour::kBrightWhite);
+    if (labelled) plot.text(6, y + 1, std::to_string(units * 20) + " m", colour::kBrightWhite);
   }
 }
 

@@ -165,16 +165,20 @@ TEST_F(Reading, TheStripLogDrawsTheBandsToScale) {
   layers({{12, 10, 10}, {13, 25, 25}, {2, 40, 5}, {10, 45, 15}}, 630, 650);
   QTest::mouseClick(&section(), Qt::LeftButton, {}, QPoint(pixelOf(640), 50));
   StripLog* strip = view->drillCore()->strip();
-  const QImage image = strip->grab().toImage();
   const QRect r = strip->stripRect();
-  std::vector<std::pair<uint32_t, int>> runs;  // colour, rows
-  for (int y = r.top(); y <= r.bottom(); ++y) {
-    const uint32_t rgb = image.pixel(r.center().x(), y) & 0xFFFFFFu;
-    if (!runs.empty() && runs.back().first == rgb)
-      ++runs.back().second;
-    else
-      runs.emplace_back(rgb, 1);
-  }
+  auto runsOf = [&] {
+    const QImage image = strip->grab().toImage();
+    std::vector<std::pair<uint32_t, int>> runs;  // colour, rows
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      const uint32_t rgb = image.pixel(r.center().x(), y) & 0xFFFFFFu;
+      if (!runs.empty() && runs.back().first == rgb)
+        ++runs.back().second;
+      else
+        runs.emplace_back(rgb, 1);
+    }
+    return runs;
+  };
+  const auto runs = runsOf();
   // Layer 2 above the fill, the fill (layer 4), layer 1 below it, the basement.
   const std::vector<CoreBand> bands = drillCore(st, 640);
   ASSERT_EQ(bands.size(), 4u);
@@ -186,6 +190,16 @@ TEST_F(Reading, TheStripLogDrawsTheBandsToScale) {
     const double share = (bands[i].top - bands[i].bottom) / deposits;
     EXPECT_NEAR(runs[i].second, share * (r.height() - 24), 1.5) << i;
   }
+
+  // Two flows of one colour, one on the other, meet at a black line; the strip follows the
+  // section's redraw.
+  layers({{12, 10, 10}, {12, 20, 20}}, 1, 0);
+  const auto same = runsOf();
+  ASSERT_GE(same.size(), 4u);
+  EXPECT_EQ(same[0].first, paletteRgb(12));
+  EXPECT_EQ(same[1], std::make_pair(paletteRgb(0), 1));
+  EXPECT_EQ(same[2].first, paletteRgb(12));
+  EXPECT_EQ(same[3].first, paletteRgb(colour::kBlue));
 }
 
 TEST_F(Reading, TheKeyboardChoosesAColumnAndSpaceDrillsItWhileEnterStaysTheDefaultButtons) {

@@ -78,7 +78,7 @@ TEST_F(Aids, ElevationScaleStandsOverEverythingAndLeavesTheStatusAlone) {
   std::vector<std::string> labels;
   int ticks = 0;
   for (const Call& c : calls) {
-    if (c.op == "text" && c.x1 == 3) {
+    if (c.op == "text" && c.x1 == 6) {
       labels.push_back(c.text);
       EXPECT_EQ(c.y1, 600 - std::stoi(c.text) / 20 + 1) << c.text;
     }
