@@ -128,6 +128,15 @@ TEST_F(Reading, AClickDrillsTheColumnAndTheCoreFollowsTheSection) {
                                                    {"2", "Mafic Lava", "500", "300"},
                                                    {"1", "Mafic Lava", "200", "200"},
                                                    {"0", "Basement", "0", ""}}));
+  // Ctrl+C in the table copies the whole table, as Copy does.
+  QApplication::clipboard()->clear();
+  QApplication::setActiveWindow(core);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(core));
+  core->table()->setFocus();
+  core->table()->setCurrentCell(1, 1);
+  QTest::keySequence(core->table(), QKeySequence::Copy);
+  EXPECT_EQ(QApplication::clipboard()->text(), core->csv());
+  QApplication::clipboard()->clear();
   core->copyButton()->click();
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
             "Layer,Kind,Top (m),Thickness (m)\n3,Strombolian Tephra,800,300\n"
