@@ -22,15 +22,14 @@ bool isDome(const SimState& st) {
 }
 
 // A front moves one column outward, raises the ground it covers, and is drawn over the lava it
-// lays: the cells from the old ground up to the new, as the redraw will show them, so that a
-// growing flow is solid at every size of the window.
+// lays, from the old ground up to the new, as the redraw will show it.
 void advance(Core& core, int16_t& front, int direction) {
   SimState& st = core.st;
   front = static_cast<int16_t>(front + direction);
   const float below = ground(st, front);
   ground(st, front) += st.lavaStep;
-  core.sv.plot->line(front, kDatumY - below, front, kDatumY - ground(st, front),
-                     st.layerColor[static_cast<size_t>(st.curPhase)]);
+  drawLaid(*core.sv.plot, front, below, ground(st, front),
+           st.layerColor[static_cast<size_t>(st.curPhase)]);
 }
 
 void chooseColour(SimState& st) {

@@ -69,6 +69,11 @@ void drawPicture(const SimState& st, Plot& plot, const SectionAids& aids) {
 
 }  // namespace
 
+void drawLaid(Plot& plot, int column, float from, float to, int color) {
+  const float x = static_cast<float>(column);
+  plot.line(x, kDatumY - from, x, kDatumY - to, color);
+}
+
 SectionAids aidsOf(const Form& f) {
   SectionAids aids;
   aids.elevationScale = f.mnuElev.checked();

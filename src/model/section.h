@@ -28,6 +28,11 @@ SectionAids aidsOf(const Form& f);
 // vents and feeders), shows it, and returns the activity panel to "Dormant    ".
 void redrawSection(Core& core);
 
+// Draws, live, what was just laid at `column` between the elevations `from` and `to`: the same
+// cells a redraw gives that part of the layer, in `color`, so that a growing deposit looks solid
+// at every size of the picture, as it will after the redraw.
+void drawLaid(Plot& plot, int column, float from, float to, int color);
+
 // The drawing of the section, onto whatever target the plot has (for pictures made outside the
 // window, such as an exported image), with the aids asked for.
 void paintSection(const SimState& st, Plot& plot, const SectionAids& aids = {});

@@ -103,6 +103,11 @@ TEST_F(Installed, TreeHoldsEveryFileTheProgramLooksFor) {
     if (QFileInfo(relative).fileName() == ".gitkeep") continue;
     EXPECT_TRUE(exists("share/tovan/" + relative)) << relative.toStdString();
   }
+  // And the help's pictures, one for each script that draws them.
+  const QString scripts = qEnvironmentVariable("TOVAN_SOURCE_DIR") + "/data/pictures";
+  for (const QString& script : QDir(scripts).entryList({"*.tvs"}))
+    EXPECT_TRUE(exists("share/tovan/pictures/" + QFileInfo(script).completeBaseName() + ".png"))
+        << script.toStdString();
 }
 
 TEST_F(Installed, DesktopFilesAgreeAndValidate) {
