@@ -292,9 +292,25 @@ std::vector<QRgb> colourRuns(const QImage& shot, int x, int top, int bottom) {
 // A click on the section opens its drill core: the strip log shows, top down, the colours the
 // section shows in the column clicked.
 TEST_F(Desktop, ADrillCoreHasTheColoursOfTheColumnClicked) {
+  // A shield of four flows, light red and light magenta in turn, as the default file that the
+  // "l" switch reads from the current folder.
+  QFile script(dir.filePath("shield.tvs"));
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write(
+      "seed 7\nchoose mnuLava\nclick Command1\nerupt until burst 30\n"
+      "erupt until burst 25\nerupt until burst 20\nerupt until burst 15\n"
+      "save " +
+      dir.filePath("TOVAN2.TOP").toUtf8() + "\n");
+  script.close();
+  QProcess batch;
+  batch.setProcessEnvironment(env());
+  batch.start(qEnvironmentVariable("TOVAN_BIN_DIR") + "/tovan-batch", {script.fileName()});
+  ASSERT_TRUE(batch.waitForFinished(20000));
+  ASSERT_TRUE(QFile::exists(dir.filePath("TOVAN2.TOP"))) << batch.readAllStandardError().data();
+
   tovan.setProcessEnvironment(env());
   tovan.setWorkingDirectory(dir.path());
-  tovan.start(qEnvironmentVariable("TOVAN_BIN_DIR") + "/tovan", {"/sl"});  // the sample section
+  tovan.start(qEnvironmentVariable("TOVAN_BIN_DIR") + "/tovan", {"/sl"});
   ASSERT_TRUE(tovan.waitForStarted());
   QThread::msleep(1500);
   run("xdotool", {"mousemove", "640", "512", "click", "1"});  // the splash
@@ -319,10 +335,10 @@ TEST_F(Desktop, ADrillCoreHasTheColoursOfTheColumnClicked) {
     }
   int top = strip;
   while (top > 0 && (shot.pixel(left, top - 1) & 0xFFFFFF) != 0xC0FFC0) --top;
-  // 16.5 km: between the vents, clear of the scale's ticks.
-  const int x = left + static_cast<int>((825 + 0.5) * (right - left + 1) / 1280.0);
+  // 15.5 km, on the shield's flank, clear of its vent.
+  const int x = left + static_cast<int>((775 + 0.5) * (right - left + 1) / 1280.0);
   const std::vector<QRgb> section = colourRuns(shot, x, top, strip + 4);
-  ASSERT_GE(section.size(), 4u) << "the sample's flows and the basement";
+  ASSERT_GE(section.size(), 4u) << "the shield's flows and the basement";
   EXPECT_EQ(section.back(), 0x000080u);
 
   run("xdotool",
@@ -332,7 +348,7 @@ TEST_F(Desktop, ADrillCoreHasTheColoursOfTheColumnClicked) {
                          .trimmed()
                          .section('\n', 0, 0);
   ASSERT_FALSE(id.isEmpty()) << "no drill core window";
-  EXPECT_EQ(output("xdotool", {"getwindowname", id}).trimmed(), "Drill Core at 16.5 km");
+  EXPECT_EQ(output("xdotool", {"getwindowname", id}).trimmed(), "Drill Core at 15.5 km");
   const QString where = output("xdotool", {"getwindowgeometry", id});
   const QRegularExpressionMatch m =
       QRegularExpression("Position: (\\d+),(\\d+).*Geometry: (\\d+)x(\\d+)",
