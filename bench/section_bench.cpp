@@ -10,6 +10,7 @@
 
 #include "bench_rig.h"
 #include "model/core.h"
+#include "model/core_sample.h"
 #include "model/section.h"
 #include "platform/qt/qt_plot.h"
 
@@ -65,6 +66,30 @@ void BM_RedrawSectionThenDot(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RedrawSectionThenDot)->Unit(benchmark::kMicrosecond);
+
+// The redraw with both reading aids on: the boundaries read every column's drill core.
+void BM_RedrawSectionWithReadingAids(benchmark::State& state) {
+  Bench bench;
+  bench.core->form.mnuElev.setChecked(true);
+  bench.core->form.mnuBound.setChecked(true);
+  for (auto _ : state) {
+    redrawSection(*bench.core);
+    benchmark::DoNotOptimize(bench.plot.shown().constBits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RedrawSectionWithReadingAids)->Unit(benchmark::kMicrosecond);
+
+// What the pointer's readout costs at each move over the crowded section.
+void BM_ReadoutUnderThePointer(benchmark::State& state) {
+  Bench bench;
+  int column = 1;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(readoutAt(bench.core->st, column, 100.0f, 102.4f));
+    column = column % kColumns + 1;
+  }
+}
+BENCHMARK(BM_ReadoutUnderThePointer)->Unit(benchmark::kMicrosecond);
 
 QColor paletteColor(int index) {
   return QColor::fromRgb(0xFF000000u | paletteRgb(index));

@@ -4,16 +4,24 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
 
 #include "model/core.h"
+#include "model/core_sample.h"
+#include "model/section.h"
 #include "platform/qt/qt_plot.h"
 #include "platform/qt/qt_services.h"
 #include "shell/shell.h"
@@ -57,13 +65,130 @@ constexpr int kFrameHeight = 690;
 
 }  // namespace
 
-PlotWidget::PlotWidget(QtPlot& plot, QWidget* parent) : QWidget(parent), plot_(plot) {
+PlotWidget::PlotWidget(Core& core, QtPlot& plot, QWidget* parent)
+    : QWidget(parent), core_(core), plot_(plot) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  // A tip of our own, not QToolTip: it follows the pointer and changes its text without delay.
+  tip_ = new QLabel(this, Qt::ToolTip);
+  tip_->setFont(uiFont(12, false));
+  tip_->setPalette(QToolTip::palette());
+  tip_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  tip_->setMargin(3);
+  tip_->hide();
 }
+
+PlotWidget::~PlotWidget() = default;
 
 void PlotWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(rect(), plot_.shown());
+  if (marked_ && hasFocus()) {
+    // The column the keyboard has chosen: dots of white on black, plain on every colour.
+    const int x = static_cast<int>((column_ + 0.5) * width() / kPlotWidth);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawLine(x, 0, x, height());
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.drawLine(x, 0, x, height());
+  }
+}
+
+QPointF PlotWidget::userPoint(QPointF p) const {
+  return {(std::floor(p.x()) + 0.5) * kPlotWidth / std::max(width(), 1),
+          (std::floor(p.y()) + 0.5) * kPlotHeight / std::max(height(), 1)};
+}
+
+QString PlotWidget::readout() const {
+  return tip_->isVisible() ? tip_->text() : QString();
+}
+
+void PlotWidget::showReadout(const QString& text, QPoint globalPos) {
+  if (text != tip_->text()) {
+    tip_->setText(text);
+    tip_->adjustSize();
+  }
+  // Below and right of the pointer, or left of it and above where the screen ends.
+  QPoint at = globalPos + QPoint(16, 20);
+  if (const QScreen* s = screen()) {
+    const QRect room = s->availableGeometry();
+    if (at.x() + tip_->width() > room.right()) at.setX(globalPos.x() - 8 - tip_->width());
+    if (at.y() + tip_->height() > room.bottom()) at.setY(globalPos.y() - 8 - tip_->height());
+  }
+  tip_->move(at);
+  if (!tip_->isVisible()) tip_->show();
+}
+
+void PlotWidget::mouseMoveEvent(QMouseEvent* e) {
+  // The pixel row under the pointer spans these elevations of the picture.
+  const double rowHeight = kPlotHeight / std::max(height(), 1);
+  const double row = std::floor(e->position().y());
+  const int column = columnAtX(static_cast<float>(userPoint(e->position()).x()));
+  const auto high = static_cast<float>(kDatumY - row * rowHeight);
+  const auto low = static_cast<float>(kDatumY - (row + 1) * rowHeight);
+  showReadout(QString::fromStdString(readoutAt(core_.st, column, low, high)),
+              e->globalPosition().toPoint());
+}
+
+void PlotWidget::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
+  column_ = columnAtX(static_cast<float>(userPoint(e->position()).x()));
+  marked_ = true;
+  update();
+  if (drill_) drill_(column_);
+}
+
+void PlotWidget::leaveEvent(QEvent*) {
+  tip_->hide();
+}
+
+void PlotWidget::chooseColumn(int column) {
+  column_ = std::clamp(column, 1, kColumns);
+  marked_ = true;
+  update();
+  const std::vector<CoreBand> bands = drillCore(core_.st, column_);
+  const int x = static_cast<int>((column_ + 0.5) * width() / kPlotWidth);
+  const int y = static_cast<int>((kDatumY - bands.front().top) * height() / kPlotHeight);
+  showReadout(QString::fromStdString(readoutOfColumn(core_.st, column_)),
+              mapToGlobal(QPoint(x, std::clamp(y, 0, height()))));
+}
+
+void PlotWidget::keyPressEvent(QKeyEvent* e) {
+  const int step = e->modifiers() & Qt::ShiftModifier ? 50 : 1;  // 50 columns: a kilometre
+  switch (e->key()) {
+    case Qt::Key_Left:
+      return chooseColumn(column_ - step);
+    case Qt::Key_Right:
+      return chooseColumn(column_ + step);
+    case Qt::Key_Home:
+      return chooseColumn(1);
+    case Qt::Key_End:
+      return chooseColumn(kColumns);
+    case Qt::Key_Space:
+      if (drill_) drill_(column_);
+      return;
+    default:
+      QWidget::keyPressEvent(e);
+  }
+}
+
+void PlotWidget::focusInEvent(QFocusEvent* e) {
+  // The keyboard starts at the vent. The column is marked once a person moves to the section
+  // with Tab, not when the window hands it the focus at start.
+  if (column_ == 0)
+    column_ = std::clamp<int>(core_.st.ventX > 0 ? core_.st.ventX : 640, 1, kColumns);
+  if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) {
+    marked_ = true;
+    update();
+  }
+  QWidget::focusInEvent(e);
+}
+
+void PlotWidget::focusOutEvent(QFocusEvent* e) {
+  tip_->hide();
+  marked_ = false;
+  update();
+  QWidget::focusOutEvent(e);
 }
 
 void PlotWidget::resizeEvent(QResizeEvent*) {
@@ -88,7 +213,7 @@ MainWindow::MainWindow(Core& core, QtPlot& plot, WidgetMap& widgets)
     if (child->kind() == Kind::Menu || child == &f.StatusBar1 || child == &f.StatusBar2) continue;
     widgets_.build(*child, client_, [this, &f](Control& c, QWidget* parent) -> QWidget* {
       if (&c != &f.Plot) return nullptr;
-      plotWidget_ = new PlotWidget(plot_, parent);
+      plotWidget_ = new PlotWidget(core_, plot_, parent);
       return plotWidget_;
     });
   }

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -19,17 +20,45 @@ namespace tovan {
 struct Core;
 class QtPlot;
 
-// Shows the drawing surface's current image, stretched to the widget.
+// Shows the drawing surface's current image, stretched to the widget, and reads the section:
+// what lies under the pointer shows in a tip beside it, and a click drills a core. With the
+// keyboard focus, Left and Right (with Shift a kilometre at a time, Home and End to the edges)
+// choose a column, marked by a dotted line, and Space drills it.
 class PlotWidget : public QWidget {
  public:
-  PlotWidget(QtPlot& plot, QWidget* parent);
+  PlotWidget(Core& core, QtPlot& plot, QWidget* parent);
+  ~PlotWidget() override;
+
+  // Called with the column to drill.
+  void setDrillHandler(std::function<void(int)> handler) { drill_ = std::move(handler); }
+  // The column the keyboard has chosen.
+  int chosenColumn() const { return column_; }
+  // The tip's text while it shows, else empty.
+  QString readout() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void leaveEvent(QEvent*) override;
+  void keyPressEvent(QKeyEvent*) override;
+  void focusInEvent(QFocusEvent*) override;
+  void focusOutEvent(QFocusEvent*) override;
 
  private:
+  // The user coordinates of a point of the widget (the centre of its pixel).
+  QPointF userPoint(QPointF widgetPoint) const;
+  // Shows `text` in the tip with its corner near `globalPos`.
+  void showReadout(const QString& text, QPoint globalPos);
+  void chooseColumn(int column);
+
+  Core& core_;
   QtPlot& plot_;
+  std::function<void(int)> drill_;
+  QLabel* tip_ = nullptr;
+  int column_ = 0;       // none chosen yet: the vent's column when the keyboard first moves
+  bool marked_ = false;  // the chosen column is drawn while the section has the focus
 };
 
 class MainWindow : public QMainWindow {

@@ -51,6 +51,15 @@ View::View(Core& core, QtPlot& plot) : core_(core), plot_(plot) {
   about_ = std::make_unique<SideWindow>(core, core.form.About, widgets_,
                                         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
                                         false);
+  // A click on the section, or Space on the column the keyboard chose, drills a core there; the
+  // core follows every redraw of the section.
+  main_->plotWidget()->setDrillHandler([this](int column) {
+    if (!drillCore_) drillCore_ = std::make_unique<DrillCoreWindow>(core_.st, main_.get());
+    drillCore_->showColumn(column);
+  });
+  core.sectionRedrawn = [this] {
+    if (drillCore_ && drillCore_->isVisible()) drillCore_->refresh();
+  };
   // Whoever watched the model before (a script's watch) keeps watching while the window shows.
   previousObserver_ = core.form.observer;
   core.form.observer = [this](Control& c) {
@@ -71,13 +80,17 @@ View::View(Core& core, QtPlot& plot) : core_(core), plot_(plot) {
   focusRing_ = new FocusRing(main_.get());
   focusRing_->hide();  // until a control has the focus
   QObject::connect(qApp, &QApplication::focusChanged, focusRing_, [this](QWidget*, QWidget* now) {
-    // The menu bar shows its own highlight while the keyboard is in it.
-    const bool ringed = now && main_->isAncestorOf(now) && !qobject_cast<QMenuBar*>(now);
+    // The menu bar shows its own highlight while the keyboard is in it, and the section its
+    // chosen column.
+    const bool ringed = now && main_->isAncestorOf(now) && !qobject_cast<QMenuBar*>(now) &&
+                        now != main_->plotWidget();
     focusRing_->setWidget(ringed ? now : nullptr);
   });
 }
 
 View::~View() {
+  core_.sectionRedrawn = nullptr;
+  drillCore_.reset();
   if (pacedPump_) pacedPump_->setFramePresenter(nullptr);
   core_.form.observer = previousObserver_;
 }
@@ -95,6 +108,7 @@ void View::mirror(Control& c) {
     about_->mirrorWindow();
     return;
   }
+  if (&c == &core_.form.Main && !c.visible() && drillCore_) drillCore_->hide();
   if (main_->mirror(c)) return;
   widgets_.mirror(c);
   const Form& f = core_.form;

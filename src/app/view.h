@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/drill_core_window.h"
 #include "app/main_window.h"
 #include "app/side_windows.h"
 #include "app/widget_map.h"
@@ -24,6 +25,8 @@ class View {
   MainWindow& mainWindow() { return *main_; }
   SideWindow& splash() { return *splash_; }
   SideWindow& about() { return *about_; }
+  // The drill core's window, once a column has been drilled; null before.
+  DrillCoreWindow* drillCore() const { return drillCore_.get(); }
 
  private:
   void mirror(Control& control);
@@ -40,6 +43,7 @@ class View {
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<SideWindow> splash_;
   std::unique_ptr<SideWindow> about_;
+  std::unique_ptr<DrillCoreWindow> drillCore_;
   QTimer* frameTimer_ = nullptr;
   QtEventPump* pacedPump_ = nullptr;
   Control::Observer previousObserver_;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "batch/batch_services.h"
 #include "control/export_picture.h"
 #include "model/core.h"
+#include "model/core_sample.h"
 #include "model/record_fields.h"
 #include "model/reset.h"
 #include "options/help.h"
@@ -97,6 +99,18 @@ std::optional<uint64_t> wholeNumber(const std::string& text, uint64_t max) {
   const auto [stop, error] = std::from_chars(text.data(), end, n);
   if (text.empty() || error != std::errc() || stop != end || n > max) return std::nullopt;
   return n;
+}
+
+// A finite decimal number that is the whole word ("12.8", "-1", "2e1"), or nothing: "12.8km" is
+// not read as 12.8.
+std::optional<double> decimalNumber(const std::string& text) {
+  const char* first = text.data();
+  const char* end = text.data() + text.size();
+  if (first != end && *first == '+' && first + 1 != end && first[1] != '-') ++first;
+  double v = 0;
+  const auto [stop, error] = std::from_chars(first, end, v, std::chars_format::general);
+  if (first == end || error != std::errc() || stop != end || !std::isfinite(v)) return std::nullopt;
+  return v;
 }
 
 std::string wholeNumberWanted(const std::string& what, uint64_t max, const std::string& text) {
@@ -272,6 +286,7 @@ struct BatchSession::Impl {
       return true;
     }
     if (action == "erupt") return erupt(w, lineNo);
+    if (action == "core") return drillCoreAt(w, lineNo);
     if (action == "switches") return switches(w, lineNo);
     if (action == "undo") return clickItem("mnuUndo", lineNo, true);
     if (action == "redo") return clickItem("mnuRedo", lineNo, true);
@@ -330,6 +345,16 @@ struct BatchSession::Impl {
     const bool ok = clickItem("mnuExport", lineNo, true);
     files.nextPicture.reset();
     return ok;
+  }
+
+  // "core X": the drill core at X km, one line a band from the top down.
+  bool drillCoreAt(const std::vector<std::string>& w, int lineNo) {
+    if (w.size() != 2) return fail(lineNo, "use 'core X', X the distance in km");
+    const auto km = decimalNumber(w[1]);
+    if (!km) return fail(lineNo, "'core' needs a distance in km, not '" + w[1] + "'");
+    for (const CoreRow& row : coreRows(drillCore(core->st, columnAtKm(*km))))
+      out << "core: " << coreLine(row) << "\n";
+    return true;
   }
 
   enum class Until { Itself, Burst, Phase, Cycle };

@@ -28,7 +28,7 @@ std::optional<std::string> writePicture(Core& core, const PictureChoice& choice)
            std::to_string(choice.width) + " x " + std::to_string(choice.height);
   if (endsWith(choice.path, ".svg")) {
     SvgPlot svg(choice.width, choice.height);
-    paintPicture(core.st, svg, choice.white);
+    paintPicture(core.st, svg, choice.white, aidsOf(core.form));
     return replaceFileWith(choice.path, svg.document());
   }
   if (!endsWith(choice.path, ".png")) return std::string("the name must end in .png or .svg");
@@ -36,7 +36,7 @@ std::optional<std::string> writePicture(Core& core, const PictureChoice& choice)
   const std::unique_ptr<PictureCanvas> canvas =
       core.sv.pictures->canvas(choice.width, choice.height);
   if (!canvas) return std::string("there is not enough memory for a picture of that size");
-  paintPicture(core.st, *canvas, choice.white);
+  paintPicture(core.st, *canvas, choice.white, aidsOf(core.form));
   return canvas->savePng(choice.path);
 }
 

@@ -2,6 +2,8 @@
 // and the services. Every operation of the program takes a Core and works on what it holds.
 #pragma once
 
+#include <functional>
+
 #include "model/form.h"
 #include "model/history.h"
 #include "model/sim_state.h"
@@ -67,6 +69,9 @@ struct Core {
   // The automatic history that the "a" switch starts at start-up; the reset lies below the
   // automatic cycle, so the wiring lends it the operation.
   void (*runAutomaticCycle)(Core&) = nullptr;
+  // Called at the end of every full redraw of the section: a view that reads the section (the drill
+  // core) follows it from there.
+  std::function<void()> sectionRedrawn;
 
   // Process pending window events once.
   void yield() { sv.pump->processEvents(); }

@@ -76,6 +76,9 @@ struct Form {
   Control mnuStatic{Kind::MenuItem, "mnuStatic", "Stati&c Eruption", &mnuOpt};
   Control sep8{Kind::Separator, "sep8", "-", &mnuOpt};
   Control mnuLedg{Kind::MenuItem, "mnuLedg", "Show &Legend", &mnuOpt};
+  // Aids to reading the section, drawn over it while checked; remembered in the settings.
+  Control mnuElev{Kind::MenuItem, "mnuElev", "&Elevation Scale", &mnuOpt};
+  Control mnuBound{Kind::MenuItem, "mnuBound", "Layer &Boundaries", &mnuOpt};
   Control mnuRef{Kind::MenuItem, "mnuRef", "Screen &Refresh", &mnuOpt};
 
   Control mnuHelp{Kind::Menu, "mnuHelp", "&Help", &Main};

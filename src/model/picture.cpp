@@ -35,13 +35,14 @@ class WhitePaper : public Plot {
 
 }  // namespace
 
-void paintPicture(const SimState& st, Plot& plot, bool white) {
+void paintPicture(const SimState& st, Plot& plot, bool white, SectionAids aids) {
   if (!white) {
-    paintSection(st, plot);
+    paintSection(st, plot, aids);
     return;
   }
   WhitePaper paper(plot);
-  paintSection(st, paper);
+  aids.ink = colour::kBlack;  // the elevation scale's lines, as its labels, in black on white
+  paintSection(st, paper, aids);
 }
 
 }  // namespace tovan

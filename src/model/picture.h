@@ -2,13 +2,16 @@
 // screen's black or on white paper.
 #pragma once
 
+#include "model/section.h"
+
 namespace tovan {
 
 struct SimState;
 class Plot;
 
-// Paints the whole section of `st` on `plot`. On white paper the background is white and the km
-// labels, which stand on the background, are black; every layer keeps its colour.
-void paintPicture(const SimState& st, Plot& plot, bool white);
+// Paints the whole section of `st` on `plot`, with the reading aids asked for. On white paper the
+// background is white and the km labels, which stand on the background, are black, as is the
+// elevation scale; every layer keeps its colour.
+void paintPicture(const SimState& st, Plot& plot, bool white, SectionAids aids = {});
 
 }  // namespace tovan

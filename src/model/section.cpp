@@ -1,6 +1,7 @@
 #include "model/section.h"
 
 #include "model/core.h"
+#include "model/section_aids.h"
 #include "model/sound_player.h"
 
 namespace tovan {
@@ -56,6 +57,16 @@ void drawVents(const SimState& st, Plot& plot) {
   drawVent(st, plot, st.curPhase);
 }
 
+// The whole picture but for the final processing of events.
+void drawPicture(const SimState& st, Plot& plot, const SectionAids& aids) {
+  plot.clear();
+  drawScale(plot);
+  drawLayers(st, plot);
+  if (aids.layerBoundaries) drawLayerBoundaries(st, plot);
+  if (st.curPhase > 0) drawVents(st, plot);
+  if (aids.elevationScale) drawElevationScale(plot, aids.ink);
+}
+
 }  // namespace
 
 void drawLaid(Plot& plot, int column, float from, float to, int color) {
@@ -63,28 +74,35 @@ void drawLaid(Plot& plot, int column, float from, float to, int color) {
   plot.line(x, kDatumY - from, x, kDatumY - to, color);
 }
 
-void paintSection(const SimState& st, Plot& plot) {
-  plot.clear();
-  drawScale(plot);
-  drawLayers(st, plot);
-  if (st.curPhase > 0) drawVents(st, plot);
+SectionAids aidsOf(const Form& f) {
+  SectionAids aids;
+  aids.elevationScale = f.mnuElev.checked();
+  aids.layerBoundaries = f.mnuBound.checked();
+  return aids;
+}
+
+void paintSection(const SimState& st, Plot& plot, const SectionAids& aids) {
+  drawPicture(st, plot, aids);
+}
+
+void repaintSection(Core& core) {
+  Plot& plot = *core.sv.plot;
+  plot.setPersistent(true);
+  drawPicture(core.st, plot, aidsOf(core.form));
+  plot.setPersistent(false);
 }
 
 void redrawSection(Core& core) {
   SimState& st = core.st;
   Plot& plot = *core.sv.plot;
   plot.setPersistent(true);
-  plot.clear();
-  drawScale(plot);
-  drawLayers(st, plot);
-  if (st.curPhase > 0) {
-    drawVents(st, plot);
-    core.yield();
-  }
+  drawPicture(st, plot, aidsOf(core.form));
+  if (st.curPhase > 0) core.yield();
   plot.setPersistent(false);
   core.form.activityPanel.setText("Dormant    ");
   if (!core.form.mnuAuto.checked()) core.form.messageLine.setText("Select Erupt Parameters");
   if (core.form.mnuSound.checked() && st.wavPath != soundFile(core, "opening.wav")) stopSound(core);
+  if (core.sectionRedrawn) core.sectionRedrawn();
   core.yield();
 }
 

@@ -1,13 +1,28 @@
 // The cross-section picture: datum at y = 600, elevation e at column x drawn at (x, 600 - e).
 #pragma once
 
+#include "model/kinds.h"
+
 namespace tovan {
 
 struct Core;
+struct Form;
 struct SimState;
 class Plot;
 
 constexpr float kDatumY = 600.0f;
+
+// What Options adds to the picture for reading it: a metre scale along the left edge, and a thin
+// black line along the top of every layer as it shows (so that two flows of one colour part).
+// Both are off unless chosen: the picture is then the section alone.
+struct SectionAids {
+  bool elevationScale = false;
+  bool layerBoundaries = false;
+  int ink = colour::kBrightWhite;  // the scale's lines; its labels are text, as the km labels
+};
+
+// The aids as the Options menu has them checked.
+SectionAids aidsOf(const Form& f);
 
 // Redraws the whole section into the persistent picture (basement strip, km scale, every layer,
 // vents and feeders), shows it, and returns the activity panel to "Dormant    ".
@@ -18,8 +33,12 @@ void redrawSection(Core& core);
 // at every size of the picture, as it will after the redraw.
 void drawLaid(Plot& plot, int column, float from, float to, int color);
 
-// The drawing of the section alone, onto whatever target the plot has (for pictures made outside
-// the window, such as an exported image).
-void paintSection(const SimState& st, Plot& plot);
+// The drawing of the section, onto whatever target the plot has (for pictures made outside the
+// window, such as an exported image), with the aids asked for.
+void paintSection(const SimState& st, Plot& plot, const SectionAids& aids = {});
+
+// Draws the persistent picture again as the options now ask, leaving the status bar and the sound
+// as they are (a change of the reading aids is no redraw of the section's story).
+void repaintSection(Core& core);
 
 }  // namespace tovan

@@ -1,6 +1,7 @@
 #include "options/options.h"
 
 #include "model/core.h"
+#include "model/section.h"
 
 namespace tovan {
 namespace {
@@ -50,7 +51,31 @@ void chooseSpeed(Core& core, const Speed& choice) {
   f.speedPanel.setText(choice.status);
 }
 
+// The reading aids keep their check marks from one start to the next.
+struct ReadingAid {
+  Control Form::*item;
+  const char* key;
+};
+
+constexpr ReadingAid kReadingAids[] = {{&Form::mnuElev, "ElevationScale"},
+                                       {&Form::mnuBound, "LayerBoundaries"}};
+constexpr const char* kAidsSection = "Options";
+
+void toggleReadingAid(Core& core, const ReadingAid& aid) {
+  Control& item = core.form.*(aid.item);
+  item.setChecked(!item.checked());
+  core.sv.settings->write(core.st.settingsApp, kAidsSection, aid.key, item.checked() ? "1" : "0");
+  repaintSection(core);
+}
+
 }  // namespace
+
+void restoreReadingAids(Core& core) {
+  for (const ReadingAid& aid : kReadingAids) {
+    const auto stored = core.sv.settings->read(core.st.settingsApp, kAidsSection, aid.key);
+    (core.form.*(aid.item)).setChecked(stored && *stored == "1");
+  }
+}
 
 void connectOptionHandlers(Core& core) {
   Form& f = core.form;
@@ -63,6 +88,8 @@ void connectOptionHandlers(Core& core) {
     f.Change.setVisible(false);
     f.Legend.setVisible(true);
   });
+  for (const ReadingAid& aid : kReadingAids)
+    (f.*(aid.item)).setHandler([&core, &aid] { toggleReadingAid(core, aid); });
 }
 
 }  // namespace tovan

@@ -5,6 +5,7 @@
 #include "model/reset.h"
 #include "model/section.h"
 #include "model/sound_player.h"
+#include "options/options.h"
 #include "platform/numbers.h"
 #include "shell/shell.h"
 
@@ -89,6 +90,7 @@ void startUp(Core& core) {
   st.normHeight = kMainHeight;
   st.normWidth = kMainWidth;
   aboutSetup(core);
+  restoreReadingAids(core);
   if (f.Main.windowState() == WindowState::Normal) restoreGeometry(core);
 
   f.Down.setItems({"Left", "Right"});

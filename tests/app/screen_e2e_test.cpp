@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -294,6 +295,107 @@ TEST_F(Desktop, TheAboutBoxIsDrawnAtOnceAndRestoreUndoesMaximize) {
   run("wmctrl", {"-r", "Tovan 2.4 (32-Bit)", "-b", "remove,maximized_vert,maximized_horz"});
   QThread::msleep(1200);
   EXPECT_EQ(geometry(), normal) << "the restore kept another size or place";
+}
+
+// The colours down one screen column between two rows, top down, each run once; black and the
+// window's own greys and white left out, so that what remains is deposits and the basement.
+std::vector<QRgb> colourRuns(const QImage& shot, int x, int top, int bottom) {
+  std::vector<QRgb> runs;
+  for (int y = std::max(top, 0); y < std::min(bottom, shot.height()); ++y) {
+    const QRgb c = shot.pixel(x, y) & 0xFFFFFF;
+    if (c == 0 || c == 0xFFFFFF || c == 0xC0C0C0 || c == 0x808080) continue;
+    bool palette = false;
+    for (uint32_t p : {0x000080u, 0x008000u, 0x008080u, 0x800000u, 0x800080u, 0x808000u, 0x0000FFu,
+                       0x00FF00u, 0x00FFFFu, 0xFF0000u, 0xFF00FFu, 0xFFFF00u})
+      palette |= c == p;
+    if (palette && (runs.empty() || runs.back() != c)) runs.push_back(c);
+  }
+  return runs;
+}
+
+// A click on the section opens its drill core: the strip log shows, top down, the colours the
+// section shows in the column clicked.
+TEST_F(Desktop, ADrillCoreHasTheColoursOfTheColumnClicked) {
+  // A shield of four flows, light red and light magenta in turn, as the default file that the
+  // "l" switch reads from the current folder.
+  QFile script(dir.filePath("shield.tvs"));
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write(
+      "seed 7\nchoose mnuLava\nclick Command1\nerupt until burst 30\n"
+      "erupt until burst 25\nerupt until burst 20\nerupt until burst 15\n"
+      "save " +
+      dir.filePath("TOVAN2.TOP").toUtf8() + "\n");
+  script.close();
+  QProcess batch;
+  batch.setProcessEnvironment(env());
+  batch.start(qEnvironmentVariable("TOVAN_BIN_DIR") + "/tovan-batch", {script.fileName()});
+  ASSERT_TRUE(batch.waitForFinished(20000));
+  ASSERT_TRUE(QFile::exists(dir.filePath("TOVAN2.TOP"))) << batch.readAllStandardError().data();
+
+  tovan.setProcessEnvironment(env());
+  tovan.setWorkingDirectory(dir.path());
+  tovan.start(qEnvironmentVariable("TOVAN_BIN_DIR") + "/tovan", {"/sl"});
+  ASSERT_TRUE(tovan.waitForStarted());
+  QThread::msleep(1500);
+  run("xdotool", {"mousemove", "640", "512", "click", "1"});  // the splash
+  QImage shot = until([](const QImage& s) { return lava(s) > 500; }, 15000);
+  ASSERT_GT(lava(shot), 500) << "the sample section is not shown";
+  run("xdotool", {"mousemove", "5", "5"});  // the pointer and its tip off the section
+  QThread::msleep(500);
+  shot = shoot();
+
+  // The section: above the basement strip, as wide as the strip.
+  int strip = -1, left = -1, right = -1;
+  for (int y = 0; y < shot.height() && strip < 0; ++y) {
+    int blue = 0;
+    for (int x = 0; x < shot.width(); ++x) blue += (shot.pixel(x, y) & 0xFFFFFF) == 0x000080;
+    if (blue > 300) strip = y;
+  }
+  ASSERT_GE(strip, 0);
+  for (int x = 0; x < shot.width(); ++x)
+    if ((shot.pixel(x, strip + 2) & 0xFFFFFF) == 0x000080) {
+      if (left < 0) left = x;
+      right = x;
+    }
+  int top = strip;
+  while (top > 0 && (shot.pixel(left, top - 1) & 0xFFFFFF) != 0xC0FFC0) --top;
+  // 15.5 km, on the shield's flank, clear of its vent.
+  const int x = left + static_cast<int>((775 + 0.5) * (right - left + 1) / 1280.0);
+  const std::vector<QRgb> section = colourRuns(shot, x, top, strip + 4);
+  ASSERT_GE(section.size(), 4u) << "the shield's flows and the basement";
+  EXPECT_EQ(section.back(), 0x000080u);
+
+  run("xdotool",
+      {"mousemove", QString::number(x), QString::number((top + strip) / 2), "click", "1"});
+  QThread::msleep(1200);
+  const QString id = output("xdotool", {"search", "--onlyvisible", "--name", "^Drill Core at "})
+                         .trimmed()
+                         .section('\n', 0, 0);
+  ASSERT_FALSE(id.isEmpty()) << "no drill core window";
+  EXPECT_EQ(output("xdotool", {"getwindowname", id}).trimmed(), "Drill Core at 15.5 km");
+  const QString where = output("xdotool", {"getwindowgeometry", id});
+  const QRegularExpressionMatch m =
+      QRegularExpression("Position: (\\d+),(\\d+).*Geometry: (\\d+)x(\\d+)",
+                         QRegularExpression::DotMatchesEverythingOption)
+          .match(where);
+  ASSERT_TRUE(m.hasMatch()) << where.toStdString();
+  const QRect window(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                     m.captured(4).toInt());
+  run("xdotool", {"mousemove", "5", "5"});
+  QThread::msleep(300);
+  shot = shoot();
+  // The strip log is the tallest column of colours in the window.
+  int best = -1, most = 0;
+  for (int cx = window.left(); cx <= window.right() && cx < shot.width(); ++cx) {
+    int n = 0;
+    for (int y = window.top(); y <= window.bottom() && y < shot.height(); ++y) {
+      const QRgb c = shot.pixel(cx, y) & 0xFFFFFF;
+      n += c == 0xFF0000 || c == 0xFF00FF || c == 0x000080;
+    }
+    if (n > most) best = cx, most = n;
+  }
+  ASSERT_GT(most, 100) << "no strip log in the window";
+  EXPECT_EQ(colourRuns(shot, best + 3, window.top(), window.bottom()), section);
 }
 
 }  // namespace

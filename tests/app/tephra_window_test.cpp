@@ -115,6 +115,7 @@ TEST_F(TephraWindow, EachTimeStepOfAFlightIsAFrameAndHaltEndsTheRunAfterTheBurst
 }
 
 TEST_F(TephraWindow, ClosingTheWindowDuringAFlightRunsTheExitSequenceOnce) {
+  rig.messages.answers.push_back(SaveAnswer::Discard);  // the cone laid so far is not kept
   QTimer closer;
   closer.setInterval(5);
   QObject::connect(&closer, &QTimer::timeout, [&] {

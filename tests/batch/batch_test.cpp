@@ -278,6 +278,33 @@ TEST(BatchErupt, ErosionHaltsInTheCycleTheScriptNames) {
   EXPECT_TRUE(slurp(dir + "c2.TOP") == slurp(dir + "again.TOP"));
 }
 
+TEST(BatchCore, PrintsTheDrillCoreTopDownAtAnyDistance) {
+  const Outcome r =
+      run("core 12.8\n"
+          "seed 7\nchoose mnuLava\nclick Command1\nerupt until burst 5\n"
+          "choose mnuLava\nclick Command1\nerupt until burst 3\n"
+          "print layerTop[640][1] layerTop[640][2]\n"
+          "core 12.8\ncore 12.79\ncore +1e1\ncore 10\ncore -5\ncore 99\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string vent = "core: 2,Mafic Lava,320,120\ncore: 1,Mafic Lava,200,200\n";
+  const std::string tenKm = "core: 2,Mafic Lava,200,40\ncore: 1,Mafic Lava,160,160\n";
+  const std::string basement = "core: 0,Basement,0,\n";
+  EXPECT_EQ(r.out, basement + "layerTop[640][1]=10\nlayerTop[640][2]=16\n" +  //
+                       vent + basement +                                      // 12.8 km
+                       vent + basement +   // 12.79 km: column 639.5, to even
+                       tenKm + basement +  // +1e1 km
+                       tenKm + basement +  // 10 km
+                       basement +          // the left edge: no flow reaches it
+                       basement);          // the right edge
+  for (const char* bad : {"core\n", "core 12.8 3\n", "core 12,8\n", "core nan\n", "core inf\n",
+                          "core 12.8km\n", "core +-1\n", "core x\n"}) {
+    const Outcome e = run(std::string(bad) + "print ventX\n");
+    EXPECT_EQ(e.status, 2) << bad;
+    EXPECT_NE(e.err.find("line 1: "), std::string::npos) << e.err;
+    EXPECT_EQ(e.out, "") << bad;
+  }
+}
+
 TEST(BatchFiles, OpenAndSaveAnswerTheDialogAndGoOnAfterFailures) {
   const std::string dir = ::testing::TempDir();
   const Outcome r =

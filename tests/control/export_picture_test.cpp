@@ -94,6 +94,24 @@ TEST_F(Export, WhitePaperTurnsTheBackgroundAndTheLabels) {
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& c) { return c.value == 12; }));
 }
 
+TEST_F(Export, ThePictureHasTheReadingAidsTheWindowShows) {
+  f.mnuElev.click();
+  f.mnuBound.click();
+  exportAs("aids.png", 640, 345, true);
+  const auto lines = pictures.plot.only("line");
+  // On white the scale is black, as the boundaries are.
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& c) {
+    return c.x1 == 1 && c.y1 == 600 && c.y2 == 0 && c.value == 0;
+  }));
+  const float top = 600 - st.layerTop(640, 1);
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const auto& c) {
+    return c.x1 == 640 && c.y1 == top && c.y2 == top && c.value == 0;
+  }));
+  const auto texts = pictures.plot.only("text");
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                          [](const auto& t) { return t.text == "1000 m" && t.value == 0; }));
+}
+
 TEST_F(Export, SvgNeedsNoRasterAndHasTheSizeAsked) {
   rig.c().sv.pictures = nullptr;
   exportAs("shot.svg", 320, 172, true);

@@ -92,6 +92,7 @@ TEST(Reset, AutoSwitchArmsAutomaticModeAfterStartUp) {
   test::TestRig rig;
   rig.process.args = "-a";
   rig.start();  // writes a whole history
+  // The history written at start-up is unsaved work: New asks first.
   rig.messages.answers.push_back(SaveAnswer::Discard);
   rig.form().mnuNew.click();
   const Form& f = rig.form();

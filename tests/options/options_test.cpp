@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "fakes/fakes.h"
 
 namespace tovan {
@@ -83,6 +86,40 @@ TEST(Options, ShowLegendKeepsTheChoiceAndErupt) {
   EXPECT_FALSE(f.Change.visible());
   EXPECT_TRUE(f.mnuLava.checked());
   EXPECT_TRUE(f.cmdErupt.enabled());
+}
+
+TEST(Options, ReadingAidsComeBackAtTheNextStart) {
+  using Key = std::tuple<std::string, std::string, std::string>;
+  const Key scale{"Tovan", "Options", "ElevationScale"},
+      bounds{"Tovan", "Options", "LayerBoundaries"};
+  test::TestRig first;
+  first.start();
+  Form& f = first.form();
+  f.mnuElev.click();
+  f.mnuBound.click();
+  f.mnuBound.click();
+  EXPECT_TRUE(f.mnuElev.checked());
+  EXPECT_FALSE(f.mnuBound.checked());
+  EXPECT_EQ(first.settings.values[scale], "1");
+  EXPECT_EQ(first.settings.values[bounds], "0");
+
+  test::TestRig next;
+  next.settings.values = first.settings.values;
+  next.start();
+  EXPECT_TRUE(next.form().mnuElev.checked());
+  EXPECT_FALSE(next.form().mnuBound.checked());
+  // The first picture already has the scale.
+  const auto texts = next.plot.only("text");
+  EXPECT_TRUE(
+      std::any_of(texts.begin(), texts.end(), [](const auto& t) { return t.text == "1000 m"; }));
+
+  // Anything but "1" is off: a hand-edited file cannot turn an aid on by accident.
+  test::TestRig edited;
+  edited.settings.values[scale] = "yes";
+  edited.settings.values[bounds] = "1";
+  edited.start();
+  EXPECT_FALSE(edited.form().mnuElev.checked());
+  EXPECT_TRUE(edited.form().mnuBound.checked());
 }
 
 }  // namespace

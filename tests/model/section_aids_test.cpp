@@ -1,0 +1,146 @@
+// The reading aids of Options over the section: the metre scale and the layer boundaries.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fakes/fakes.h"
+#include "model/picture.h"
+#include "model/section.h"
+
+namespace tovan {
+namespace {
+
+using Call = test::RecordingPlot::Call;
+
+// A started program whose section holds the given layers, one top everywhere, no vents.
+struct Aids : test::StartedProgram {
+  void layers(std::initializer_list<std::pair<int, float>> colourAndTop) {
+    int k = 0;
+    for (const auto& [colour, top] : colourAndTop) {
+      ++k;
+      st.layerColor[static_cast<size_t>(k)] = static_cast<int16_t>(colour);
+      for (int x = 1; x <= kColumns; ++x) st.layerTop(x, k) = top;
+    }
+    st.curPhase = static_cast<int16_t>(k);
+  }
+  std::vector<Call> redraw() {
+    rig.plot.calls.clear();
+    redrawSection(rig.c());
+    return rig.plot.calls;
+  }
+  static std::vector<Call> black(const std::vector<Call>& calls) {
+    std::vector<Call> out;
+    for (const Call& c : calls)
+      if (c.op == "line" && c.value == colour::kBlack) out.push_back(c);
+    return out;
+  }
+  static bool has(const std::vector<Call>& calls, const Call& call) {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+  }
+};
+
+Call line(float x1, float y1, float x2, float y2, int c) {
+  return {"line", x1, y1, x2, y2, c, {}};
+}
+
+TEST_F(Aids, OffAtFirstThePictureIsTheSectionAlone) {
+  EXPECT_FALSE(f.mnuElev.checked());
+  EXPECT_FALSE(f.mnuBound.checked());
+  layers({{12, 10}, {12, 20}});
+  const std::vector<Call> drawn = redraw();
+  test::RecordingPlot alone;
+  paintSection(st, alone);
+  // The redraw is the plain painting between its switches to and from the persistent picture.
+  ASSERT_EQ(drawn.size(), alone.calls.size() + 2);
+  EXPECT_TRUE(std::equal(alone.calls.begin(), alone.calls.end(), drawn.begin() + 1));
+  EXPECT_TRUE(black(drawn).empty());
+}
+
+TEST_F(Aids, ElevationScaleStandsOverEverythingAndLeavesTheStatusAlone) {
+  layers({{12, 30}});
+  st.ventCol[1] = 1;  // a feeder at the left edge, under the scale
+  st.ventElev[1] = 30;
+  f.messageLine.setText("Hawaiian (Basaltic) Lava Eruption");
+  rig.plot.calls.clear();
+  f.mnuOpt.click();
+  f.mnuElev.click();
+  EXPECT_TRUE(f.mnuElev.checked());
+  EXPECT_EQ(f.messageLine.text(), "Hawaiian (Basaltic) Lava Eruption");
+  const std::vector<Call>& calls = rig.plot.calls;
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front(), (Call{"persistent", 0, 0, 0, 0, 1, {}}));
+  EXPECT_EQ(calls.back(), (Call{"persistent", 0, 0, 0, 0, 0, {}}));
+  const auto axis = std::find(calls.begin(), calls.end(), line(1, 600, 1, 0, 15));
+  const auto feeder = std::find(calls.begin(), calls.end(), line(1, 600, 1, 571, 0));
+  ASSERT_NE(axis, calls.end());
+  ASSERT_NE(feeder, calls.end());
+  EXPECT_GT(axis, feeder) << "the scale is drawn over the vents";
+  std::vector<std::string> labels;
+  int ticks = 0;
+  for (const Call& c : calls) {
+    if (c.op == "text" && c.x1 == 6) {
+      labels.push_back(c.text);
+      EXPECT_EQ(c.y1, 600 - std::stoi(c.text) / 20 + 1) << c.text;
+    }
+    if (c.op == "line" && c.x1 == 1 && c.y1 == c.y2 && c.y1 < 600 && c.value == 15) {
+      ++ticks;
+      EXPECT_EQ(c.x2, static_cast<int>(600 - c.y1) % 50 == 0 ? 12 : 6) << c.y1;
+    }
+  }
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{"1000 m", "2000 m", "3000 m", "4000 m", "5000 m", "6000 m",
+                                      "7000 m", "8000 m", "9000 m", "10000 m", "11000 m"}));
+  EXPECT_EQ(ticks, 23);  // every 500 m from 500 m to 11500 m
+
+  f.mnuOpt.click();
+  f.mnuElev.click();
+  EXPECT_EQ(std::count(rig.plot.calls.begin(), rig.plot.calls.end(), line(1, 600, 1, 0, 15)), 1)
+      << "unchecked, the next picture has none";
+}
+
+TEST_F(Aids, OnWhitePaperTheScaleIsBlack) {
+  SectionAids aids;
+  aids.elevationScale = true;
+  test::RecordingPlot paper;
+  paintPicture(st, paper, true, aids);
+  EXPECT_TRUE(has(paper.calls, line(1, 600, 1, 0, 0)));
+  EXPECT_TRUE(has(paper.calls, line(1, 550, 12, 550, 0)));
+  for (const Call& c : paper.only("text")) EXPECT_EQ(c.value, 0) << c.text;
+}
+
+TEST_F(Aids, BoundariesRunAlongTheTopOfEveryLayerAsItShows) {
+  // A crater (layer 3) cut through layers 1 and 2, and layer 4 filled it: the old top of layer 1
+  // lies inside the fill and is no boundary of the picture. Layers 1 and 2 share a colour.
+  layers({{12, 10}, {12, 20}, {2, 5}, {10, 15}});
+  f.mnuOpt.click();
+  f.mnuBound.click();
+  EXPECT_TRUE(f.mnuBound.checked());
+  const std::vector<Call> marks = black(redraw());
+  for (int x : {1, 640, 1280}) {
+    const float fx = static_cast<float>(x);
+    EXPECT_TRUE(has(marks, line(fx, 580, fx, 580, 0))) << x;  // layer 2, the surface
+    EXPECT_TRUE(has(marks, line(fx, 585, fx, 585, 0))) << x;  // the fill, under layer 2
+    EXPECT_TRUE(has(marks, line(fx, 595, fx, 595, 0))) << x;  // layer 1, under the fill
+    EXPECT_FALSE(has(marks, line(fx, 590, fx, 590, 0))) << x;
+  }
+  EXPECT_EQ(marks.size(), 3u * kColumns) << "level layers have no sides";
+}
+
+TEST_F(Aids, BoundariesGoUpTheSideOfAStepInTheOlderLayer) {
+  // One layer 200 m high, 80 m between columns 101 and 200; a younger one fills the low part.
+  layers({{12, 10}, {13, 10}});
+  for (int x = 101; x <= 200; ++x) st.layerTop(x, 1) = 4;
+  for (int x = 101; x <= 200; ++x) st.layerTop(x, 2) = 6;
+  f.mnuOpt.click();
+  f.mnuBound.click();
+  std::vector<Call> sides;
+  for (const Call& c : black(redraw()))
+    if (c.y1 != c.y2) sides.push_back(c);
+  // Layer 1 steps down at 100 and up at 201: its sides are in its own high columns, down from
+  // its top past the sky and then past the younger layer to its own low top.
+  EXPECT_EQ(sides, (std::vector<Call>{line(100, 590, 100, 594, 0), line(100, 594, 100, 596, 0),
+                                      line(201, 590, 201, 594, 0), line(201, 594, 201, 596, 0)}));
+}
+
+}  // namespace
+}  // namespace tovan
