@@ -16,6 +16,7 @@
 #include "batch/batch_services.h"
 #include "control/export_picture.h"
 #include "model/core.h"
+#include "model/invariants.h"
 #include "model/record_fields.h"
 #include "model/reset.h"
 #include "options/help.h"
@@ -145,7 +146,35 @@ struct BatchSession::Impl {
     startUp(*core);
     pump.onYield = nullptr;
     core->st.speedCal = 100;
+    pump.everyYield = [this] { verifyOpenedLayer(); };
   }
+
+  // Prints what is wrong with the record, layers 1 to `layers` stored, or nothing when `quiet`
+  // and all holds; false when something is wrong.
+  bool verify(int layers, const std::string& where, bool quiet) {
+    const std::vector<std::string> faults = recordFaults(core->st, layers);
+    if (faults.empty() && !quiet) out << "verify: ok\n";
+    for (const std::string& fault : faults) out << "verify: " << where << fault << "\n";
+    if (!faults.empty()) unsound = true;
+    return faults.empty();
+  }
+
+  // With "verify phases": at the first yield after a layer opens, the layer below it has just
+  // been stored by the end of its phase, so the record is verified up to that layer. Phases are
+  // verified until the first one that fails.
+  void verifyOpenedLayer() {
+    const int16_t phase = core->st.curPhase;
+    if (verifyingPhases && phase > seenPhase &&
+        !verify(phase - 1, "layer " + std::to_string(phase) + " opened: ", true))
+      verifyingPhases = false;
+    seenPhase = phase;
+  }
+
+  bool verifyingPhases = false;
+  // curPhase at the last yield or the end of the last action.
+  int16_t seenPhase = 0;
+  // Some verification failed: the script ends with status 2.
+  bool unsound = false;
 
   bool fail(int lineNo, const std::string& what) {
     err << "tovan-batch: line " << lineNo << ": " << what << "\n";
@@ -269,6 +298,15 @@ struct BatchSession::Impl {
       }
       if (!hooks.png || !hooks.png(core->st, w[1], width, height))
         return fail(lineNo, "cannot write '" + w[1] + "'");
+      return true;
+    }
+    if (action == "verify") {
+      if (w.size() == 1) {
+        verify(core->st.curPhase, "", false);
+        return true;
+      }
+      if (w.size() != 2 || w[1] != "phases") return fail(lineNo, "use 'verify' or 'verify phases'");
+      verifyingPhases = true;
       return true;
     }
     if (action == "erupt") return erupt(w, lineNo);
@@ -517,10 +555,11 @@ int BatchSession::run(std::istream& script) {
   while (std::getline(script, line)) {
     ++lineNo;
     if (!impl_->runLine(line, lineNo)) return 2;
+    impl_->seenPhase = impl_->core->st.curPhase;
     if (impl_->process.exited) break;  // File > Exit ends the program, and the script with it
   }
   impl_->out.flush();
-  return 0;
+  return impl_->unsound ? 2 : 0;
 }
 
 }  // namespace tovan
