@@ -2,6 +2,7 @@
 
 #include "eruptions/lava.h"
 #include "eruptions/plinian.h"
+#include "eruptions/pyroclastic.h"
 #include "eruptions/strombolian.h"
 
 namespace tovan {
@@ -16,6 +17,7 @@ Eruption eruptionOf(EruptionKind kind) {
     case EruptionKind::Plinian:
       return plinianEruption;
     case EruptionKind::PyroclasticFlow:
+      return pyroclasticEruption;
     case EruptionKind::SectorCollapse:
     case EruptionKind::None:
       break;

@@ -10,7 +10,7 @@ struct Core;
 using Eruption = void (*)(Core&);
 
 // The eruption of a kind, or null for a kind that has none (no kind yet, the sector collapse,
-// which is not run as an eruption turn, or a kind not part of this version).
+// which is not run as an eruption turn).
 Eruption eruptionOf(EruptionKind kind);
 
 }  // namespace tovan

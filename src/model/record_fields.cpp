@@ -61,7 +61,33 @@ std::vector<Member> scalars(SimState& s) {
           {"topoPath", &s.topoPath},
           {"eruptStatus", &s.eruptStatus},
           {"wavPath", &s.wavPath},
-          {"settingsApp", &s.settingsApp}};
+          {"settingsApp", &s.settingsApp},
+          // The ash cloud of the last pyroclastic eruption, in plot rows and columns.
+          {"columnTop", &s.cloud.columnTop},
+          {"columnWidth", &s.cloud.columnWidth},
+          {"cloudCeiling", &s.cloud.ceiling},
+          {"cloudDrift", &s.cloud.drift},
+          {"cloudLeftTop", &s.cloud.left.top},
+          {"cloudLeftWidth", &s.cloud.left.width},
+          {"cloudLeftDriftSum", &s.cloud.left.driftSum},
+          {"cloudLeftColumn", &s.cloud.left.column},
+          {"cloudLeftDotY", &s.cloud.left.dotY},
+          {"cloudLeftRestart", &s.cloud.left.restart},
+          {"cloudRightTop", &s.cloud.right.top},
+          {"cloudRightWidth", &s.cloud.right.width},
+          {"cloudRightDriftSum", &s.cloud.right.driftSum},
+          {"cloudRightColumn", &s.cloud.right.column},
+          {"cloudRightDotY", &s.cloud.right.dotY},
+          {"cloudRightRestart", &s.cloud.right.restart},
+          // What the last sector collapse found and did.
+          {"collapseSummit", &s.collapse.summit},
+          {"collapseBaseHeight", &s.collapse.baseHeight},
+          {"collapseRunOut", &s.collapse.runOutEnd},
+          {"collapseSpanStart", &s.collapse.spanStart},
+          {"collapseSpanEnd", &s.collapse.spanEnd},
+          {"collapseSweeps", &s.collapse.sweeps},
+          {"collapseCut", &s.collapse.cut},
+          {"collapseLaid", &s.collapse.laid}};
 }
 
 std::string format(int16_t v) {

@@ -40,6 +40,37 @@ class LayerGrid {
   std::array<std::array<float, kColumns + 1>, kMaxLayers + 1> cells_{};
 };
 
+// One side of the ash cloud, in plot coordinates (y downward).
+struct CloudSide {
+  float top = 0;        // plot y of the side's cloud top
+  float width = 0;      // spread factor
+  float driftSum = 0;   // drift gathered since the side reached its ceiling, columns
+  int16_t column = 0;   // column of the side's latest dot
+  float dotY = 0;       // plot y of that dot
+  int16_t restart = 0;  // 1 once the side overran its lateral limit: it restarts next burst
+};
+
+// The eruption column and ash cloud of a pyroclastic eruption: set up at its start, carried from
+// burst to burst, and left as the eruption ended.
+struct AshCloud {
+  float columnTop = 0;    // plot y of the rising column's top
+  float columnWidth = 0;  // spread factor of the column
+  float ceiling = 0;      // plot y where the cloud stops rising and spreads
+  float drift = 0;        // windDrift, added at every cloud event; none for a directed blast
+  CloudSide left, right;
+};
+
+// What the last sector collapse found and did.
+struct CollapseRun {
+  float summit = 0;       // highest ground within 50 columns of the scarp top
+  float baseHeight = 0;   // ground at the scarp base
+  int16_t runOutEnd = 0;  // column where the run-out search stopped
+  int16_t spanStart = 0;  // the span to be swept next, head to toe
+  int16_t spanEnd = 0;
+  int16_t sweeps = 0;
+  float cut = 0, laid = 0;  // units cut from the flank and laid down as avalanche
+};
+
 struct SimState {
   // Stratigraphic grid and per-layer records.
   std::array<float, kColumns + 1> surface{};
@@ -90,6 +121,9 @@ struct SimState {
   float speedFactor = 0;    // 0.33 slow, 1 normal, 3 fast
   float normHeight = 7200;  // last outer window size, twips
   float normWidth = 9600;
+
+  AshCloud cloud;
+  CollapseRun collapse;
 
   // Timer readings, seconds since midnight.
   double tMark = 0;

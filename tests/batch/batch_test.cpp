@@ -222,14 +222,23 @@ TEST(BatchErupt, EveryClickOnEruptKeepsTheRulesOfErupt) {
     EXPECT_NE(r.err.find("line 3: this eruption runs until Halt"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "") << press;
   }
-  // One that ends by itself runs, and the script goes on.
-  const Outcome ends =
-      run("choose mnuLava\nclick Command1\nerupt until burst 1\n"
-          "choose mnuCol\nclick Command1\nclick cmdErupt\nprint cmdErupt.enabled\n");
-  EXPECT_EQ(ends.status, 0) << ends.err;
-  EXPECT_EQ(ends.out,
-            "message: Sector collapse is not part of this version of Tovan yet.\n"
-            "cmdErupt.enabled=1\n");
+  // One that ends by itself runs to its end, and the script goes on.
+  for (const char* press : {"erupt", "click cmdErupt"}) {
+    const Outcome ends =
+        run(std::string("choose mnuLava\nclick Command1\nerupt until burst 1\n"
+                        "choose mnuCol\ntype txtCbase 14\nclick Command1\n") +
+            press +
+            "\nprint cmdErupt.enabled curPhase layerColor[2] haltFlag StatusBar2.1 "
+            "collapseSweeps\n");
+    EXPECT_EQ(ends.status, 0) << ends.err;
+    EXPECT_EQ(ends.out.rfind("cmdErupt.enabled=1\ncurPhase=2\nlayerColor[2]=15\nhaltFlag=0\n"
+                             "StatusBar2.1=Select Parameters or Continue with Sector Collapse\n"
+                             "collapseSweeps=",
+                             0),
+              0u)
+        << press << "\n"
+        << ends.out;
+  }
 }
 
 // Erosion runs until Halt: "until cycle N" halts in its N-th cycle, which still finishes.

@@ -289,15 +289,5 @@ TEST_F(Driver, FaultClippingShowsOnePassPerOlderLayer) {
   EXPECT_EQ(texts, expected);
 }
 
-TEST_F(Driver, KindsOfLaterVersionsSayWhyAndDoNothing) {
-  commit(f.mnuPfs);
-  f.cmdErupt.click();
-  ASSERT_EQ(rig.messages.texts.size(), 1u);
-  EXPECT_EQ(rig.messages.texts[0],
-            "Pyroclastic flow and surge is not part of this version of Tovan yet.");
-  EXPECT_EQ(st.curPhase, 0);
-  EXPECT_TRUE(f.cmdErupt.enabled());
-}
-
 }  // namespace
 }  // namespace tovan

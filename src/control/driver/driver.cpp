@@ -6,6 +6,7 @@
 #include "auto/auto_cycle.h"
 #include "control/edit_menu.h"
 #include "control/phase.h"
+#include "eruptions/collapse.h"
 #include "eruptions/eruptions.h"
 #include "model/core.h"
 #include "tectonics/erosion.h"
@@ -18,17 +19,15 @@ struct EruptionItem {
   Control Form::*item;
   const char* label;  // "Select Parameters or Continue with " + label, after the run
   EruptionKind kind;
-  const char* name;  // for the message when the kind is not part of this version
 };
 
 // In the order the driver tests them; only one is checked at a time.
 constexpr EruptionItem kEruptions[] = {
-    {&Form::mnuDome, "Dome Eruption", EruptionKind::SilicicDome, "Silicic lava"},
-    {&Form::mnuLava, "Lava Eruption", EruptionKind::BasalticLava, "Basaltic lava"},
-    {&Form::mnuPfs, "Pyroclastic Surge/Flow Eruption", EruptionKind::PyroclasticFlow,
-     "Pyroclastic flow and surge"},
-    {&Form::mnuPlin, "Plinian Eruption", EruptionKind::Plinian, "Plinian"},
-    {&Form::mnuStrom, "Strombolian Eruption", EruptionKind::Strombolian, "Strombolian"},
+    {&Form::mnuDome, "Dome Eruption", EruptionKind::SilicicDome},
+    {&Form::mnuLava, "Lava Eruption", EruptionKind::BasalticLava},
+    {&Form::mnuPfs, "Pyroclastic Surge/Flow Eruption", EruptionKind::PyroclasticFlow},
+    {&Form::mnuPlin, "Plinian Eruption", EruptionKind::Plinian},
+    {&Form::mnuStrom, "Strombolian Eruption", EruptionKind::Strombolian},
 };
 
 void setRunning(Form& f, bool running) {
@@ -41,14 +40,6 @@ void setRunning(Form& f, bool running) {
   f.cmdErupt.setEnabled(!running);
   f.cmdHalt.setDefault(running);
   f.cmdHalt.setEnabled(running);
-}
-
-// What the chosen kind cannot do yet, or nothing when the run can go ahead.
-const char* missingProcess(const Form& f) {
-  if (f.mnuCol.checked()) return "Sector collapse";
-  for (const EruptionItem& e : kEruptions)
-    if ((f.*(e.item)).checked() && !eruptionOf(e.kind)) return e.name;
-  return nullptr;
 }
 
 // One manual turn: vent, layer, the dike up, the eruption, the dike cooling.
@@ -81,15 +72,19 @@ void tectonicTurn(Core& core, std::string& label) {
   assert(core.st.stepBusy == 0);
 }
 
+// One collapse turn: the avalanche's layer, then the collapse, which halts the run itself.
+void collapseTurn(Core& core, std::string& label) {
+  label = "Sector Collapse";
+  openLayer(core);
+  collapseSector(core);
+  assert(core.st.stepBusy == 0);
+}
+
 }  // namespace
 
 void eruptClicked(Core& core) {
   Form& f = core.form;
   SimState& st = core.st;
-  if (const char* missing = missingProcess(f)) {
-    core.message(std::string(missing) + " is not part of this version of Tovan yet.");
-    return;
-  }
   for (Control* menu : f.menus()) menu->setEnabled(false);
   f.Change.setEnabled(false);
   f.Tectonic.setEnabled(false);
@@ -111,7 +106,10 @@ void eruptClicked(Core& core) {
       if (autoHistoryComplete(core)) break;
       continue;
     }
-    manualTurn(core, label);
+    if (f.mnuCol.checked())
+      collapseTurn(core, label);
+    else
+      manualTurn(core, label);
   } while (st.haltFlag == 0 && st.curPhase <= kMaxLayers);
 
   st.haltFlag = 0;

@@ -1,0 +1,225 @@
+#include "eruptions/pyroclastic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "eruptions/column.h"
+#include "eruptions/particles.h"
+#include "model/core.h"
+#include "model/section.h"
+#include "model/sound_player.h"
+#include "platform/numbers.h"
+
+namespace tovan {
+namespace {
+
+float& ground(SimState& st, int x) {
+  return st.surface[static_cast<size_t>(x)];
+}
+
+// The parameters of an eruption of the automatic cycle: wind, Heim coefficient, particles,
+// bursts, a directed blast three times in ten, and a caldera ignimbrite for a mobile, long
+// eruption late in a history (Mazama-style where the vent stands on a composite cone).
+void drawAutomaticParameters(Core& core) {
+  SimState& st = core.st;
+  Form& f = core.form;
+  Random& rng = core.rng;
+  const float sign = rng.next() < 0.5f ? -1.0f : 1.0f;
+  st.windSpeed = sign * rng.next() * 20.0f;
+  st.windDrift = st.windSpeed / 20.0f;
+  st.heimCoef = 0.05f + rng.next() * 0.75f;
+  const float open = 1.0f - st.heimCoef;
+  st.nPart = toInt16(std::clamp(20.0f + 30.0f * open * st.speedCal, 20.0f, 50.0f));
+  st.burstMax = toInt16(4.0f + rng.next() * 8.0f * open);
+  f.chkDirected.setChecked(rng.next() > 0.7f);
+  if (st.heimCoef <= 0.4f && st.curPhase > 5 && st.burstMax > 8) {
+    f.messageLine.setText("Caldera Ignimbrite Eruption");
+    f.chkCaldDiat.setChecked(true);
+    f.CaldStyle.setVisible(true);
+    const int vent = ventColumn(st);
+    const float here = ground(st, vent);
+    const bool cone = here > ground(st, std::max(1, vent - 50)) + 15.0f ||
+                      here > ground(st, std::min(kColumns, vent + 50)) + 15.0f;
+    const std::string style = cone ? "Mazama Type" : "Valles Type";
+    f.CaldStyle.setText(style);
+    f.messageLine.setText("Caldera Ignimbrite Eruption  (" + style + ")");
+  } else {
+    f.chkCaldDiat.setChecked(false);
+    f.CaldStyle.setVisible(false);
+  }
+  f.txtStr.setText(formatFixed(st.heimCoef, 2));
+  f.txtWind.setText(formatFixed(st.windSpeed, 0));  // its handling keeps the whole number shown
+  f.txtPart.setText(formatFixed(st.nPart, 0));
+  st.burstMax = toInt16(st.burstMax * 50.0f / static_cast<float>(st.nPart));
+}
+
+// A directed blast goes away from the highest ground within 200 columns of the vent (the
+// leftmost of equal summits; to the right when nothing stands above the vent's datum), at a
+// drift that grows with the flows' mobility. Otherwise the flows drift with the wind.
+void aimBlast(Core& core) {
+  SimState& st = core.st;
+  Form& f = core.form;
+  if (!f.chkDirected.checked()) {
+    st.windDrift = st.windSpeed / 20.0f;
+    f.chkDirected.setChecked(false);
+    return;
+  }
+  const int vent = ventColumn(st);
+  int summit = vent;
+  float highest = 0;
+  for (int x = std::max(1, vent - 200); x <= std::min(kColumns, vent + 200); ++x) {
+    if (ground(st, x) > highest) {
+      highest = ground(st, x);
+      summit = x;
+    }
+  }
+  st.windSpeed = (1.0f - st.heimCoef) * 10.0f;
+  st.windDrift = st.windSpeed / 20.0f;
+  if (summit > vent) st.windDrift = -st.windDrift;
+}
+
+// "Phase: 3   Burst: 1" while the column rises, as the first burst will show it.
+std::string firstBurstStatus(const Core& core) {
+  const SimState& st = core.st;
+  const Form& f = core.form;
+  const std::string phase =
+      (f.mnuAuto.checked() ? "Auto Phase: " : "Phase: ") + formatFixed(st.curPhase, 0);
+  if (f.mnuStatic.checked()) return "Static " + phase;
+  if (f.mnuAuto.checked()) return phase + "   Burst: " + "1 of " + formatFixed(st.burstMax, 0);
+  return phase + "   Burst: " + "1";
+}
+
+// One time step of one flow particle: its acceleration along the path from the vent's ground,
+// where that puts it, whether it came to rest, its dot and the ash cloud above it.
+void moveFlow(Core& core, int i, RunOut& burst) {
+  SimState& st = core.st;
+  Random& rng = core.rng;
+  const auto p = static_cast<size_t>(i);
+  const int last = st.pCol[p];
+  if (last < 1 || last > kColumns) return;
+  const int vent = ventColumn(st);
+  const float t = st.tStep;
+  const float h = st.heimCoef;
+  const float open = 1.0f - h;
+  const bool rightward = st.pDir[p] >= 0.5f;
+
+  const float dh = ground(st, vent) - ground(st, last);
+  float dx = static_cast<float>(rightward ? last - vent : vent - last);
+  float path = std::sqrt(dh * dh + dx * dx);
+  if (dx == 0) {
+    dx = 1;
+    path = 1;
+  }
+  const float sine = dh == 0 ? 0.0f : dh / path;
+  const float cosine = dx / path;
+  // Positive below the energy line from the vent's ground, negative above it.
+  const float a = st.gravity * (sine - h * cosine);
+  // From the launch as if `a` had acted all along.
+  const float fall = (a / 2.0f) * t * t;
+  const int x = toInt16(rightward ? vent + st.pVx[p] * t + st.windDrift * t + fall
+                                  : vent - st.pVx[p] * t + st.windDrift * t - fall);
+
+  if (core.form.chkDirected.checked()) {
+    // The back side of a blast gets only a short spill.
+    const int reach = toInt16(100.0f * open * open * rng.next());
+    if ((st.windDrift < 0 && x > vent + reach) || (st.windDrift > 0 && x < vent - reach)) {
+      st.pLanded[p] = 1;
+      return;
+    }
+  }
+  burst.left = std::max(std::min(burst.left, x), 1);
+  burst.right = std::min(std::max(burst.right, x), kColumns);
+  st.pCol[p] = static_cast<int16_t>(x);
+  if (x <= 1 || x >= kColumns) {
+    st.pLanded[p] = 1;
+    return;
+  }
+
+  const float v = st.pVx[p] + a * t;
+  const float cloudTop = (v * v / 2.0f) * st.gravity;
+  const float groundY = 600.0f - ground(st, x);
+  if (groundY - cloudTop < 1) return;
+  if (v < 2) {
+    st.pLanded[p] = 1;
+    if (!core.form.mnuStatic.checked()) ground(st, x) += 1;
+    return;
+  }
+  // Below the cloud top by a share that shrinks with time, never in the ground.
+  float y = groundY - cloudTop * 10.0f * rng.next() * std::exp(-t / 10.0f);
+  y = std::min(y, groundY - 3.0f);
+  y = std::max(y, 5.0f);
+  const float r = rng.next();
+  int colour = r < 0.8f ? colour::kLightGrey : colour::kBrightWhite;
+  if (st.burstNo > 1 && r < 0.3f) colour = colour::kBlack;
+  if (t > 3.0f * open * open) core.sv.plot->point(static_cast<float>(x), y, colour);
+  ashCloudStep(core);
+}
+
+}  // namespace
+
+void layFlowSheet(SimState& st, const RunOut& burst) {
+  const int vent = ventColumn(st);
+  int from = burst.left, to = burst.right;
+  if (st.burstNo >= 2 && st.burstNo <= 5) {
+    const float reach = (1.0f - st.heimCoef) * std::exp(static_cast<float>(st.burstNo));
+    from = std::max(from, static_cast<int>(toInt16(vent - reach)));
+    to = std::min(to, static_cast<int>(toInt16(vent + reach)));
+  }
+  for (int x = std::max(from, 1); x <= std::min(to, kColumns); ++x) ground(st, x) += 1;
+}
+
+void pyroclasticEruption(Core& core) {
+  SimState& st = core.st;
+  Form& f = core.form;
+  if (f.mnuAuto.checked()) {
+    drawAutomaticParameters(core);
+  } else {
+    st.lastKind = st.eruptKind;
+    st.burstMax = 1000;
+    st.burstNo = 0;
+  }
+  aimBlast(core);
+  const bool still = f.mnuStatic.checked();
+  if (!still) {
+    int16_t& toggle = st.pfAlt;
+    st.layerColor[static_cast<size_t>(st.curPhase)] =
+        toggle == 0 ? colour::kLightGrey : colour::kGrey;
+    toggle = toggle == 0 ? 1 : 0;
+    st.heimSaved = st.heimCoef;
+  }
+  startAshCloud(core);
+  st.wavPath = soundFile(core, "surge.wav");
+  if (f.mnuSound.checked()) loopSound(core);
+  st.burstNo = 0;
+  Plot& plot = *core.sv.plot;
+  plot.setPenWidth(2);
+  f.activityPanel.setText(firstBurstStatus(core));
+  riseColumn(core);
+
+  do {
+    plot.setPenWidth(2);
+    beginBurst(core);
+    const int vent = ventColumn(st);
+    RunOut burst{vent, vent};
+    const float dt = flowTimeStep(st);
+    // After the first (1 - heimCoef) x 20 s simulated time runs twice as fast, and the dots
+    // thin at random.
+    auto later = [&core, dt] {
+      SimState& s = core.st;
+      if (s.tStep > (1.0f - s.heimCoef) * 20.0f) {
+        s.tStep += dt;
+        core.sv.plot->setPenWidth(core.rng.next() < 0.5f ? 2 : 1);
+      }
+    };
+    flyParticles(core, dt, 1000.0f, later, [&](int i) { moveFlow(core, i, burst); });
+    if (!still) {
+      layFlowSheet(st, burst);
+      afterBurst(core);
+    }
+  } while (st.haltFlag == 0 && st.burstNo < st.burstMax);
+  st.heimCoef = st.heimSaved;
+  redrawSection(core);
+}
+
+}  // namespace tovan
