@@ -146,7 +146,7 @@ struct BatchSession::Impl {
     startUp(*core);
     pump.onYield = nullptr;
     core->st.speedCal = 100;
-    pump.everyYield = [this] { verifyOpenedLayer(); };
+    core->layerOpened = [this] { verifyOpenedLayer(); };
   }
 
   // Prints what is wrong with the record, layers 1 to `layers` stored, or nothing when `quiet`
@@ -159,20 +159,15 @@ struct BatchSession::Impl {
     return faults.empty();
   }
 
-  // With "verify phases": at the first yield after a layer opens, the layer below it has just
-  // been stored by the end of its phase, so the record is verified up to that layer. Phases are
-  // verified until the first one that fails.
+  // With "verify phases": as each layer opens, the record is verified up to the layer below it,
+  // as the end of its phase stored it. Phases are verified until the first one that fails.
   void verifyOpenedLayer() {
-    const int16_t phase = core->st.curPhase;
-    if (verifyingPhases && phase > seenPhase &&
-        !verify(phase - 1, "layer " + std::to_string(phase) + " opened: ", true))
+    const int phase = core->st.curPhase;
+    if (verifyingPhases && !verify(phase - 1, "layer " + std::to_string(phase) + " opened: ", true))
       verifyingPhases = false;
-    seenPhase = phase;
   }
 
   bool verifyingPhases = false;
-  // curPhase at the last yield or the end of the last action.
-  int16_t seenPhase = 0;
   // Some verification failed: the script ends with status 2.
   bool unsound = false;
 
@@ -555,7 +550,6 @@ int BatchSession::run(std::istream& script) {
   while (std::getline(script, line)) {
     ++lineNo;
     if (!impl_->runLine(line, lineNo)) return 2;
-    impl_->seenPhase = impl_->core->st.curPhase;
     if (impl_->process.exited) break;  // File > Exit ends the program, and the script with it
   }
   impl_->out.flush();

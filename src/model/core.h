@@ -2,6 +2,8 @@
 // and the services. Every operation of the program takes a Core and works on what it holds.
 #pragma once
 
+#include <functional>
+
 #include "model/form.h"
 #include "model/history.h"
 #include "model/sim_state.h"
@@ -67,6 +69,9 @@ struct Core {
   // The automatic history that the "a" switch starts at start-up; the reset lies below the
   // automatic cycle, so the wiring lends it the operation.
   void (*runAutomaticCycle)(Core&) = nullptr;
+  // Runs as each layer opens, before anything is laid in it: lets a script check the record as
+  // the phase before left it.
+  std::function<void()> layerOpened;
 
   // Process pending window events once.
   void yield() { sv.pump->processEvents(); }
