@@ -1,9 +1,12 @@
 #include "model/invariants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "model/sim_state.h"
 #include "model/topo_format.h"
@@ -47,12 +50,18 @@ std::string num(float v) {
   return formatSingle(v);
 }
 
-// Fronts and rims come in pairs: both 0 before the process first ran, else both in the section.
-void pairInSection(Faults& faults, const char* left, int16_t l, const char* right, int16_t r) {
-  const bool unset = l == 0 && r == 0;
-  faults.unless(unset || (inSection(l) && inSection(r)),
-                std::string(left) + " " + std::to_string(l) + " and " + right + " " +
-                    std::to_string(r) + " are not both in the section");
+// Fronts, rims and spans are set together: all 0 before their process first ran, else all in
+// the section.
+void setInSection(Faults& faults, std::initializer_list<std::pair<const char*, int16_t>> columns) {
+  bool unset = true, inside = true;
+  std::string names;
+  for (const auto& [name, column] : columns) {
+    unset = unset && column == 0;
+    inside = inside && inSection(column);
+    names += std::string(names.empty() ? "" : ", ") + name + " " + std::to_string(column);
+  }
+  faults.unless(unset || inside, names + (columns.size() == 1 ? " lies outside the section"
+                                                              : " are not all in the section"));
 }
 
 void checkColumns(Faults& faults, const SimState& st, int layers) {
@@ -66,10 +75,14 @@ void checkColumns(Faults& faults, const SimState& st, int layers) {
         return "ventCol[" + std::to_string(k) + "] " +
                std::to_string(st.ventCol[static_cast<size_t>(k)]) + " lies outside the section";
       });
-  pairInSection(faults, "lavaLeft", st.lavaLeft, "lavaRight", st.lavaRight);
-  pairInSection(faults, "caldLeft", st.caldLeft, "caldRight", st.caldRight);
-  faults.unless(st.scarpBaseX == 0 || inSection(st.scarpBaseX),
-                "scarpBaseX " + std::to_string(st.scarpBaseX) + " lies outside the section");
+  setInSection(faults, {{"lavaLeft", st.lavaLeft}, {"lavaRight", st.lavaRight}});
+  setInSection(faults, {{"caldLeft", st.caldLeft}, {"caldRight", st.caldRight}});
+  setInSection(faults, {{"scarpBaseX", st.scarpBaseX}});
+  setInSection(faults, {{"collapseRunOut", st.collapse.runOutEnd},
+                        {"collapseSpanStart", st.collapse.spanStart},
+                        {"collapseSpanEnd", st.collapse.spanEnd}});
+  setInSection(faults, {{"cloudLeftColumn", st.cloud.left.column},
+                        {"cloudRightColumn", st.cloud.right.column}});
 }
 
 void checkGround(Faults& faults, const SimState& st, int layers) {
@@ -145,7 +158,23 @@ void checkFinite(Faults& faults, const SimState& st, int layers) {
                                                     {"normHeight", st.normHeight},
                                                     {"normWidth", st.normWidth},
                                                     {"tMark", st.tMark},
-                                                    {"tPrev", st.tPrev}};
+                                                    {"tPrev", st.tPrev},
+                                                    {"columnTop", st.cloud.columnTop},
+                                                    {"columnWidth", st.cloud.columnWidth},
+                                                    {"cloudCeiling", st.cloud.ceiling},
+                                                    {"cloudDrift", st.cloud.drift},
+                                                    {"cloudLeftTop", st.cloud.left.top},
+                                                    {"cloudLeftWidth", st.cloud.left.width},
+                                                    {"cloudLeftDriftSum", st.cloud.left.driftSum},
+                                                    {"cloudLeftDotY", st.cloud.left.dotY},
+                                                    {"cloudRightTop", st.cloud.right.top},
+                                                    {"cloudRightWidth", st.cloud.right.width},
+                                                    {"cloudRightDriftSum", st.cloud.right.driftSum},
+                                                    {"cloudRightDotY", st.cloud.right.dotY},
+                                                    {"collapseSummit", st.collapse.summit},
+                                                    {"collapseBaseHeight", st.collapse.baseHeight},
+                                                    {"collapseCut", st.collapse.cut},
+                                                    {"collapseLaid", st.collapse.laid}};
   for (const auto& [name, value] : scalars)
     faults.unless(std::isfinite(value), std::string(name) + " is " + std::to_string(value));
 }
