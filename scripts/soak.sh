@@ -69,6 +69,8 @@ run_one() {
   reason=""
   if grep -q 'Sanitizer\|runtime error' "$dir/err"; then
     reason="sanitizer report"
+  elif grep -q 'Assertion .* failed' "$dir/err"; then
+    reason="$(grep -m 1 'Assertion .* failed' "$dir/err")"
   elif [ "$status" = 124 ]; then
     reason="did not end in $RUN_TIMEOUT s"
   elif grep -v '^verify: ok$' "$dir/out" | grep -q '^verify: '; then
@@ -106,12 +108,14 @@ last=$((first + runs - 1))
 RUN_TIMEOUT="${RUN_TIMEOUT:-1800}"
 
 if [ -z "${BATCH:-}" ]; then
+  # Besides the sanitizers: the standard library checks every index of its arrays (the record's
+  # tables are std::arrays inside one struct, where AddressSanitizer sees no overflow), and GCC's
+  # UndefinedBehaviorSanitizer also checks conversions of reals to integers.
   asan="${BUILD_ASAN:-$root/build-asan}"
-  if [ ! -f "$asan/build.ninja" ]; then
-    cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ \
-      -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer" \
-      -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" > /dev/null
-  fi
+  sanitizers="-fsanitize=address,undefined,float-cast-overflow"
+  cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ \
+    -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS" \
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" > /dev/null
   cmake --build "$asan" -j "$jobs" --target tovan-batch > /dev/null
   BATCH="$asan/bin/tovan-batch"
 fi
