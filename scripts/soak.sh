@@ -30,7 +30,7 @@ script_for() {
       echo "erupt" ;;
     1) # The "a" switch writes the history at start-up.
       if [ $fast = 1 ]; then echo "switches /af"; else echo "switches /a"; fi ;;
-    2) # Static eruptions for a few bursts from some phase on (none at 0), then on to the end.
+    2) # Static eruptions for a few bursts from some phase on, then on to the end.
       [ $fast = 1 ] && echo "switches /f"
       echo "choose mnuAuto"
       echo "erupt until phase $((n * 7 % 90))"
