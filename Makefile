@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: deps build run test bench fuzz fuzz-coverage clean
+.PHONY: deps build run test bench fuzz fuzz-coverage soak clean
 
 deps:
 	./scripts/install-deps.sh
@@ -32,6 +32,12 @@ fuzz: build
 
 fuzz-coverage: build
 	BUILD=$(BUILD) ./scripts/fuzz.sh coverage
+
+# Seeded automatic histories through tovan-batch built with the address and undefined-behaviour
+# sanitizers (in build-asan), verified after every phase: `make soak RUNS=1000 JOBS=14`.
+RUNS ?= 1000
+soak: deps
+	RUNS=$(RUNS) JOBS=$(JOBS) ./scripts/soak.sh
 
 clean:
 	rm -rf $(BUILD)

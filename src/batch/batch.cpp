@@ -18,6 +18,7 @@
 #include "control/export_picture.h"
 #include "model/core.h"
 #include "model/core_sample.h"
+#include "model/invariants.h"
 #include "model/record_fields.h"
 #include "model/reset.h"
 #include "options/help.h"
@@ -159,7 +160,30 @@ struct BatchSession::Impl {
     startUp(*core);
     pump.onYield = nullptr;
     core->st.speedCal = 100;
+    core->layerOpened = [this] { verifyOpenedLayer(); };
   }
+
+  // Prints what is wrong with the record, layers 1 to `layers` stored, or nothing when `quiet`
+  // and all holds; false when something is wrong.
+  bool verify(int layers, const std::string& where, bool quiet) {
+    const std::vector<std::string> faults = recordFaults(core->st, layers);
+    if (faults.empty() && !quiet) out << "verify: ok\n";
+    for (const std::string& fault : faults) out << "verify: " << where << fault << "\n";
+    if (!faults.empty()) unsound = true;
+    return faults.empty();
+  }
+
+  // With "verify phases": as each layer opens, the record is verified up to the layer below it,
+  // as the end of its phase stored it. Phases are verified until the first one that fails.
+  void verifyOpenedLayer() {
+    const int phase = core->st.curPhase;
+    if (verifyingPhases && !verify(phase - 1, "layer " + std::to_string(phase) + " opened: ", true))
+      verifyingPhases = false;
+  }
+
+  bool verifyingPhases = false;
+  // Some verification failed: the script ends with status 2.
+  bool unsound = false;
 
   bool fail(int lineNo, const std::string& what) {
     err << "tovan-batch: line " << lineNo << ": " << what << "\n";
@@ -283,6 +307,15 @@ struct BatchSession::Impl {
       }
       if (!hooks.png || !hooks.png(core->st, w[1], width, height))
         return fail(lineNo, "cannot write '" + w[1] + "'");
+      return true;
+    }
+    if (action == "verify") {
+      if (w.size() == 1) {
+        verify(core->st.curPhase, "", false);
+        return true;
+      }
+      if (w.size() != 2 || w[1] != "phases") return fail(lineNo, "use 'verify' or 'verify phases'");
+      verifyingPhases = true;
       return true;
     }
     if (action == "erupt") return erupt(w, lineNo);
@@ -545,7 +578,7 @@ int BatchSession::run(std::istream& script) {
     if (impl_->process.exited) break;  // File > Exit ends the program, and the script with it
   }
   impl_->out.flush();
-  return 0;
+  return impl_->unsound ? 2 : 0;
 }
 
 }  // namespace tovan

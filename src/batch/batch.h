@@ -35,7 +35,8 @@ class BatchSession {
   // `programFolder` holds the program's data files (sounds, sample files).
   BatchSession(std::ostream& out, std::ostream& err, BatchHooks hooks, std::string programFolder);
   ~BatchSession();
-  // Runs the script; returns the exit status (0, or 2 after an error).
+  // Runs the script; returns the exit status: 0, or 2 after an error or when a verification found
+  // the record unsound.
   int run(std::istream& script);
 
  private:

@@ -19,8 +19,12 @@ namespace tovan {
 class BatchPump : public EventPump {
  public:
   explicit BatchPump(VirtualClock& clock) : clock_(clock) {}
+  // The script's watch over the whole run, first at every yield; then the hook of the action
+  // in progress.
+  std::function<void()> everyYield;
   std::function<void()> onYield;
   void processEvents() override {
+    if (everyYield) everyYield();
     if (onYield) {
       auto hook = onYield;  // the hook may replace itself
       hook();

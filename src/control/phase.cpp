@@ -109,6 +109,7 @@ void openLayer(Core& core) {
     const auto k = static_cast<size_t>(st.curPhase);
     st.ventCol[k] = st.ventX;
     st.ventElev[k] = st.surface[ventIndex(st)];
+    if (core.layerOpened) core.layerOpened();
   } else {
     applyStaticMenuState(core.form);
   }

@@ -9,8 +9,8 @@ struct Core;
 // Sets ventX and ventKm: the committed location in manual mode (kept 1 to 23 km from the left
 // edge), a random wander from the previous vent in automatic mode.
 void placeVent(Core& core);
-// Opens layer curPhase + 1 at the vent, or puts the menus in the static state when no layer can
-// be opened (static eruptions chosen, or 100 layers).
+// Opens layer curPhase + 1 at the vent and calls core.layerOpened, or puts the menus in the
+// static state when no layer can be opened (static eruptions chosen, or 100 layers).
 void openLayer(Core& core);
 // Draws the dike rising from the basement to the vent, one row per 0.05 s, never above the
 // picture's top.

@@ -72,6 +72,9 @@ struct Core {
   // Called at the end of every full redraw of the section: a view that reads the section (the drill
   // core) follows it from there.
   std::function<void()> sectionRedrawn;
+  // Runs as each layer opens, before anything is laid in it: lets a script check the record as
+  // the phase before left it.
+  std::function<void()> layerOpened;
 
   // Process pending window events once.
   void yield() { sv.pump->processEvents(); }

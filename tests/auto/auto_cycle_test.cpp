@@ -2,16 +2,19 @@
 // whole history with what must hold after every phase of it.
 #include "auto/auto_cycle.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "fakes/fakes.h"
+#include "model/invariants.h"
 
 namespace tovan {
 namespace {
+
+using ::testing::IsEmpty;
 
 struct Auto : test::StartedProgram {
   // Every text the message line showed.
@@ -94,23 +97,7 @@ TEST_F(Auto, AHistoryKeepsTheRecordSoundAfterEveryPhase) {
   while (st.curPhase < kMaxLayers && turns < 400) {
     autoCycle(rig.c());
     ++turns;
-    const int n = st.curPhase;
-    for (int x = 1; x <= kColumns; ++x) {
-      const size_t i = static_cast<size_t>(x);
-      ASSERT_TRUE(std::isfinite(st.surface[i])) << "column " << x << " after turn " << turns;
-      ASSERT_EQ(st.surface[i], st.layerTop(x, n)) << "column " << x << " after turn " << turns;
-      for (int k = 1; k <= n; ++k) ASSERT_TRUE(std::isfinite(st.layerTop(x, k)));
-    }
-    for (int k = 1; k <= n; ++k) {
-      const size_t i = static_cast<size_t>(k);
-      ASSERT_GE(st.layerColor[i], 0);
-      ASSERT_LE(st.layerColor[i], 15);
-      ASSERT_GE(st.ventCol[i], 1) << "layer " << k;
-      ASSERT_LE(st.ventCol[i], kColumns) << "layer " << k;
-      ASSERT_TRUE(std::isfinite(st.ventElev[i]));
-    }
-    ASSERT_GE(st.ventX, 1);
-    ASSERT_LE(st.ventX, kColumns);
+    ASSERT_THAT(recordFaults(st, st.curPhase), IsEmpty()) << "after turn " << turns;
   }
   EXPECT_EQ(st.curPhase, kMaxLayers);
 }

@@ -73,6 +73,7 @@ TEST(Batch, ErrorsNameTheLineAndStopTheScript) {
       {"png /tmp/x.png 0x10\n", "line 1: bad picture size"},
       {"png /unwritable.png\n", "line 1: cannot write '/unwritable.png'"},
       {"seed\n", "line 1: 'seed' needs more arguments"},
+      {"verify everything\n", "line 1: use 'verify' or 'verify phases'"},
       // Counts are whole numbers in range, or the script stops.
       {"seed abc\nprint ventX\n",
        "line 1: 'seed' needs a whole number from 0 to 18446744073709551615, not 'abc'"},
