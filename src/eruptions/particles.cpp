@@ -129,4 +129,11 @@ void burstPause(Core& core) {
   core.form.activityPanel.setText("Dormant    ");
 }
 
+void drawAutomaticWind(Core& core) {
+  SimState& st = core.st;
+  const float sign = core.rng.next() < 0.5f ? -1.0f : 1.0f;
+  st.windSpeed = sign * core.rng.next() * 20.0f;
+  st.windDrift = st.windSpeed / 20.0f;
+}
+
 }  // namespace tovan

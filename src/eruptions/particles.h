@@ -24,6 +24,9 @@ int ventColumn(const SimState& st);
 // Strombolian, Plinian), reseeding from the clock before each, and sets maxFlight.
 void launchParticles(Core& core);
 
+// The automatic cycle's wind: up to 20 m/s from either side, with its drift in columns a second.
+void drawAutomaticWind(Core& core);
+
 // "Phase: 3   Burst: 12", "Auto Phase: 3   Burst: 12 of 20", or "Static Phase: 3".
 std::string burstStatus(const Core& core);
 

@@ -24,9 +24,7 @@ void drawAutomaticParameters(Core& core) {
   SimState& st = core.st;
   Form& f = core.form;
   Random& rng = core.rng;
-  const float sign = rng.next() < 0.5f ? -1.0f : 1.0f;
-  st.windSpeed = sign * rng.next() * 20.0f;
-  st.windDrift = st.windSpeed / 20.0f;
+  drawAutomaticWind(core);
   st.caldStage = 0;
   st.strength = rng.next() / 1.43f + 0.3f;
   if (st.strength < 0.5f) f.messageLine.setText("Subplinian Eruption");

@@ -25,9 +25,7 @@ void drawAutomaticParameters(Core& core) {
   SimState& st = core.st;
   Form& f = core.form;
   Random& rng = core.rng;
-  const float sign = rng.next() < 0.5f ? -1.0f : 1.0f;
-  st.windSpeed = sign * rng.next() * 20.0f;
-  st.windDrift = st.windSpeed / 20.0f;
+  drawAutomaticWind(core);
   st.heimCoef = 0.05f + rng.next() * 0.75f;
   const float open = 1.0f - st.heimCoef;
   st.nPart = toInt16(std::clamp(20.0f + 30.0f * open * st.speedCal, 20.0f, 50.0f));

@@ -28,9 +28,7 @@ void drawAutomaticParameters(Core& core) {
   SimState& st = core.st;
   Form& f = core.form;
   Random& rng = core.rng;
-  const float sign = rng.next() < 0.5f ? -1.0f : 1.0f;
-  st.windSpeed = sign * rng.next() * 20.0f;
-  st.windDrift = st.windSpeed / 20.0f;
+  drawAutomaticWind(core);
   st.strength = 0.4f + rng.next() / 1.5f;
   if (f.mnuStatic.checked()) st.strength *= 2.0f;
   st.nPart = toInt16(std::clamp(50.0f * st.strength, 20.0f, 50.0f));
