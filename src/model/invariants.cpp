@@ -64,17 +64,10 @@ void setInSection(Faults& faults, std::initializer_list<std::pair<const char*, i
                                                               : " are not all in the section"));
 }
 
-void checkColumns(Faults& faults, const SimState& st, int layers) {
-  faults.unless(inSection(st.ventX),
-                "ventX " + std::to_string(st.ventX) + " lies outside the section");
-  // The layer opened after the stored ones already has its vent.
-  const int vents = std::min<int>(st.curPhase, layers + 1);
-  faults.everywhere(
-      1, vents, [&](int k) { return inSection(st.ventCol[static_cast<size_t>(k)]); },
-      [&](int k) {
-        return "ventCol[" + std::to_string(k) + "] " +
-               std::to_string(st.ventCol[static_cast<size_t>(k)]) + " lies outside the section";
-      });
+// The vents themselves may hold any column a file or a typed location gives (a vent at 0 km, or
+// one read from a file far off the edge): every process takes the vent's column within the
+// section. What those processes leave in the record is checked: it must lie in the section.
+void checkColumns(Faults& faults, const SimState& st) {
   setInSection(faults, {{"lavaLeft", st.lavaLeft}, {"lavaRight", st.lavaRight}});
   setInSection(faults, {{"caldLeft", st.caldLeft}, {"caldRight", st.caldRight}});
   setInSection(faults, {{"scarpBaseX", st.scarpBaseX}});
@@ -237,7 +230,7 @@ std::vector<std::string> recordFaults(const SimState& st, int layers) {
                              std::to_string(st.curPhase));
     return faults.lines;
   }
-  checkColumns(faults, st, layers);
+  checkColumns(faults, st);
   checkGround(faults, st, layers);
   checkFinite(faults, st, layers);
   checkReadBack(faults, st, layers);
