@@ -83,7 +83,7 @@ void checkGround(Faults& faults, const SimState& st, int layers) {
   faults.everywhere(
       1, kColumns, [&](int x) { return elevationInRange(st.surface[at(x)]); },
       [&](int x) {
-        return "surface[" + std::to_string(x) + "] " + num(st.surface[at(x)]) +
+        return "surface[" + std::to_string(x) + "] " + formatSingleExactly(st.surface[at(x)]) +
                " is not a finite elevation within the file's range";
       });
   faults.everywhere(
@@ -102,13 +102,14 @@ void checkGround(Faults& faults, const SimState& st, int layers) {
         1, kColumns, [&](int x) { return elevationInRange(st.layerTop(x, k)); },
         [&](int x) {
           return "layerTop[" + std::to_string(x) + "][" + std::to_string(k) + "] " +
-                 num(st.layerTop(x, k)) + " is not a finite elevation within the file's range";
+                 formatSingleExactly(st.layerTop(x, k)) +
+                 " is not a finite elevation within the file's range";
         });
   }
   faults.everywhere(
       1, layers, [&](int k) { return elevationInRange(st.ventElev[at(k)]); },
       [&](int k) {
-        return "ventElev[" + std::to_string(k) + "] " + num(st.ventElev[at(k)]) +
+        return "ventElev[" + std::to_string(k) + "] " + formatSingleExactly(st.ventElev[at(k)]) +
                " is not a finite elevation within the file's range";
       });
 }

@@ -78,6 +78,8 @@ TEST(Invariants, EachRuleNamesWhereItBreaks) {
       // A stored layer beyond what a file holds breaks the range, and the file refuses it.
       {"layerTop[5][2] 2E+07 is not a finite elevation within the file's range",
        [](SimState& s) { s.layerTop(5, 2) = 2e7f; }, 2},
+      {"layerTop[5][2] 10000001 is not a finite elevation within the file's range",
+       [](SimState& s) { s.layerTop(5, 2) = 10000001.0f; }, 1},
       {"ventElev[2] -inf is not a finite elevation", [](SimState& s) { s.ventElev[2] = -kInf; }, 2},
       // Rows above the stored layers and the particle table are only to be finite.
       {"layerTop[9][50] is nan", [](SimState& s) { s.layerTop(9, 50) = kNaN; }, 1},
