@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -250,6 +251,39 @@ std::optional<std::string> replaceFileWith(const std::string& path, std::string_
            (existed ? std::string("so the old file was kept as it was") : kept);
   }
   return std::nullopt;
+}
+
+std::optional<std::string> notPrivate(const std::string& path) {
+  // Opened without following a link, so that what is checked is what is there.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+      return path + " is a link, not a folder";
+    if (error == ENOTDIR) return path + " is not a folder";
+    return path + " cannot be opened (" + reason(error) + ")";
+  }
+  struct stat info {};
+  const bool known = ::fstat(fd, &info) == 0;
+  ::close(fd);
+  if (!known) return path + " cannot be examined";
+  if (info.st_uid != ::geteuid())
+    return path + " belongs to another user (" + std::to_string(info.st_uid) + ")";
+  if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0) return path + " is open to other users";
+  return std::nullopt;
+}
+
+PrivateFolder makePrivateFolder(const std::string& parent, const std::string& prefix) {
+  std::string name = (fs::path(parent) / (prefix + "-XXXXXX")).string();
+  if (::mkdtemp(name.data()) == nullptr) {
+    return {{}, "no folder can be made in " + parent + " (" + reason(errno) + ")"};
+  }
+  if (auto refused = notPrivate(name)) {
+    ::rmdir(name.c_str());
+    return {{}, *refused};
+  }
+  return {name, {}};
 }
 
 }  // namespace tovan

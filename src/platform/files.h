@@ -55,4 +55,18 @@ std::optional<std::string> replaceFileWith(const std::string& path, std::string_
                                            const BeforeRename& beforeRename = {},
                                            const OpenTemporary& openTemporary = {});
 
+// A folder of this user's own for what a run keeps while it runs, made in `parent` under a name
+// no one can foresee ("PREFIX-XXXXXX", the X's random), open to no one else. `path` is empty when
+// it cannot be made or is not what was asked for; `error` then says why.
+struct PrivateFolder {
+  std::string path;
+  std::string error;
+};
+PrivateFolder makePrivateFolder(const std::string& parent, const std::string& prefix);
+
+// Why `path` is not a folder that this user alone owns and may enter (nothing there, not a
+// folder, a link, another user's, open to others), or nullopt when it is one. A link is never
+// followed.
+std::optional<std::string> notPrivate(const std::string& path);
+
 }  // namespace tovan

@@ -233,5 +233,41 @@ TEST_F(ReplaceFile, ANameThatIsNoFileIsNamedAndALinkIsWrittenThrough) {
   EXPECT_EQ(listing(f / "real"), (std::vector<std::string>{"NEW.TOP", "OLD.TOP"}));
 }
 
+// A run's own folder: a new unforeseeable name each time, open to no one else; a link, another
+// user's folder or one open to others is refused, and a link is never followed.
+TEST_F(ReplaceFile, APrivateFolderIsNewAndClosedAndNothingElsePassesForOne) {
+  const PrivateFolder a = makePrivateFolder(folder().string(), "run");
+  const PrivateFolder b = makePrivateFolder(folder().string(), "run");
+  ASSERT_FALSE(a.path.empty()) << a.error;
+  ASSERT_FALSE(b.path.empty()) << b.error;
+  EXPECT_NE(a.path, b.path);
+  for (const std::string& made : {a.path, b.path}) {
+    EXPECT_EQ(fs::path(made).parent_path(), folder());
+    EXPECT_EQ(fs::path(made).filename().string().size(), std::string("run-XXXXXX").size());
+    EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+    EXPECT_EQ(notPrivate(made), std::nullopt);
+  }
+
+  const fs::path link = folder() / "link", open = folder() / "open", theirs = folder() / "theirs";
+  fs::create_directory_symlink(a.path, link);
+  fs::create_directory(open);
+  fs::permissions(open, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  EXPECT_EQ(notPrivate(link.string()), link.string() + " is a link, not a folder");
+  EXPECT_EQ(notPrivate(open.string()), open.string() + " is open to other users");
+  EXPECT_EQ(notPrivate((folder() / "none").string()),
+            (folder() / "none").string() + " cannot be opened (No such file or directory)");
+  put(folder() / "file", "x");
+  EXPECT_EQ(notPrivate((folder() / "file").string()),
+            (folder() / "file").string() + " is not a folder");
+  fs::create_directory(theirs);
+  fs::permissions(theirs, fs::perms::owner_all);
+  if (::chown(theirs.c_str(), 65534, 65534) == 0) {  // only root may give a folder away
+    EXPECT_EQ(notPrivate(theirs.string()), theirs.string() + " belongs to another user (65534)");
+  }
+  EXPECT_EQ(
+      makePrivateFolder((folder() / "none").string(), "run").error,
+      "no folder can be made in " + (folder() / "none").string() + " (No such file or directory)");
+}
+
 }  // namespace
 }  // namespace tovan
