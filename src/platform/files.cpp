@@ -77,6 +77,16 @@ fs::path endOfLinks(const fs::path& path, bool& loop) {
   return path;
 }
 
+// What a name that is no file stands for, said of the name as the user gave it.
+std::string notAFileSaid(const fs::path& end, bool linked, const std::string& what) {
+  return linked ? "that name is a link to " + end.string() + ", " + what + ", not a file"
+                : "that name belongs to " + what + ", not a file";
+}
+
+fs::path folderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
 constexpr char kTempMark[] = ".tmp-";
 
 bool isHex4(std::string_view s) {
@@ -110,7 +120,7 @@ bool isLeftoverOf(const std::string& target, const fs::directory_entry& entry) {
 }
 
 void removeLeftoversOf(const fs::path& target) {
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const fs::path folder = folderOf(target);
   const std::string name = target.filename().string();
   std::error_code ec;
   std::vector<fs::path> leftovers;
@@ -147,8 +157,7 @@ std::optional<std::string> notAFile(const std::string& path) {
                   : std::nullopt;
   const std::optional<std::string> what = otherThanAFile(info);
   if (!what) return std::nullopt;
-  return linked ? "that name is a link to " + end.string() + ", " + *what + ", not a file"
-                : "that name belongs to " + *what + ", not a file";
+  return notAFileSaid(end, linked, *what);
 }
 
 std::optional<std::string> readWholeFile(const std::string& path, std::size_t maxBytes,
@@ -180,12 +189,9 @@ std::optional<std::string> replaceFileWith(const std::string& path, std::string_
   struct stat info {};
   const bool existed = ::lstat(target.c_str(), &info) == 0;
   if (existed) {
-    if (const auto what = otherThanAFile(info)) {
-      return linked ? "that name is a link to " + target.string() + ", " + *what + ", not a file"
-                    : "that name belongs to " + *what + ", not a file";
-    }
+    if (const auto what = otherThanAFile(info)) return notAFileSaid(target, linked, *what);
   }
-  if (linked && !fs::is_directory(target.parent_path(), ec))
+  if (linked && !fs::is_directory(folderOf(target), ec))
     return "that name is a link to " + target.string() + ", in a folder that does not exist";
   if (!mayWrite(target)) {
     return linked ? "the file it links to, " + target.string() + ", is read-only"

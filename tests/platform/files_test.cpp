@@ -231,6 +231,16 @@ TEST_F(ReplaceFile, ANameThatIsNoFileIsNamedAndALinkIsWrittenThrough) {
   EXPECT_EQ(fs::read_symlink(f / "DANGLING.TOP"), "real/NEW.TOP");
   EXPECT_EQ(listing(f), before);
   EXPECT_EQ(listing(f / "real"), (std::vector<std::string>{"NEW.TOP", "OLD.TOP"}));
+
+  // As the File menu names it, without folder, from the folder it is in.
+  const fs::path here = fs::current_path();
+  fs::current_path(f / "real");
+  fs::create_symlink("NEAR.TOP", "HERE.TOP");
+  const auto saved = replaceFileWith("HERE.TOP", "near");
+  fs::current_path(here);
+  EXPECT_EQ(saved, std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(f / "real" / "HERE.TOP"));
+  EXPECT_EQ(contents(f / "real" / "NEAR.TOP"), "near");
 }
 
 // A run's own folder: a new unforeseeable name each time, open to no one else; a link, another
