@@ -72,9 +72,9 @@ void placeVentAutomatically(Core& core) {
   core.form.txtLoc.setText(formatFixed(st.ventKm, 1));
 }
 
-// The vent column as an index; the driver keeps it inside the section.
+// The vent column as an index, within the section wherever the vent was put.
 size_t ventIndex(const SimState& st) {
-  return static_cast<size_t>(std::clamp<int>(st.ventX, 0, kColumns));
+  return static_cast<size_t>(std::clamp<int>(st.ventX, 1, kColumns));
 }
 
 void loopIfSound(Core& core, const char* file) {

@@ -64,17 +64,10 @@ void setInSection(Faults& faults, std::initializer_list<std::pair<const char*, i
                                                               : " are not all in the section"));
 }
 
-void checkColumns(Faults& faults, const SimState& st, int layers) {
-  faults.unless(inSection(st.ventX),
-                "ventX " + std::to_string(st.ventX) + " lies outside the section");
-  // The layer opened after the stored ones already has its vent.
-  const int vents = std::min<int>(st.curPhase, layers + 1);
-  faults.everywhere(
-      1, vents, [&](int k) { return inSection(st.ventCol[static_cast<size_t>(k)]); },
-      [&](int k) {
-        return "ventCol[" + std::to_string(k) + "] " +
-               std::to_string(st.ventCol[static_cast<size_t>(k)]) + " lies outside the section";
-      });
+// The vents themselves may hold any column a file or a typed location gives (a vent at 0 km, or
+// one read from a file far off the edge): every process takes the vent's column within the
+// section. What those processes leave in the record is checked: it must lie in the section.
+void checkColumns(Faults& faults, const SimState& st) {
   setInSection(faults, {{"lavaLeft", st.lavaLeft}, {"lavaRight", st.lavaRight}});
   setInSection(faults, {{"caldLeft", st.caldLeft}, {"caldRight", st.caldRight}});
   setInSection(faults, {{"scarpBaseX", st.scarpBaseX}});
@@ -90,7 +83,7 @@ void checkGround(Faults& faults, const SimState& st, int layers) {
   faults.everywhere(
       1, kColumns, [&](int x) { return elevationInRange(st.surface[at(x)]); },
       [&](int x) {
-        return "surface[" + std::to_string(x) + "] " + num(st.surface[at(x)]) +
+        return "surface[" + std::to_string(x) + "] " + formatSingleExactly(st.surface[at(x)]) +
                " is not a finite elevation within the file's range";
       });
   faults.everywhere(
@@ -109,13 +102,14 @@ void checkGround(Faults& faults, const SimState& st, int layers) {
         1, kColumns, [&](int x) { return elevationInRange(st.layerTop(x, k)); },
         [&](int x) {
           return "layerTop[" + std::to_string(x) + "][" + std::to_string(k) + "] " +
-                 num(st.layerTop(x, k)) + " is not a finite elevation within the file's range";
+                 formatSingleExactly(st.layerTop(x, k)) +
+                 " is not a finite elevation within the file's range";
         });
   }
   faults.everywhere(
       1, layers, [&](int k) { return elevationInRange(st.ventElev[at(k)]); },
       [&](int k) {
-        return "ventElev[" + std::to_string(k) + "] " + num(st.ventElev[at(k)]) +
+        return "ventElev[" + std::to_string(k) + "] " + formatSingleExactly(st.ventElev[at(k)]) +
                " is not a finite elevation within the file's range";
       });
 }
@@ -237,7 +231,7 @@ std::vector<std::string> recordFaults(const SimState& st, int layers) {
                              std::to_string(st.curPhase));
     return faults.lines;
   }
-  checkColumns(faults, st, layers);
+  checkColumns(faults, st);
   checkGround(faults, st, layers);
   checkFinite(faults, st, layers);
   checkReadBack(faults, st, layers);

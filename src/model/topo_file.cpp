@@ -59,6 +59,9 @@ LoadedTopo loadTopoFile(Core& core, const std::string& name, const std::string& 
     if (process.fileExists(name)) {
       return {nullptr, cannot + "the file is empty, and " + there + " holds no file of that name."};
     }
+    // A folder, a named pipe or a link to nothing under that name is named as what it is.
+    if (const auto what = notAFile(name))
+      return {nullptr, cannot + *what + ", and " + there + " holds no file of that name."};
     return {nullptr, cannot +
                          "there is no file of that name with anything in it, neither in the "
                          "current folder (" +

@@ -223,7 +223,7 @@ class TopoReader {
   bool elevation(const FieldName& what, float& out) {
     if (!single(what, out)) return false;
     if (std::fabs(out) <= kMaxElevation) return true;
-    return fail(what.text() + " is " + formatSingle(out) + ", outside " +
+    return fail(what.text() + " is " + formatSingleExactly(out) + ", outside " +
                 wholeText(-kMaxElevation) + " to " + wholeText(kMaxElevation));
   }
 

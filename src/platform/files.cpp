@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <vector>
@@ -46,6 +48,45 @@ bool mayWrite(const fs::path& file) {
   return ::access(file.c_str(), W_OK) == 0;
 }
 
+// What lies at `path` (links not followed) when it is neither a file nor nothing at all.
+std::optional<std::string> otherThanAFile(const struct stat& info) {
+  if (S_ISREG(info.st_mode)) return std::nullopt;
+  if (S_ISDIR(info.st_mode)) return "a folder";
+  if (S_ISFIFO(info.st_mode)) return "a named pipe (FIFO)";
+  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "a device";
+  if (S_ISSOCK(info.st_mode)) return "a socket";
+  return "something other than a file";
+}
+
+// Where the links from `path` end: the first name that is not a link, whether or not anything is
+// there. `loop` is set when they lead round in a circle (or on through more links than any
+// system follows).
+fs::path endOfLinks(const fs::path& path, bool& loop) {
+  constexpr int kMostLinks = 40;
+  fs::path at = path;
+  loop = false;
+  for (int hop = 0; hop <= kMostLinks; ++hop) {
+    struct stat info {};
+    if (::lstat(at.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return at;
+    std::error_code ec;
+    const fs::path to = fs::read_symlink(at, ec);
+    if (ec) return at;
+    at = to.is_absolute() ? to : (at.parent_path() / to).lexically_normal();
+  }
+  loop = true;
+  return path;
+}
+
+// What a name that is no file stands for, said of the name as the user gave it.
+std::string notAFileSaid(const fs::path& end, bool linked, const std::string& what) {
+  return linked ? "that name is a link to " + end.string() + ", " + what + ", not a file"
+                : "that name belongs to " + what + ", not a file";
+}
+
+fs::path folderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
 constexpr char kTempMark[] = ".tmp-";
 
 bool isHex4(std::string_view s) {
@@ -79,7 +120,7 @@ bool isLeftoverOf(const std::string& target, const fs::directory_entry& entry) {
 }
 
 void removeLeftoversOf(const fs::path& target) {
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const fs::path folder = folderOf(target);
   const std::string name = target.filename().string();
   std::error_code ec;
   std::vector<fs::path> leftovers;
@@ -104,6 +145,21 @@ EnteredFile enterFolderOf(const std::string& chosen) {
   return {name, {}};
 }
 
+std::optional<std::string> notAFile(const std::string& path) {
+  bool loop = false;
+  const fs::path end = endOfLinks(path, loop);
+  if (loop) return std::string("that name is a link that leads round in a circle");
+  struct stat info {};
+  const bool linked = end != fs::path(path);
+  if (::lstat(end.c_str(), &info) != 0)
+    return linked ? std::optional<std::string>("that name is a link to " + end.string() +
+                                               ", which is not there")
+                  : std::nullopt;
+  const std::optional<std::string> what = otherThanAFile(info);
+  if (!what) return std::nullopt;
+  return notAFileSaid(end, linked, *what);
+}
+
 std::optional<std::string> readWholeFile(const std::string& path, std::size_t maxBytes,
                                          std::string& text) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -122,20 +178,29 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t ma
 }
 
 std::optional<std::string> replaceFileWith(const std::string& path, std::string_view text,
-                                           const BeforeRename& beforeRename) {
+                                           const BeforeRename& beforeRename,
+                                           const OpenTemporary& openTemporary) {
   std::error_code ec;
-  fs::path target(path);
-  // Replace what a link points to, not the link.
-  if (fs::is_symlink(target, ec)) {
-    const fs::path real = fs::canonical(target, ec);
-    if (!ec) target = real;
+  // Write through a link to the file it names, even one not made yet; the link itself stays.
+  bool loop = false;
+  const fs::path target = endOfLinks(path, loop);
+  const bool linked = target != fs::path(path);
+  if (loop) return std::string("that name is a link that leads round in a circle");
+  struct stat info {};
+  const bool existed = ::lstat(target.c_str(), &info) == 0;
+  if (existed) {
+    if (const auto what = otherThanAFile(info)) return notAFileSaid(target, linked, *what);
   }
-  if (fs::is_directory(target, ec)) return "that name belongs to a folder, not a file";
+  if (linked && !fs::is_directory(folderOf(target), ec))
+    return "that name is a link to " + target.string() + ", in a folder that does not exist";
   if (!mayWrite(target)) {
-    return target == fs::path(path) ? std::string("the file is read-only, so it may not be changed")
-                                    : "the file it links to, " + target.string() + ", is read-only";
+    return linked ? "the file it links to, " + target.string() + ", is read-only"
+                  : std::string("the file is read-only, so it may not be changed");
   }
   removeLeftoversOf(target);
+  // What a failure leaves: the file as it was, or no file at all under a new name.
+  const std::string kept =
+      existed ? "so an existing file of that name was kept as it was" : "so no file was made";
 
   const pid_t pid = ::getpid();
   std::minstd_rand names(
@@ -149,7 +214,7 @@ std::optional<std::string> replaceFileWith(const std::string& path, std::string_
                   static_cast<unsigned>(names() & 0xFFFF));
     temp = target;
     temp += suffix;
-    out = std::fopen(temp.c_str(), "wbx");  // never reuses an existing file
+    out = std::fopen(temp.c_str(), "wbx");  // never reuses an existing file, nor follows a link
     if (out == nullptr && errno != EEXIST) break;
   }
   if (out == nullptr) {
@@ -157,20 +222,25 @@ std::optional<std::string> replaceFileWith(const std::string& path, std::string_
     const fs::path folder = fs::absolute(target, ec).parent_path();
     return "no new file can be made in the folder " + folder.string() + " (" + reason(error) + ")";
   }
+  std::FILE* written = out;
+  if (openTemporary) {
+    written = openTemporary(temp.string());
+    if (written == nullptr) written = out;
+  }
 
   int error = 0;
   const auto note = [&error](bool failed) {
     if (failed && error == 0) error = errno != 0 ? errno : EIO;
   };
   errno = 0;
-  note(std::fwrite(text.data(), 1, text.size(), out) != text.size());
-  note(std::fflush(out) != 0);
-  if (error == 0) note(::fsync(::fileno(out)) != 0);  // on the disk before it replaces anything
+  note(std::fwrite(text.data(), 1, text.size(), written) != text.size());
+  note(std::fflush(written) != 0);
+  if (error == 0) note(::fsync(::fileno(written)) != 0);  // on the disk before it replaces anything
+  if (written != out) note(std::fclose(written) != 0);
   note(std::fclose(out) != 0);
   if (error != 0) {
     fs::remove(temp, ec);
-    return "the file could not be written to its end (" + reason(error) +
-           "), so an existing file of that name was kept as it was";
+    return "the file could not be written to its end (" + reason(error) + "), " + kept;
   }
 
   // The replaced file keeps its permissions.
@@ -183,10 +253,43 @@ std::optional<std::string> replaceFileWith(const std::string& path, std::string_
   if (ec) {
     std::error_code ignored;
     fs::remove(temp, ignored);
-    return "the new file could not take the old one's place (" + reason(ec.value()) +
-           "), so the old file was kept as it was";
+    return "the new file could not take the old one's place (" + reason(ec.value()) + "), " +
+           (existed ? std::string("so the old file was kept as it was") : kept);
   }
   return std::nullopt;
+}
+
+std::optional<std::string> notPrivate(const std::string& path) {
+  // Opened without following a link, so that what is checked is what is there.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+      return path + " is a link, not a folder";
+    if (error == ENOTDIR) return path + " is not a folder";
+    return path + " cannot be opened (" + reason(error) + ")";
+  }
+  struct stat info {};
+  const bool known = ::fstat(fd, &info) == 0;
+  ::close(fd);
+  if (!known) return path + " cannot be examined";
+  if (info.st_uid != ::geteuid())
+    return path + " belongs to another user (" + std::to_string(info.st_uid) + ")";
+  if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0) return path + " is open to other users";
+  return std::nullopt;
+}
+
+PrivateFolder makePrivateFolder(const std::string& parent, const std::string& prefix) {
+  std::string name = (fs::path(parent) / (prefix + "-XXXXXX")).string();
+  if (::mkdtemp(name.data()) == nullptr) {
+    return {{}, "no folder can be made in " + parent + " (" + reason(errno) + ")"};
+  }
+  if (auto refused = notPrivate(name)) {
+    ::rmdir(name.c_str());
+    return {{}, *refused};
+  }
+  return {name, {}};
 }
 
 }  // namespace tovan

@@ -3,6 +3,7 @@
 // message box.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +19,12 @@ struct EnteredFile {
 };
 EnteredFile enterFolderOf(const std::string& chosen);
 
+// What the name `path` stands for when it is no file to read or write, in words for a message
+// ("that name belongs to a folder, not a file"): a folder, a named pipe (FIFO), a device, a
+// socket, a link that leads round in a circle, a link to a name where nothing is; nullopt for a
+// file, a link to one, or a name where nothing is.
+std::optional<std::string> notAFile(const std::string& path);
+
 // Reads the whole file into `text`; refuses one larger than `maxBytes`. Returns what went wrong,
 // or nullopt.
 std::optional<std::string> readWholeFile(const std::string& path, std::size_t maxBytes,
@@ -26,11 +33,18 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t ma
 // Called with the temporary file's path once it is written and on the disk, just before it is
 // renamed over the target: the one moment a save can be stopped to see what a kill leaves.
 using BeforeRename = std::function<void(const std::string& temporary)>;
+// Opens, in place of the temporary file just made at `temporary`, where the save's bytes go: a
+// test hands back another file (such as /dev/full, a disk that is always full). Null keeps the
+// temporary. What it returns is closed by the save.
+using OpenTemporary = std::function<std::FILE*(const std::string& temporary)>;
 
 // Replaces the file at `path` with `text` through a temporary file in the same folder, renamed
 // over it once written and flushed: a failed or killed write never leaves the file cut short. A
 // file the user may not write (no write permission, as a read-only file) is refused, not
-// replaced. Returns what went wrong, or nullopt.
+// replaced; so is a name that belongs to anything but a file (a folder, a named pipe, a device,
+// a link that leads round in a circle). A link is written through: the file it names is
+// replaced, or made when it is not there yet, and the link stays. Returns what went wrong, or
+// nullopt.
 //
 // The temporary is "NAME.tmp-PID-XXXX" (PID the writer's process id, XXXX four hex digits), a
 // name no "*.TOP" filter shows. A save first removes what earlier saves of the same file left
@@ -38,6 +52,21 @@ using BeforeRename = std::function<void(const std::string& temporary)>;
 // "NAME.tmp-PID-XXXX" or "NAME.tmp-XXXX" (the form without a process id) more than a day old.
 // Nothing else is touched.
 std::optional<std::string> replaceFileWith(const std::string& path, std::string_view text,
-                                           const BeforeRename& beforeRename = {});
+                                           const BeforeRename& beforeRename = {},
+                                           const OpenTemporary& openTemporary = {});
+
+// A folder of this user's own for what a run keeps while it runs, made in `parent` under a name
+// no one can foresee ("PREFIX-XXXXXX", the X's random), open to no one else. `path` is empty when
+// it cannot be made or is not what was asked for; `error` then says why.
+struct PrivateFolder {
+  std::string path;
+  std::string error;
+};
+PrivateFolder makePrivateFolder(const std::string& parent, const std::string& prefix);
+
+// Why `path` is not a folder that this user alone owns and may enter (nothing there, not a
+// folder, a link, another user's, open to others), or nullopt when it is one. A link is never
+// followed.
+std::optional<std::string> notPrivate(const std::string& path);
 
 }  // namespace tovan

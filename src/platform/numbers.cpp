@@ -70,10 +70,11 @@ std::string formatFixed(double value, int decimals) {
   return std::string(buf, end);
 }
 
-std::string formatSingle(float value) {
-  char buf[32];
-  const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7).ptr;
-  std::string s(buf, end);
+namespace {
+
+// Digits as to_chars wrote them, in the file's style: trailing zeros dropped, "E" for the exponent.
+std::string inFileStyle(const char* first, const char* last) {
+  std::string s(first, last);
   const size_t e = s.find('e');
   std::string mantissa = e == std::string::npos ? s : s.substr(0, e);
   const std::string exponent = e == std::string::npos ? "" : s.substr(e);
@@ -85,6 +86,19 @@ std::string formatSingle(float value) {
   std::string upper = exponent;
   if (!upper.empty()) upper[0] = 'E';
   return mantissa + upper;
+}
+
+}  // namespace
+
+std::string formatSingle(float value) {
+  char buf[32];
+  const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7).ptr;
+  return inFileStyle(buf, end);
+}
+
+std::string formatSingleExactly(float value) {
+  char buf[64];
+  return inFileStyle(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
 }
 
 }  // namespace tovan

@@ -28,5 +28,8 @@ std::string formatFixed(double value, int decimals);
 // A single as the topographic file writes it: 7 significant digits, trailing zeros dropped,
 // exponent form ("1.5E+07") only where plain digits would not do.
 std::string formatSingle(float value);
+// The same style with as many digits as the single needs to read back as itself (10000001, not
+// 1E+07): for messages that must show a value as it is.
+std::string formatSingleExactly(float value);
 
 }  // namespace tovan

@@ -1,10 +1,13 @@
 // The real tovan-batch, with the help viewer and printer the Qt front end lends it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -119,6 +122,64 @@ TEST(BatchBinary, ExportWritesPngOnBlackAndOnWhite) {
         labelPixels += (picture.pixel(x, y) & 0xFFFFFF) == c.labels;
     EXPECT_GT(labelPixels, 20) << c.file;
   }
+}
+
+TEST(BatchBinary, AFolderNamedAsTheScriptIsRefused) {
+  QTemporaryDir dir;
+  QProcess p;
+  p.start(qEnvironmentVariable("TOVAN_BIN_DIR") + "/tovan-batch", {dir.path()});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 2);
+  EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()),
+            "tovan-batch: cannot read " + dir.path() + ": it is a folder, not a script\n");
+}
+
+// Without a session's runtime folder a run makes its own, under a name no one can foresee: a
+// link planted at a name it might have used leads nowhere, and the folder goes with the run.
+TEST(BatchBinary, WithoutARuntimeFolderARunMakesAPrivateOneAndRemovesIt) {
+  QTemporaryDir tmp, elsewhere;
+  QFile::setPermissions(elsewhere.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ReadGroup | QFile::ExeGroup);
+  const QString planted = tmp.filePath("tovan-runtime-" + QString::number(::getuid()));
+  ASSERT_TRUE(QFile::link(elsewhere.path(), planted));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("XDG_RUNTIME_DIR");
+  env.insert("TMPDIR", tmp.path());
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(qEnvironmentVariable("TOVAN_BIN_DIR") + "/tovan-batch", {});
+  ASSERT_TRUE(p.waitForStarted(30000));
+  p.write("print curPhase\n");
+  // It runs, waiting for more of its script, until its own folder shows beside the link.
+  QStringList running;
+  for (int wait = 0; wait < 1500 && running.size() < 2 && p.state() == QProcess::Running; ++wait) {
+    p.waitForFinished(20);
+    running = QDir(tmp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  }
+  const QString own = running.filter(QRegularExpression("^tovan-runtime-[A-Za-z0-9]{6}$")).value(0);
+  const QFileInfo ownInfo(tmp.filePath(own));
+  const bool ownIsLink = ownInfo.isSymLink();
+  const uint owner = ownInfo.ownerId();
+  const QFile::Permissions ownPermissions = ownInfo.permissions();
+  p.closeWriteChannel();
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 0);
+  EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), "");
+
+  // While it ran: the planted link and one folder of its own, closed to others.
+  ASSERT_EQ(running.size(), 2) << running.join(' ').toStdString();
+  ASSERT_FALSE(own.isEmpty()) << running.join(' ').toStdString();
+  EXPECT_FALSE(ownIsLink);
+  EXPECT_EQ(owner, ::getuid());
+  EXPECT_EQ(ownPermissions & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  // Once it has ended, only the planted link is left, and what it leads to is as it was.
+  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+            QStringList{QFileInfo(planted).fileName()});
+  EXPECT_TRUE(QFileInfo(planted).isSymLink());
+  EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+  EXPECT_EQ(QFileInfo(elsewhere.path()).permissions() & (QFile::ReadGroup | QFile::ExeGroup),
+            QFile::ReadGroup | QFile::ExeGroup);
 }
 
 // The README's example runs as printed: every value it prints is there, and so is every file it

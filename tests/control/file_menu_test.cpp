@@ -277,6 +277,22 @@ TEST_F(TopoFiles, FailedSaveIsReportedAndLeavesFileAndNameAsTheyWere) {
         << "now " << fs::file_size(here() / "KEEP.TOP") << " bytes";
   }
   {
+    SCOPED_TRACE("the write fails part way under a new name");
+    rig.files.answer = "FRESH.TOP";
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{4096, limit.rlim_max};
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    saveTopoFile(rig.c());
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previous);
+    expectRefused("FRESH.TOP",
+                  "the file could not be written to its end (the file would be larger than this "
+                  "computer allows), so no file was made");
+    EXPECT_FALSE(fs::exists(here() / "FRESH.TOP"));
+  }
+  {
     SCOPED_TRACE("the name is a folder");
     fs::create_directory(here() / "DIR.TOP");
     put(here() / "DIR.TOP" / "inside", "x");
@@ -380,6 +396,32 @@ TEST_F(TopoFiles, MissingOrBadDefaultFileIsReportedAndTheEmptySectionShown) {
     EXPECT_EQ(rig.form().messageLine.text(), "Select Erupt Parameters");
     expectMenusBack();
   }
+}
+
+// A name in the current folder that is no file is named as what it is; nothing is opened.
+TEST_F(TopoFiles, OpenNamesAFolderAPipeOrALinkLoopAsWhatItIs) {
+  ASSERT_EQ(::mkfifo((here() / "PIPE.TOP").c_str(), 0600), 0);
+  fs::create_directory(here() / "DIR.TOP");
+  fs::create_symlink("LOOP.TOP", here() / "LOOP.TOP");
+  const struct {
+    const char* name;
+    const char* is;
+  } cases[] = {{"PIPE.TOP", "that name belongs to a named pipe (FIFO), not a file"},
+               {"DIR.TOP", "that name belongs to a folder, not a file"},
+               {"LOOP.TOP", "that name is a link that leads round in a circle"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    rig.messages.texts.clear();
+    open(c.name);
+    EXPECT_EQ(rig.messages.texts, std::vector<std::string>{
+                                      "Cannot read topographic file " + std::string(c.name) + ": " +
+                                      c.is + ", and the program's folder (" + program().string() +
+                                      ") holds no file of that name. The section on the screen "
+                                      "stays as it was; choose another .TOP file."});
+    EXPECT_EQ(rig.st().topoPath, "TOVAN2.TOP");
+    expectMenusBack();
+  }
+  EXPECT_TRUE(fs::is_fifo(here() / "PIPE.TOP"));
 }
 
 TEST_F(TopoFiles, AFolderThatDoesNotExistIsNamedAndNothingHappens) {

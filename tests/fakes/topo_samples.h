@@ -123,6 +123,8 @@ inline std::vector<BadFile> badFiles() {
        "vent column of layer 1 is -16385", 8, 3},
       {"vent elevation far above any section", oneLayer("2001,640", "0,0,0,0,0", "640,1.1e7,12"),
        "vent elevation of layer 1 is 1.1E+07, outside -10000000 to 10000000", 9, 3},
+      {"top just above the highest a file holds", withLine(good, 4, "5,10000001"),
+       "top of layer 1 at column 2 is 10000001, outside -10000000 to 10000000", 12, 4},
       {"top far below any section", withLine(good, 4, "5,-3.4e38"),
        "top of layer 1 at column 2 is -3.4E+38, outside -10000000 to 10000000", 12, 4},
       {"colour 16", oneLayer("2001,640", "0,0,0,0,0", "640,10,16"), "colour of layer 1 is 16", 10,

@@ -65,9 +65,6 @@ TEST(Invariants, EachRuleNamesWhereItBreaks) {
        1},
       {"surface[0] holds 2", [](SimState& s) { s.surface[0] = 2; }, 1},
       {"layerTop[0][2] holds 1", [](SimState& s) { s.layerTop(0, 2) = 1; }, 1},
-      {"ventX 0 lies outside the section", [](SimState& s) { s.ventX = 0; }, 1},
-      {"ventX 1281 lies outside the section", [](SimState& s) { s.ventX = 1281; }, 1},
-      {"ventCol[2] 1281 lies outside the section", [](SimState& s) { s.ventCol[2] = 1281; }, 1},
       // Fronts, rims and spans are all 0 before their process ran, else all in the section.
       {"lavaLeft 5, lavaRight 0 are not all in the section",
        [](SimState& s) { s.lavaLeft = 5, s.lavaRight = 0; }, 1},
@@ -81,6 +78,8 @@ TEST(Invariants, EachRuleNamesWhereItBreaks) {
       // A stored layer beyond what a file holds breaks the range, and the file refuses it.
       {"layerTop[5][2] 2E+07 is not a finite elevation within the file's range",
        [](SimState& s) { s.layerTop(5, 2) = 2e7f; }, 2},
+      {"layerTop[5][2] 10000001 is not a finite elevation within the file's range",
+       [](SimState& s) { s.layerTop(5, 2) = 10000001.0f; }, 1},
       {"ventElev[2] -inf is not a finite elevation", [](SimState& s) { s.ventElev[2] = -kInf; }, 2},
       // Rows above the stored layers and the particle table are only to be finite.
       {"layerTop[9][50] is nan", [](SimState& s) { s.layerTop(9, 50) = kNaN; }, 1},
@@ -103,9 +102,21 @@ TEST(Invariants, EachRuleNamesWhereItBreaks) {
   }
 }
 
+// A vent typed at 0 km, or read from a file off the edge, is what the record holds: every process
+// takes its vent within the section, so no vent column is a fault.
+TEST(Invariants, AVentMayHoldAnyColumn) {
+  for (const int16_t vent : {int16_t{-32768}, int16_t{0}, int16_t{1281}, int16_t{32767}}) {
+    SCOPED_TRACE(vent);
+    auto st = soundRecord();
+    st->ventX = vent;
+    st->ventCol[2] = vent;
+    EXPECT_THAT(recordFaults(*st, 3), IsEmpty());
+  }
+}
+
 // Between the opening of a layer and the end of its phase, the ground is the top of the layer
-// below; the open layer's vent is already set and counts.
-TEST(Invariants, AnOpenLayerCountsForItsVentButNotForItsTops) {
+// below.
+TEST(Invariants, AnOpenLayerDoesNotCountForItsTops) {
   auto st = soundRecord();
   st->curPhase = 4;
   st->ventCol[4] = 640;
@@ -113,10 +124,6 @@ TEST(Invariants, AnOpenLayerCountsForItsVentButNotForItsTops) {
   const auto stored = recordFaults(*st, 4);
   ASSERT_FALSE(stored.empty());
   EXPECT_THAT(stored[0], HasSubstr("is not the top of layer 4"));
-  st->ventCol[4] = 0;
-  const auto vent = recordFaults(*st, 3);
-  ASSERT_EQ(vent.size(), 1u);
-  EXPECT_THAT(vent[0], HasSubstr("ventCol[4] 0 lies outside the section"));
 }
 
 TEST(Invariants, TheLayerCountMustBeOneTheRecordHolds) {

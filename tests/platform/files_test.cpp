@@ -9,6 +9,7 @@
 #include <cctype>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -161,6 +162,121 @@ TEST_F(ReplaceFile, ATemporaryThatCannotBeMadeIsReportedWithItsFolder) {
   EXPECT_EQ(replaceFileWith((folder() / name).string(), "text"),
             "no new file can be made in the folder " + folder().string() + " (File name too long)");
   EXPECT_TRUE(fs::is_empty(folder()));
+}
+
+// A disk that is full: the save's bytes go to /dev/full, which takes none of them.
+std::FILE* fullDisk(const std::string&) {
+  return std::fopen("/dev/full", "wb");
+}
+
+TEST_F(ReplaceFile, AFullDiskIsNamedAndWhatItLeavesIsSaidOfANewNameAndOfAnOldOne) {
+  put(folder() / "OLD.TOP", "old contents");
+  const std::string text(100'000, '7');
+  EXPECT_EQ(replaceFileWith((folder() / "NEW.TOP").string(), text, {}, fullDisk),
+            "the file could not be written to its end (the disk is full), so no file was made");
+  EXPECT_EQ(replaceFileWith((folder() / "OLD.TOP").string(), text, {}, fullDisk),
+            "the file could not be written to its end (the disk is full), so an existing file "
+            "of that name was kept as it was");
+  EXPECT_EQ(contents(folder() / "OLD.TOP"), "old contents");
+  EXPECT_EQ(listing(folder()), std::vector<std::string>{"OLD.TOP"});
+}
+
+// A name that is not a file is named as what it is and left as it was; a link is written
+// through to the file it names, made if it is not there, and stays a link.
+TEST_F(ReplaceFile, ANameThatIsNoFileIsNamedAndALinkIsWrittenThrough) {
+  const fs::path f = folder();
+  ASSERT_EQ(::mkfifo((f / "PIPE.TOP").c_str(), 0600), 0);
+  fs::create_directory(f / "DIR.TOP");
+  fs::create_symlink("LOOP2.TOP", f / "LOOP1.TOP");
+  fs::create_symlink("LOOP1.TOP", f / "LOOP2.TOP");
+  fs::create_symlink("DIR.TOP", f / "TODIR.TOP");
+  fs::create_symlink("no/such/folder/X.TOP", f / "LOST.TOP");
+  fs::create_directory(f / "real");
+  fs::create_symlink("real/NEW.TOP", f / "DANGLING.TOP");
+  put(f / "real" / "OLD.TOP", "old");
+  fs::create_symlink(f / "real" / "OLD.TOP", f / "LINKED.TOP");
+  const std::vector<std::string> before = listing(f);
+
+  const struct {
+    const char* name;
+    std::string says;
+  } refused[] = {
+      {"PIPE.TOP", "that name belongs to a named pipe (FIFO), not a file"},
+      {"DIR.TOP", "that name belongs to a folder, not a file"},
+      {"LOOP1.TOP", "that name is a link that leads round in a circle"},
+      {"TODIR.TOP",
+       "that name is a link to " + (f / "DIR.TOP").string() + ", a folder, not a file"},
+      {"LOST.TOP", "that name is a link to " + (f / "no/such/folder/X.TOP").string() +
+                       ", in a folder that does not exist"},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(replaceFileWith((f / r.name).string(), "text"), r.says);
+    EXPECT_EQ(notAFile((f / r.name).string()).value_or("a file"),
+              r.name == std::string("LOST.TOP")
+                  ? "that name is a link to " + (f / "no/such/folder/X.TOP").string() +
+                        ", which is not there"
+                  : r.says);
+  }
+  EXPECT_TRUE(fs::is_fifo(f / "PIPE.TOP"));
+  EXPECT_TRUE(fs::is_empty(f / "DIR.TOP"));
+
+  for (const char* name : {"DANGLING.TOP", "LINKED.TOP"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(replaceFileWith((f / name).string(), name), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(f / name));
+    EXPECT_EQ(notAFile((f / name).string()), std::nullopt);
+    EXPECT_EQ(contents(f / name), name);
+  }
+  EXPECT_EQ(fs::read_symlink(f / "DANGLING.TOP"), "real/NEW.TOP");
+  EXPECT_EQ(listing(f), before);
+  EXPECT_EQ(listing(f / "real"), (std::vector<std::string>{"NEW.TOP", "OLD.TOP"}));
+
+  // As the File menu names it, without folder, from the folder it is in.
+  const fs::path here = fs::current_path();
+  fs::current_path(f / "real");
+  fs::create_symlink("NEAR.TOP", "HERE.TOP");
+  const auto saved = replaceFileWith("HERE.TOP", "near");
+  fs::current_path(here);
+  EXPECT_EQ(saved, std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(f / "real" / "HERE.TOP"));
+  EXPECT_EQ(contents(f / "real" / "NEAR.TOP"), "near");
+}
+
+// A run's own folder: a new unforeseeable name each time, open to no one else; a link, another
+// user's folder or one open to others is refused, and a link is never followed.
+TEST_F(ReplaceFile, APrivateFolderIsNewAndClosedAndNothingElsePassesForOne) {
+  const PrivateFolder a = makePrivateFolder(folder().string(), "run");
+  const PrivateFolder b = makePrivateFolder(folder().string(), "run");
+  ASSERT_FALSE(a.path.empty()) << a.error;
+  ASSERT_FALSE(b.path.empty()) << b.error;
+  EXPECT_NE(a.path, b.path);
+  for (const std::string& made : {a.path, b.path}) {
+    EXPECT_EQ(fs::path(made).parent_path(), folder());
+    EXPECT_EQ(fs::path(made).filename().string().size(), std::string("run-XXXXXX").size());
+    EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+    EXPECT_EQ(notPrivate(made), std::nullopt);
+  }
+
+  const fs::path link = folder() / "link", open = folder() / "open", theirs = folder() / "theirs";
+  fs::create_directory_symlink(a.path, link);
+  fs::create_directory(open);
+  fs::permissions(open, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  EXPECT_EQ(notPrivate(link.string()), link.string() + " is a link, not a folder");
+  EXPECT_EQ(notPrivate(open.string()), open.string() + " is open to other users");
+  EXPECT_EQ(notPrivate((folder() / "none").string()),
+            (folder() / "none").string() + " cannot be opened (No such file or directory)");
+  put(folder() / "file", "x");
+  EXPECT_EQ(notPrivate((folder() / "file").string()),
+            (folder() / "file").string() + " is not a folder");
+  fs::create_directory(theirs);
+  fs::permissions(theirs, fs::perms::owner_all);
+  if (::chown(theirs.c_str(), 65534, 65534) == 0) {  // only root may give a folder away
+    EXPECT_EQ(notPrivate(theirs.string()), theirs.string() + " belongs to another user (65534)");
+  }
+  EXPECT_EQ(
+      makePrivateFolder((folder() / "none").string(), "run").error,
+      "no folder can be made in " + (folder() / "none").string() + " (No such file or directory)");
 }
 
 }  // namespace

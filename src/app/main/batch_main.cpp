@@ -1,10 +1,9 @@
 // tovan-batch: runs a script of user actions on the simulator without a window.
 //   tovan-batch [SCRIPT]    (standard input when no script is named)
-#include <unistd.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -14,6 +13,7 @@
 #include "batch/batch.h"
 #include "model/core.h"
 #include "model/section.h"
+#include "platform/files.h"
 #include "platform/program_folder.h"
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_plot.h"
@@ -41,14 +41,32 @@ bool printWindow(tovan::Core& core, const std::string& pdf, std::string* error) 
   return tovan::printWindowToPdf(view.mainWindow(), plot, QString::fromStdString(pdf), error);
 }
 
-void privateRuntimeFolder() {
-  // A headless run has no session: give Qt a runtime folder of its own instead of a warning.
-  if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
-  const QString runtime = QDir::tempPath() + "/tovan-runtime-" + QString::number(getuid());
-  QDir().mkpath(runtime);
-  QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-}
+// A headless run has no session: Qt gets a runtime folder of the run's own instead of a warning,
+// under a name no other user can foresee, and it is removed when the run ends.
+class PrivateRuntimeFolder {
+ public:
+  PrivateRuntimeFolder() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    const QByteArray tmp = qgetenv("TMPDIR");
+    const tovan::PrivateFolder folder =
+        tovan::makePrivateFolder(tmp.isEmpty() ? "/tmp" : tmp.toStdString(), "tovan-runtime");
+    if (folder.path.empty()) {
+      std::cerr << "tovan-batch: no runtime folder of its own: " << folder.error << "\n";
+      return;
+    }
+    path_ = folder.path;
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(path_));
+  }
+  ~PrivateRuntimeFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);  // links in it are not followed
+  }
+  PrivateRuntimeFolder(const PrivateRuntimeFolder&) = delete;
+  PrivateRuntimeFolder& operator=(const PrivateRuntimeFolder&) = delete;
+
+ private:
+  std::string path_;
+};
 
 // Qt's warnings about windows it cannot raise offscreen are no business of a script's reader:
 // standard error carries the script's own errors, and Qt's critical ones.
@@ -60,13 +78,21 @@ void quietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& t
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  privateRuntimeFolder();
+  const PrivateRuntimeFolder runtime;
   qInstallMessageHandler(quietQtWarnings);
   QApplication app(argc, argv);
   if (argc > 2 ||
       (argc == 2 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help"))) {
     std::cerr << "usage: tovan-batch [SCRIPT]\n";
     return argc > 2 ? 2 : 0;
+  }
+  if (argc == 2) {
+    // Opening a folder succeeds and reading it gives nothing: it would run as an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(argv[1], ec)) {
+      std::cerr << "tovan-batch: cannot read " << argv[1] << ": it is a folder, not a script\n";
+      return 2;
+    }
   }
   const std::string exeDir = QCoreApplication::applicationDirPath().toStdString();
   const std::string folder =

@@ -1,5 +1,5 @@
-// Raster pictures on Qt: a drawing surface of its own, written as PNG through a file that replaces
-// the old one only once it is whole.
+// Raster pictures on Qt: a drawing surface of its own, written as PNG by the save every file goes
+// through, which replaces the old file only once the new one is whole.
 #pragma once
 
 #include "platform/qt/qt_plot.h"
