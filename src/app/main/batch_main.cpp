@@ -1,5 +1,5 @@
 // tovan-batch: runs a script of user actions on the simulator without a window.
-//   tovan-batch [SCRIPT]    (standard input when no script is named)
+//   tovan-batch [--no-sound-output] [SCRIPT]    (standard input when no script is named)
 #include <unistd.h>
 
 #include <QApplication>
@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/help_window.h"
 #include "app/printing.h"
@@ -63,10 +65,12 @@ int main(int argc, char** argv) {
   privateRuntimeFolder();
   qInstallMessageHandler(quietQtWarnings);
   QApplication app(argc, argv);
-  if (argc > 2 ||
-      (argc == 2 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help"))) {
-    std::cerr << "usage: tovan-batch [SCRIPT]\n";
-    return argc > 2 ? 2 : 0;
+  // Without a sound output the run stands for a machine that has none.
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const bool soundOutput = std::erase(args, std::string("--no-sound-output")) == 0;
+  if (args.size() > 1 || (args.size() == 1 && (args[0] == "-h" || args[0] == "--help"))) {
+    std::cerr << "usage: tovan-batch [--no-sound-output] [SCRIPT]\n";
+    return args.size() > 1 ? 2 : 0;
   }
   const std::string exeDir = QCoreApplication::applicationDirPath().toStdString();
   const std::string folder =
@@ -84,11 +88,11 @@ int main(int argc, char** argv) {
   hooks.printWindow = printWindow;
   tovan::QtPictures pictures;
   hooks.pictures = &pictures;
-  tovan::BatchSession session(std::cout, std::cerr, hooks, folder);
-  if (argc == 2) {
-    std::ifstream script(argv[1]);
+  tovan::BatchSession session(std::cout, std::cerr, hooks, folder, soundOutput);
+  if (args.size() == 1) {
+    std::ifstream script(args[0]);
     if (!script) {
-      std::cerr << "tovan-batch: cannot read " << argv[1] << "\n";
+      std::cerr << "tovan-batch: cannot read " << args[0] << "\n";
       return 2;
     }
     return session.run(script);
