@@ -175,7 +175,8 @@ void runAuto(Core& core) {
   do {
     enableMainMenus(f, false);
     autoCycle(core);
-  } while (st.haltFlag == 0 && !autoHistoryComplete(core));
+    if (core.autoTurnEnded) core.autoTurnEnded();
+  } while (st.haltFlag == 0 && st.curPhase <= kMaxLayers);
 
   st.haltFlag = 0;
   enableMainMenus(f, true);

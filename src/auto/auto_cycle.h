@@ -14,11 +14,11 @@ void autoMenuClicked(Core& core);
 // next kind with its vent, layer and dike.
 void autoCycle(Core& core);
 
-// The history the "a" switch starts at start-up: turns until Halt or until the section holds its
-// hundred layers, without a click on Erupt.
+// The history the "a" switch starts at start-up: turns until Halt, without a click on Erupt. Once
+// the section holds its hundred layers the turns go on static, without intervals or lava.
 void runAuto(Core& core);
 
-// Whether a run in automatic mode has built all the layers it can: the history is written.
+// Whether an automatic history has built all the layers it can: from here on its turns are static.
 bool autoHistoryComplete(const Core& core);
 
 void connectAutoHandlers(Core& core);

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <vector>
 
+#include "auto/auto_cycle.h"
 #include "batch/batch_services.h"
 #include "control/export_picture.h"
 #include "model/core.h"
@@ -147,8 +148,13 @@ double secondsSinceMidnightNow() {
 }  // namespace
 
 struct BatchSession::Impl {
-  Impl(std::ostream& o, std::ostream& e, BatchHooks h, std::string folder)
-      : out(o), err(e), hooks(std::move(h)), clock(secondsSinceMidnightNow()), messages(o) {
+  Impl(std::ostream& o, std::ostream& e, BatchHooks h, std::string folder, bool soundOutput)
+      : out(o),
+        err(e),
+        hooks(std::move(h)),
+        clock(secondsSinceMidnightNow()),
+        sound(soundOutput),
+        messages(o) {
     process.folder = std::move(folder);
     Services sv = servicesOf(*this);
     sv.help = hooks.help;
@@ -206,6 +212,7 @@ struct BatchSession::Impl {
   }
 
   std::optional<std::string> value(const std::string& name) {
+    if (name == "soundPlaying") return std::string(sound.looping() ? "1" : "0");
     if (auto v = recordValue(core->st, name)) return v;
     if (Control* c = core->form.find(name)) {
       switch (c->kind()) {
@@ -392,91 +399,180 @@ struct BatchSession::Impl {
 
   enum class Until { Itself, Burst, Phase, Cycle };
 
+  // N of "until burst N", "until phase N" or "until cycle N", or nothing after the line's error: a
+  // whole number, and for a phase one of the layers the section can hold.
+  std::optional<long long> untilCount(const std::string& what, const std::string& text,
+                                      int lineNo) {
+    const uint64_t max = what == "phase" ? kMaxLayers : kMaxUntil;
+    const auto n = wholeNumber(text, max);
+    if (!n) {
+      fail(lineNo, wholeNumberWanted("'until " + what + "'", max, text));
+      return std::nullopt;
+    }
+    return static_cast<long long>(*n);
+  }
+
   // "erupt", "erupt until burst N", "erupt until phase N" or "erupt until cycle N".
   bool erupt(const std::vector<std::string>& w, int lineNo) {
+    yields = 0;
     if (w.size() == 1) return eruptUntil(Until::Itself, 0, lineNo);
-    if (w.size() == 4 && w[1] == "until" && w[2] == "cycle") {
-      const auto n = wholeNumber(w[3], kMaxUntil);
-      if (!n) return fail(lineNo, wholeNumberWanted("'until cycle'", kMaxUntil, w[3]));
-      return eruptUntil(Until::Cycle, static_cast<long long>(*n), lineNo);
-    }
-    if (w.size() != 4 || w[1] != "until" || (w[2] != "burst" && w[2] != "phase"))
-      return fail(lineNo, "use 'erupt', 'erupt until burst N' or 'erupt until phase N'");
-    const auto n = wholeNumber(w[3], kMaxUntil);
-    if (!n) return fail(lineNo, wholeNumberWanted("'until " + w[2] + "'", kMaxUntil, w[3]));
-    return eruptUntil(w[2] == "burst" ? Until::Burst : Until::Phase, static_cast<long long>(*n),
-                      lineNo);
+    if (w.size() != 4 || w[1] != "until" || (w[2] != "burst" && w[2] != "phase" && w[2] != "cycle"))
+      return fail(lineNo,
+                  "use 'erupt', 'erupt until burst N', 'erupt until phase N' or "
+                  "'erupt until cycle N'");
+    const auto n = untilCount(w[2], w[3], lineNo);
+    if (!n) return false;
+    const Until until = w[2] == "burst"   ? Until::Burst
+                        : w[2] == "phase" ? Until::Phase
+                                          : Until::Cycle;
+    return eruptUntil(until, *n, lineNo);
+  }
+
+  // What a click on Erupt runs, as the driver tells it from the Parameters menu.
+  enum class RunKind { Eruption, Faulting, Erosion, Collapse, Automatic };
+  RunKind runKind() const {
+    const Form& f = core->form;
+    if (f.mnuTec.checked()) return f.opErode.checked() ? RunKind::Erosion : RunKind::Faulting;
+    if (f.mnuAuto.checked()) return RunKind::Automatic;
+    if (f.mnuCol.checked()) return RunKind::Collapse;
+    return RunKind::Eruption;
   }
 
   // Every click on Erupt: clicks it and runs the driver; "until burst N", "until phase N" and
   // "until cycle N" click Halt, as a person would, at the first yield where the run has begun its
-  // N-th burst, reached layer N or begun its N-th erosion cycle. A kind that runs until Halt is
-  // refused without a goal.
+  // N-th burst, reached layer N or begun its N-th erosion cycle. A goal the run has nothing to
+  // count for is refused before anything runs, and so is a kind that runs until Halt without a
+  // goal.
   bool eruptUntil(Until until, long long target, int lineNo) {
     Form& f = core->form;
+    yields = 0;
     if (!f.cmdErupt.reachable()) {
       out << "disabled: cmdErupt\n";
       return true;
     }
-    // A fault and a collapse end by themselves, and so does an automatic history once it holds
-    // its hundred layers; erosion, like an eruption, runs until Halt.
-    const bool endsByItself =
-        (f.mnuTec.checked() && !f.opErode.checked()) || f.mnuCol.checked() || f.mnuAuto.checked();
-    if (until == Until::Itself && !endsByItself)
+    const RunKind kind = runKind();
+    // A fault and a collapse end by themselves, and so, in a script, does an automatic history
+    // once it holds its hundred layers; erosion, like an eruption, runs until Halt.
+    if (until == Until::Itself && (kind == RunKind::Eruption || kind == RunKind::Erosion))
       return fail(lineNo,
                   "this eruption runs until Halt: say 'erupt until burst N', "
                   "'erupt until phase N' or 'erupt until cycle N'");
+    // Bursts are begun by eruptions, erosion cycles by erosion, alone or in a history.
+    if (until == Until::Burst &&
+        (kind == RunKind::Faulting || kind == RunKind::Erosion || kind == RunKind::Collapse))
+      return fail(lineNo, "this run has no bursts: 'until burst' is for eruptions and Auto");
+    if (until == Until::Cycle && kind != RunKind::Erosion && kind != RunKind::Automatic)
+      return fail(lineNo, "this run has no erosion cycles: 'until cycle' is for Erosion and Auto");
     return haltingAt(until, target, lineNo, [&f] { f.cmdErupt.click(); });
   }
 
   // Runs `start` and clicks Halt, as a person would, at the first yield where the run has begun
-  // its N-th burst or erosion cycle, or reached layer N.
+  // its N-th burst or erosion cycle, or reached layer N; without a goal, an automatic history is
+  // halted after the turn that gives the section its hundredth layer. A run that can no longer
+  // get there is halted at once, and one that is not there after kYieldBound yields as soon as
+  // its pace says it would not be within kYieldReach; either is the line's error.
   bool haltingAt(Until until, long long target, int lineNo, const std::function<void()>& start) {
     Form& f = core->form;
+    const SimState& st = core->st;
     const long long firstBurst = core->burstsBegun;
     const long long firstCycle = core->cyclesBegun;
-    bool halted = false;
-    long long yields = 0;
-    bool runaway = false;
+    const int firstPhase = st.curPhase;
+    // How far the goal lies from the start, and how far the run has come, in its own units. A
+    // history without a goal goes to its hundredth layer.
+    const auto goal = [&]() -> std::pair<long long, long long> {
+      switch (until) {
+        case Until::Burst:
+          return {target, core->burstsBegun - firstBurst};
+        case Until::Cycle:
+          return {target, core->cyclesBegun - firstCycle};
+        case Until::Phase:
+          return {target - firstPhase, st.curPhase - firstPhase};
+        case Until::Itself:
+          break;
+      }
+      if (f.mnuAuto.checked()) return {kMaxLayers - firstPhase, st.curPhase - firstPhase};
+      return {1, 0};
+    };
+    const auto reached = [&] {
+      const auto [wanted, done] = goal();
+      return until != Until::Itself && done >= wanted;
+    };
+    // Static eruptions open no layer, and a static history has no intervals; erosion is one turn
+    // with one layer. Nothing else the run does changes that.
+    const auto cannotGetThere = [&] {
+      const int layersWanted = until == Until::Phase    ? static_cast<int>(target)
+                               : until == Until::Itself ? kMaxLayers
+                                                        : 0;
+      const bool layersToCome =
+          st.curPhase < layersWanted && (until == Until::Phase || f.mnuAuto.checked());
+      if (layersToCome && f.mnuStatic.checked()) return true;
+      if (until == Until::Phase && runKind() == RunKind::Erosion && target > firstPhase + 1)
+        return true;
+      return until == Until::Cycle && f.mnuAuto.checked() && f.mnuStatic.checked();
+    };
+    const auto outOfReach = [&] {
+      if (yields <= kYieldBound) return false;
+      const auto [wanted, done] = goal();
+      return yields * std::max(wanted, 1LL) > kYieldReach * std::max(done, 1LL);
+    };
+
+    bool halted = false, gaveUp = false;
+    yields = 0;
+    auto halt = [&] {
+      if (halted || !f.cmdHalt.reachable()) return;
+      halted = true;
+      f.cmdHalt.click();
+    };
     pump.onYield = [&] {
       if (halted) return;
-      if (++yields > kYieldLimit) runaway = true;
-      bool reached = false;
-      if (until == Until::Burst) reached = core->burstsBegun - firstBurst >= target;
-      if (until == Until::Phase) reached = core->st.curPhase >= target;
-      if (until == Until::Cycle) reached = core->cyclesBegun - firstCycle >= target;
-      if ((reached || runaway) && f.cmdHalt.reachable()) {
-        halted = true;
-        f.cmdHalt.click();
+      ++yields;
+      if (reached()) {
+        halt();
+      } else if (cannotGetThere() || outOfReach()) {
+        halt();
+        gaveUp = halted;
       }
     };
+    if (until == Until::Itself)
+      core->autoTurnEnded = [&] {
+        if (autoHistoryComplete(*core)) halt();
+      };
     start();
     pump.onYield = nullptr;
-    if (runaway) return fail(lineNo, "the eruption did not get there; it was halted");
+    core->autoTurnEnded = nullptr;
+    if (gaveUp) return fail(lineNo, "the eruption did not get there; it was halted");
     return true;
   }
 
-  // "switches TEXT [until phase N]": a reset with that command-line argument text, as at
-  // start-up, so that the "a" switch writes its history there and then.
+  // "switches TEXT [until phase N]": the command-line argument text of a start, with which the
+  // Sound item is set as at start-up and the reset runs as at start-up, so that the "a" switch
+  // writes its history there and then.
   bool switches(const std::vector<std::string>& w, int lineNo) {
     if (w.size() != 2 && !(w.size() == 5 && w[2] == "until" && w[3] == "phase"))
       return fail(lineNo, "use 'switches TEXT' or 'switches TEXT until phase N'");
+    yields = 0;
     long long target = 0;
     if (w.size() == 5) {
-      const auto n = wholeNumber(w[4], kMaxUntil);
-      if (!n) return fail(lineNo, wholeNumberWanted("'until phase'", kMaxUntil, w[4]));
-      target = static_cast<long long>(*n);
+      const auto n = untilCount("phase", w[4], lineNo);
+      if (!n) return false;
+      target = *n;
     }
     process.arguments = w[1];
     core->st.firstResetDone = 0;
-    const bool ok = haltingAt(w.size() == 5 ? Until::Phase : Until::Itself, target, lineNo,
-                              [this] { resetSimulation(*core); });
+    const bool ok = haltingAt(w.size() == 5 ? Until::Phase : Until::Itself, target, lineNo, [this] {
+      soundAtStartUp(*core);
+      resetSimulation(*core);
+    });
     process.arguments.clear();
     return ok;
   }
 
-  // The largest N of "until burst N", "until phase N" and "until cycle N".
+  // The yields of the last click on Erupt or "switches" line, up to the script's Halt.
+  long long yields = 0;
+  // The largest N of "until burst N" and "until cycle N".
   static constexpr uint64_t kMaxUntil = 1'000'000'000;
+  static constexpr long long kYieldBound = BatchSession::kYieldBound;
+  static constexpr long long kYieldReach = BatchSession::kYieldReach;
   // What a control shows as its text: a field's or panel's text, else its caption.
   static const std::string& shownText(const Control& c) {
     switch (c.kind()) {
@@ -502,9 +598,6 @@ struct BatchSession::Impl {
     std::string last;
   };
   std::map<const Control*, Watched> watched;
-
-  // A run that a script cannot end is stopped after this many yields.
-  static constexpr long long kYieldLimit = 200'000'000;
 
   // A person's click on a menu item or button; `openMenu` first opens the menus above it, as a
   // person does, so that the menus' opening handlers run.
@@ -554,7 +647,7 @@ struct BatchSession::Impl {
   VirtualClock clock;
   BatchPump pump{clock};
   NullPlot plot;
-  NullSound sound;
+  SilentSound sound;
   MemorySettings settings;
   PrintedMessages messages;
   FixedDisplay display;
@@ -564,8 +657,13 @@ struct BatchSession::Impl {
 };
 
 BatchSession::BatchSession(std::ostream& out, std::ostream& err, BatchHooks hooks,
-                           std::string programFolder)
-    : impl_(std::make_unique<Impl>(out, err, std::move(hooks), std::move(programFolder))) {}
+                           std::string programFolder, bool soundOutput)
+    : impl_(std::make_unique<Impl>(out, err, std::move(hooks), std::move(programFolder),
+                                   soundOutput)) {}
+
+long long BatchSession::lastRunYields() const {
+  return impl_->yields;
+}
 
 BatchSession::~BatchSession() = default;
 

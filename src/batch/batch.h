@@ -32,12 +32,23 @@ struct BatchHooks {
 
 class BatchSession {
  public:
-  // `programFolder` holds the program's data files (sounds, sample files).
-  BatchSession(std::ostream& out, std::ostream& err, BatchHooks hooks, std::string programFolder);
+  // `programFolder` holds the program's data files (sounds, sample files). The run has a silent
+  // sound output unless `soundOutput` is false, when it stands for a machine without one.
+  BatchSession(std::ostream& out, std::ostream& err, BatchHooks hooks, std::string programFolder,
+               bool soundOutput = true);
   ~BatchSession();
   // Runs the script; returns the exit status: 0, or 2 after an error or when a verification found
   // the record unsound.
   int run(std::istream& script);
+  // The yields of the last click on Erupt or "switches" line up to the Halt the script pressed
+  // (all of them when it pressed none); 0 when the line was refused.
+  long long lastRunYields() const;
+
+  // A run that is not where its line wants it after kYieldBound yields goes on only while its pace
+  // so far would get it there within kYieldReach yields; otherwise it is halted, and that is the
+  // line's error.
+  static constexpr long long kYieldBound = 2'000'000;
+  static constexpr long long kYieldReach = 100 * kYieldBound;
 
  private:
   struct Impl;

@@ -58,6 +58,26 @@ class NullSound : public SoundOutput {
   void stop() override {}
 };
 
+// A sound output that makes no noise, or none at all as on a machine without one: the Sound item
+// keeps the rules of the machine it stands for, and a script can see what would be heard.
+class SilentSound : public SoundOutput {
+ public:
+  explicit SilentSound(bool present) : present_(present) {}
+  int outputDeviceCount() override { return present_ ? 1 : 0; }
+  // One sound at a time; a file that is not there plays nothing.
+  void play(const std::string& path, bool loop) override {
+    std::error_code ec;
+    looping_ = present_ && loop && std::filesystem::is_regular_file(path, ec);
+  }
+  void stop() override { looping_ = false; }
+  // Whether a sound is being played over and over.
+  bool looping() const { return looping_; }
+
+ private:
+  bool present_;
+  bool looping_ = false;
+};
+
 // A message box is printed and closed at once.
 class PrintedMessages : public MessageBoxes {
  public:

@@ -75,6 +75,9 @@ struct Core {
   // Runs as each layer opens, before anything is laid in it: lets a script check the record as
   // the phase before left it.
   std::function<void()> layerOpened;
+  // Runs after every turn of an automatic run, before the run tests haltFlag: lets a script that
+  // has no hand on Halt end a history where it wants, as a press of Halt there would.
+  std::function<void()> autoTurnEnded;
 
   // Process pending window events once.
   void yield() { sv.pump->processEvents(); }

@@ -13,6 +13,10 @@ void connectHandlers(Core& core);
 // first reset.
 void startUp(Core& core);
 
+// The Sound item as a start sets it: on when there is a sound output, off with the "s" switch;
+// without that switch the opening sound starts.
+void soundAtStartUp(Core& core);
+
 // Runs on every size change of the main window (the model's Main rect and window state).
 void resizeRule(Core& core);
 

@@ -74,6 +74,17 @@ float calibrationFactor(double elapsedSeconds) {
   return static_cast<float>(0.168 / std::max(elapsedSeconds, 0.001));
 }
 
+void soundAtStartUp(Core& core) {
+  Form& f = core.form;
+  const bool haveSound = core.sv.sound->outputDeviceCount() > 0;
+  f.mnuSound.setEnabled(haveSound);
+  f.mnuSound.setChecked(haveSound);
+  if (core.switchSet('s'))
+    f.mnuSound.setChecked(false);
+  else if (f.Main.windowState() != WindowState::Minimized)
+    playSoundOnce(core, soundFile(core, "opening.wav"));
+}
+
 void startUp(Core& core) {
   Form& f = core.form;
   SimState& st = core.st;
@@ -103,13 +114,7 @@ void startUp(Core& core) {
 
   calibrate(core);
 
-  const bool haveSound = core.sv.sound->outputDeviceCount() > 0;
-  f.mnuSound.setEnabled(haveSound);
-  f.mnuSound.setChecked(haveSound);
-  if (core.switchSet('s'))
-    f.mnuSound.setChecked(false);
-  else if (f.Main.windowState() != WindowState::Minimized)
-    playSoundOnce(core, soundFile(core, "opening.wav"));
+  soundAtStartUp(core);
 
   st.tMark = core.timer();
   while (f.Introduction.visible()) {

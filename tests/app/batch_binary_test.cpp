@@ -270,4 +270,34 @@ TEST(BatchReadme, SaysWhichKindsRun) {
                                  << running.join(", ").toStdString();
 }
 
+// "--no-sound-output" stands for a machine without one, before or after the script's name.
+TEST(BatchBinary, NoSoundOutputIsAMachineWithoutOne) {
+  QTemporaryDir dir;
+  const QString script = dir.filePath("sound.tvs");
+  QFile file(script);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("print mnuSound.checked mnuSound.enabled\n");
+  file.close();
+  const QString speakers = "mnuSound.checked=1\nmnuSound.enabled=1\n";
+  const QString none = "mnuSound.checked=0\nmnuSound.enabled=0\n";
+  const std::pair<QStringList, QString> runs[] = {
+      {{script}, speakers},
+      {{"--no-sound-output", script}, none},
+      {{script, "--no-sound-output"}, none},
+  };
+  for (const auto& [args, out] : runs) {
+    QProcess p;
+    p.start(qEnvironmentVariable("TOVAN_BIN_DIR") + "/tovan-batch", args);
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << args.join(" ").toStdString();
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), out) << args.join(" ").toStdString();
+  }
+  QProcess twoScripts;
+  twoScripts.start(qEnvironmentVariable("TOVAN_BIN_DIR") + "/tovan-batch",
+                   {"--no-sound-output", script, script});
+  ASSERT_TRUE(twoScripts.waitForFinished(30000));
+  EXPECT_EQ(twoScripts.exitCode(), 2);
+  EXPECT_TRUE(twoScripts.readAllStandardError().contains("usage: tovan-batch [--no-sound-output]"));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,25 +103,68 @@ TEST_F(Auto, AHistoryKeepsTheRecordSoundAfterEveryPhase) {
   EXPECT_EQ(st.curPhase, kMaxLayers);
 }
 
-TEST_F(Auto, AnAutomaticRunFromEruptEndsWithTheHundredthLayer) {
+// An automatic history has no end of its own: once the section holds its hundred layers the turns
+// go on static, without intervals and without lava, until Halt.
+TEST_F(Auto, AnAutomaticRunGoesOnStaticPastTheHundredthLayerUntilHalt) {
+  const std::vector<std::string> eruptions = {
+      "Pyroclastic Flow/Surge Eruption", "Strombolian (Scoria) Eruption",
+      "Hawaiian (Basaltic) Lava Eruption", "Dome (Silicic) Lava Eruption",
+      "Plinian (Pumice) Eruption"};
+  const auto isEruption = [&](const std::string& text) {
+    return std::find(eruptions.begin(), eruptions.end(), text) != eruptions.end();
+  };
   rig.c().rng.seed(3);
+  st.curPhase = 99;
   choose(f.mnuAuto);
+  size_t staticFrom = 0;  // the messages shown once the turns went static
+  f.observer = [&](Control& c) {
+    if (&c == &f.messageLine) messages.push_back(c.text());
+    if (&c == &f.mnuStatic && c.checked()) staticFrom = messages.size();
+  };
+  bool halted = false;
+  rig.pump.onYield = [&] {
+    if (staticFrom == 0 || !f.cmdHalt.reachable()) return;
+    if (std::count_if(messages.begin() + static_cast<long>(staticFrom), messages.end(),
+                      isEruption) < 3)
+      return;
+    rig.pump.onYield = nullptr;
+    halted = true;
+    f.cmdHalt.click();
+  };
   f.cmdErupt.click();
+  ASSERT_TRUE(halted) << "the run ended before three static turns";
   EXPECT_EQ(st.curPhase, kMaxLayers);
+  EXPECT_TRUE(f.mnuStatic.checked());
+  const std::vector<std::string> after(messages.begin() + static_cast<long>(staticFrom),
+                                       messages.end());
+  for (const char* absent : {"Hawaiian (Basaltic) Lava Eruption", "Dome (Silicic) Lava Eruption",
+                             "Faulting Interval", "Erosion Interval"})
+    EXPECT_EQ(std::count(after.begin(), after.end(), absent), 0) << absent;
+  EXPECT_EQ(st.haltFlag, 0);
   EXPECT_EQ(f.messageLine.text(), "Select Parameters or Continue with Auto Eruption");
   EXPECT_TRUE(f.cmdErupt.enabled());
   EXPECT_TRUE(f.mnuSave.enabled());
 }
 
-TEST_F(Auto, TheASwitchWritesTheHistoryAtStartUpAndALaterNewOnlyArmsIt) {
+TEST_F(Auto, TheASwitchWritesTheHistoryAtStartUpUntilHaltAndALaterNewOnlyArmsIt) {
   test::TestRig fresh;
   fresh.process.args = "/a";
   fresh.c().rng.seed(4);
+  // Halt once the history has gone on static past its hundredth layer.
+  fresh.pump.onYield = [&fresh] {
+    Form& f = fresh.form();
+    if (f.mnuStatic.checked() && f.cmdHalt.reachable()) {
+      fresh.pump.onYield = nullptr;
+      f.cmdHalt.click();
+    }
+  };
   fresh.start();
   EXPECT_EQ(fresh.st().curPhase, kMaxLayers);
+  EXPECT_TRUE(fresh.form().mnuStatic.checked());
   EXPECT_EQ(fresh.form().messageLine.text(), "Select Parameters or Continue with Auto Erupt");
   EXPECT_EQ(fresh.form().activityPanel.text(), "Dormant    ");
   EXPECT_TRUE(fresh.form().cmdErupt.enabled());
+  EXPECT_EQ(fresh.st().haltFlag, 0);
 
   fresh.messages.answers.push_back(SaveAnswer::Discard);
   fresh.form().mnuNew.click();

@@ -46,7 +46,7 @@ TEST(Batch, StartsWhereTheWindowStandsAfterStartUp) {
             "layerColor[2]=0\nspeedCal=100\n"
             "txtLoc=12.8\ncmdErupt.caption=Erupt\nStatusBar2.1=Select Erupt Parameters\n"
             "StatusBar2.2=Dormant    \nStatusBar1.4=Manual Erupt\n"
-            "mnuSound.checked=0\nmnuSound.enabled=0\ncmdErupt.enabled=0\nLegend.visible=1\n"
+            "mnuSound.checked=1\nmnuSound.enabled=1\ncmdErupt.enabled=0\nLegend.visible=1\n"
             "cmdErupt.default=0\n");
 }
 
@@ -88,9 +88,14 @@ TEST(Batch, ErrorsNameTheLineAndStopTheScript) {
       {"choose mnuLava\nclick Command1\nerupt until burst 1000000001\nprint ventX\n",
        "line 3: 'until burst' needs a whole number"},
       {"choose mnuLava\nclick Command1\nerupt until phase -1\nprint ventX\n",
-       "line 3: 'until phase' needs a whole number from 0 to 1000000000, not '-1'"},
+       "line 3: 'until phase' needs a whole number from 0 to 100, not '-1'"},
       {"choose mnuLava\nclick Command1\nerupt until phase 2.5\nprint ventX\n",
        "line 3: 'until phase' needs a whole number"},
+      {"switches /a until phase 101\nprint ventX\n",
+       "line 1: 'until phase' needs a whole number from 0 to 100, not '101'"},
+      {"erupt until flows 3\nprint ventX\n",
+       "line 1: use 'erupt', 'erupt until burst N', 'erupt until phase N' or 'erupt until cycle "
+       "N'"},
   };
   for (const Case& c : cases) {
     const Outcome r = run(c.script);

@@ -91,7 +91,14 @@ TEST(Reset, FastSwitchAtEveryReset) {
 TEST(Reset, AutoSwitchArmsAutomaticModeAfterStartUp) {
   test::TestRig rig;
   rig.process.args = "-a";
-  rig.start();  // writes a whole history
+  // The history starts at once; Halt it in its first layer.
+  rig.pump.onYield = [&rig] {
+    if (rig.st().curPhase < 1 || !rig.form().cmdHalt.reachable()) return;
+    rig.pump.onYield = nullptr;
+    rig.form().cmdHalt.click();
+  };
+  rig.start();
+  ASSERT_EQ(rig.st().curPhase, 1);
   // The history written at start-up is unsaved work: New asks first.
   rig.messages.answers.push_back(SaveAnswer::Discard);
   rig.form().mnuNew.click();

@@ -1,11 +1,13 @@
 // tovan-batch: runs a script of user actions on the simulator without a window.
-//   tovan-batch [SCRIPT]    (standard input when no script is named)
+//   tovan-batch [--no-sound-output] [SCRIPT]    (standard input when no script is named)
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/help_window.h"
 #include "app/printing.h"
@@ -81,16 +83,18 @@ int main(int argc, char** argv) {
   const PrivateRuntimeFolder runtime;
   qInstallMessageHandler(quietQtWarnings);
   QApplication app(argc, argv);
-  if (argc > 2 ||
-      (argc == 2 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help"))) {
-    std::cerr << "usage: tovan-batch [SCRIPT]\n";
-    return argc > 2 ? 2 : 0;
+  // Without a sound output the run stands for a machine that has none.
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const bool soundOutput = std::erase(args, std::string("--no-sound-output")) == 0;
+  if (args.size() > 1 || (args.size() == 1 && (args[0] == "-h" || args[0] == "--help"))) {
+    std::cerr << "usage: tovan-batch [--no-sound-output] [SCRIPT]\n";
+    return args.size() > 1 ? 2 : 0;
   }
-  if (argc == 2) {
+  if (args.size() == 1) {
     // Opening a folder succeeds and reading it gives nothing: it would run as an empty script.
     std::error_code ec;
-    if (std::filesystem::is_directory(argv[1], ec)) {
-      std::cerr << "tovan-batch: cannot read " << argv[1] << ": it is a folder, not a script\n";
+    if (std::filesystem::is_directory(args[0], ec)) {
+      std::cerr << "tovan-batch: cannot read " << args[0] << ": it is a folder, not a script\n";
       return 2;
     }
   }
@@ -110,11 +114,11 @@ int main(int argc, char** argv) {
   hooks.printWindow = printWindow;
   tovan::QtPictures pictures;
   hooks.pictures = &pictures;
-  tovan::BatchSession session(std::cout, std::cerr, hooks, folder);
-  if (argc == 2) {
-    std::ifstream script(argv[1]);
+  tovan::BatchSession session(std::cout, std::cerr, hooks, folder, soundOutput);
+  if (args.size() == 1) {
+    std::ifstream script(args[0]);
     if (!script) {
-      std::cerr << "tovan-batch: cannot read " << argv[1] << "\n";
+      std::cerr << "tovan-batch: cannot read " << args[0] << "\n";
       return 2;
     }
     return session.run(script);

@@ -102,8 +102,7 @@ void eruptClicked(Core& core) {
       label = "Auto Eruption";
       autoCycle(core);
       assert(st.stepBusy == 0);
-      // An automatic history is written once the section holds all its layers.
-      if (autoHistoryComplete(core)) break;
+      if (core.autoTurnEnded) core.autoTurnEnded();
       continue;
     }
     if (f.mnuCol.checked())
