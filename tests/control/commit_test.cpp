@@ -186,7 +186,9 @@ TEST_F(Ok, ARefusedOkChangesNothing) {
     ASSERT_TRUE(fresh.messages.texts.empty()) << name;
     const auto beforeTyping = std::make_unique<SimState>(rec);
     for (const auto& [field, text] : c.typed) (g.*field).setText(text);
-    if (c.keptOutWhileTyped) EXPECT_TRUE(rec == *beforeTyping) << name;
+    if (c.keptOutWhileTyped) {
+      EXPECT_TRUE(rec == *beforeTyping) << name;
+    }
     const auto beforeOk = std::make_unique<SimState>(rec);
     const std::string line = g.messageLine.text();
     const bool ready = g.cmdErupt.enabled();  // a scarp edit leaves the committed run ready
