@@ -307,7 +307,9 @@ TEST_F(Faulting, TheUpthrownSideNeverMoves) {
           for (int k = 0; k <= st.curPhase; ++k)
             for (int x = first; x <= last; ++x)
               ASSERT_EQ(st.layerTop(x, k), before(x, k)) << "column " << x << " layer " << k;
-          if (before(trace, st.curPhase) > 0) ASSERT_GT(drop(trace, st.curPhase), 0);
+          if (before(trace, st.curPhase) > 0) {
+            ASSERT_GT(drop(trace, st.curPhase), 0);
+          }
         }
       }
     }
@@ -347,9 +349,11 @@ struct AutoFault : Faulting {
   // Every layer outside columns first..last as it was before the first fault.
   void expectUntouchedOutside(int first, int last) const {
     for (int k = 0; k <= st.curPhase; ++k)
-      for (int x = 1; x <= kColumns; ++x)
-        if (x < first || x > last)
+      for (int x = 1; x <= kColumns; ++x) {
+        if (x < first || x > last) {
           ASSERT_EQ(firstLayers(x, k), before(x, k)) << "column " << x << " layer " << k;
+        }
+      }
   }
   std::vector<float> firstGround;
   LayerGrid firstLayers;
@@ -472,8 +476,8 @@ TEST_F(AutoFault, OnTheSummitAGrabenDrops) {
 }
 
 // At the left edge, with the dip mirrored, a left block's edge reaches column 1 after a few thin
-// layers; a throw times dip of 40 or more would carry it back past the trace at column 40. These
-// seeds draw such faults.
+// layers; a throw times dip of 40 or more would carry it back past the trace at column 40. The
+// first five seeds draw such faults, the last two smaller ones.
 TEST_F(AutoFault, ALeftBlockAtTheSectionsEdgeKeepsTheUpthrownSide) {
   int farReaching = 0;
   for (uint64_t seed : {7, 14, 17, 170, 202, 1, 2}) {
@@ -494,9 +498,9 @@ TEST_F(AutoFault, ALeftBlockAtTheSectionsEdgeKeepsTheUpthrownSide) {
   EXPECT_EQ(farReaching, 5);
 }
 
-// A graben's edges hold too, even where a layer stands below an older one at the edge, so that
-// the throw exceeds the layer's thickness there by more than the throw.
-TEST_F(AutoFault, AGrabensEdgesHoldWhereALayerIsMissing) {
+// A graben's edges hold too, even where a layer lies below an older one at the edge, so that the
+// carry would take the edge back by more than the unit of throw moved it on.
+TEST_F(AutoFault, AGrabensEdgesHoldWhereALayerLiesBelowAnOlderOne) {
   int leaning = 0;
   for (uint64_t seed = 1; seed <= 12; ++seed) {
     SCOPED_TRACE(seed);
