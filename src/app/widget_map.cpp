@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "platform/plot.h"
 #include "platform/qt/qt_services.h"
@@ -115,6 +116,10 @@ QWidget* WidgetMap::make(Control& c, QWidget* parent) {
       leaveUndoToTheWindow(edit);
       QObject::connect(edit, &QLineEdit::textChanged,
                        [&c](const QString& text) { c.setText(ss(text)); });
+      // After the event that ended the edit: a message box opened while a click on OK moves the
+      // focus would swallow that click, and OK ends the edit itself.
+      QObject::connect(edit, &QLineEdit::editingFinished, edit,
+                       [edit, &c] { QTimer::singleShot(0, edit, [&c] { c.finishEdit(); }); });
       return edit;
     }
     case Kind::ComboBox: {

@@ -50,14 +50,40 @@ void calderaStyleCheck(Core& core) {
   }
 }
 
-// A scarp position in km, or nothing after telling the user which one is wrong.
-bool scarpColumn(Core& core, const Control& field, const char* which, int16_t& column) {
+// A scarp position in km from 1 to 25.6.
+bool scarpInRange(const Control& field) {
   const double km = fieldNumber(field.text());
-  if (km < 1.0 || km > 25.6) {
-    core.message(std::string("Please enter a valid scarp ") + which + " location");
+  return km >= 1.0 && km <= 25.6;
+}
+
+int16_t scarpColumn(const Control& field) {
+  return toInt16(fieldNumber(field.text()) * 50.0);
+}
+
+// Every field the chosen kind shows, checked before anything is stored, so that a refused OK
+// leaves the record as it was. A number too large for the model's singles would make the
+// eruption's arithmetic infinite, and a burst needs at least one particle.
+bool fieldsPass(Core& core, EruptionKind kind) {
+  const Form& f = core.form;
+  auto refuse = [&core](const char* what) {
+    core.message(std::string("Please enter a valid ") + what);
     return false;
+  };
+  if (f.txtLoc.visible()) {
+    const float km = fieldValue(f.txtLoc);
+    if (!(km >= 0.0f && km <= 25.6f)) return refuse("vent location");
   }
-  column = toInt16(km * 50.0);
+  const bool heim = kind == EruptionKind::PyroclasticFlow || kind == EruptionKind::SectorCollapse;
+  if (f.txtStr.visible() && !fitsSingle(f.txtStr))
+    return refuse(heim ? "Heim coefficient" : "strength");
+  if (f.txtWind.visible() && !fitsSingle(f.txtWind)) return refuse("wind velocity");
+  if (f.txtPart.visible() &&
+      !(fitsSingle(f.txtPart) && toInt16(fieldNumber(f.txtPart.text())) >= 1))
+    return refuse("particle count");
+  if (kind == EruptionKind::SectorCollapse) {
+    if (!scarpInRange(f.txtCtop)) return refuse("scarp top location");
+    if (!scarpInRange(f.txtCbase)) return refuse("scarp base location");
+  }
   return true;
 }
 
@@ -82,14 +108,11 @@ void eruptionOk(Core& core) {
   if (kind == EruptionKind::None) return;  // the panel offers OK only with an eruption kind chosen
 
   if (f.mnuStatic.checked()) f.chkCaldDiat.setChecked(false);
+  f.txtStr.finishEdit();  // OK ends an edit still open in the strength field
+  if (!fieldsPass(core, kind)) return;
   if (f.txtLoc.visible()) {
-    const float km = fieldValue(f.txtLoc);
-    if (!(km >= 0.0f && km <= 25.6f)) {
-      core.message("Please enter a valid vent location");
-      return;
-    }
-    st.ventKm = km;
-    st.ventX = toInt16(km * 50.0f);
+    st.ventKm = fieldValue(f.txtLoc);
+    st.ventX = toInt16(st.ventKm * 50.0f);
   }
   if (f.txtStr.visible()) st.strength = fieldValue(f.txtStr);
   if (f.txtWind.visible()) st.windSpeed = fieldValue(f.txtWind);
@@ -130,15 +153,11 @@ void eruptionOk(Core& core) {
         setMessage(core, "Caldera Plinian Eruption (" + f.CaldStyle.text() + ")");
       }
       break;
-    case EruptionKind::SectorCollapse: {
-      int16_t top = 0, base = 0;
-      if (!scarpColumn(core, f.txtCtop, "top", top)) return;
-      if (!scarpColumn(core, f.txtCbase, "base", base)) return;
-      st.ventX = top;
-      st.scarpBaseX = base;
+    case EruptionKind::SectorCollapse:
+      st.ventX = scarpColumn(f.txtCtop);
+      st.scarpBaseX = scarpColumn(f.txtCbase);
       setMessage(core, "Sector Collapse Eruption");
       break;
-    }
     case EruptionKind::None:
       break;
   }
@@ -149,6 +168,11 @@ void eruptionOk(Core& core) {
 
 void tectonicOk(Core& core) {
   Form& f = core.form;
+  // The throw is a 16-bit count of units: one that does not fit is refused rather than cut down.
+  if (f.opFault.checked() && !(std::fabs(roundHalfEven(fieldValue(f.txtMag))) <= 32767.0)) {
+    core.message("Please enter a valid fault magnitude");
+    return;
+  }
   const std::string phase = "Phase: " + formatFixed(core.st.curPhase, 0);
   if (f.opFault.checked()) {
     setMessage(core, "Faulting Interval");
@@ -166,6 +190,7 @@ void strengthChanged(Core& core) {
   SimState& st = core.st;
   f.cmdErupt.setEnabled(false);
   offerOk(f, f.txtStr);
+  if (!fitsSingle(f.txtStr)) return;  // kept out of the record; OK refuses it
   const bool still = !f.mnuStatic.checked();
   // The typing form of the caldera-box rule keeps a check mark while the value passes.
   auto calderaBox = [&f](bool allowed) {
@@ -190,9 +215,15 @@ void strengthChanged(Core& core) {
     applyParticleRule(core, 50.0f * st.strength * st.speedCal);
   } else if (f.mnuCol.checked()) {
     st.heimCoef = fieldValue(f.txtStr);
-    if (st.heimCoef >= 0.5f && still)
-      core.message("If Heim Coef. too large, avalanche may unrealistic!");
   }
+}
+
+void strengthEditFinished(Core& core) {
+  const Form& f = core.form;
+  // Once for the value the edit leaves, not for every text typed on the way to it.
+  if (f.mnuCol.checked() && !f.mnuStatic.checked() && fitsSingle(f.txtStr) &&
+      fieldValue(f.txtStr) >= 0.5f)
+    core.message("If Heim Coef. too large, avalanche may unrealistic!");
 }
 
 }  // namespace tovan

@@ -1,6 +1,7 @@
 #include "control/parameters.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "model/core.h"
@@ -191,6 +192,10 @@ float fieldValue(const Control& field) {
   return static_cast<float>(fieldNumber(field.text()));
 }
 
+bool fitsSingle(const Control& field) {
+  return std::isfinite(fieldValue(field));
+}
+
 std::array<Control*, 8> kindItems(Form& f) {
   return {&f.mnuLava, &f.mnuDome, &f.mnuStrom, &f.mnuPlin,
           &f.mnuPfs,  &f.mnuCol,  &f.mnuTec,   &f.mnuAuto};
@@ -243,14 +248,19 @@ void connectParameterHandlers(Core& core) {
     core.form.Legend.setVisible(true);
   });
   f.txtStr.setHandler([&core] { strengthChanged(core); });
+  f.txtStr.setFinishHandler([&core] { strengthEditFinished(core); });
 
   connectField(core, f.txtLoc, [](Core& c) {
+    if (!fitsSingle(c.form.txtLoc)) return;
     c.st.ventKm = fieldValue(c.form.txtLoc);
     c.st.ventX = toInt16(c.st.ventKm * 50.0f);
   });
-  connectField(core, f.txtWind, [](Core& c) { c.st.windSpeed = fieldValue(c.form.txtWind); });
-  connectField(core, f.txtPart,
-               [](Core& c) { c.st.nPart = toInt16(fieldNumber(c.form.txtPart.text())); });
+  connectField(core, f.txtWind, [](Core& c) {
+    if (fitsSingle(c.form.txtWind)) c.st.windSpeed = fieldValue(c.form.txtWind);
+  });
+  connectField(core, f.txtPart, [](Core& c) {
+    if (fitsSingle(c.form.txtPart)) c.st.nPart = toInt16(fieldNumber(c.form.txtPart.text()));
+  });
   connectField(core, f.txtDip, [](Core& c) { showDownWhenDipIsZero(c.form); });
   connectField(core, f.txtMag, nullptr);
   connectField(core, f.txtTloc, nullptr);

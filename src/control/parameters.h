@@ -29,6 +29,10 @@ void parametersMenuOpening(Core& core);
 // A field's number in single precision, as the panels compare and store it.
 float fieldValue(const Control& field);
 
+// Whether a field's number fits single precision. One that does not (beyond about 3.4e38) would
+// be infinite: no handler takes it into the record, and OK refuses it.
+bool fitsSingle(const Control& field);
+
 // The particle-count rule: `count` limited to 20..50, rounded, stored in nPart and shown.
 void applyParticleRule(Core& core, float count);
 
@@ -39,5 +43,7 @@ void offerOk(Form& form, const Control& field);
 void eruptionOk(Core& core);
 void tectonicOk(Core& core);
 void strengthChanged(Core& core);
+// The end of an edit of the strength field: the Heim warning of a sector collapse, once an edit.
+void strengthEditFinished(Core& core);
 
 }  // namespace tovan

@@ -35,6 +35,7 @@ class LayerGrid {
   void clear() {
     for (auto& row : cells_) row.fill(0.0f);
   }
+  bool operator==(const LayerGrid&) const = default;
 
  private:
   std::array<std::array<float, kColumns + 1>, kMaxLayers + 1> cells_{};
@@ -48,6 +49,7 @@ struct CloudSide {
   int16_t column = 0;   // column of the side's latest dot
   float dotY = 0;       // plot y of that dot
   int16_t restart = 0;  // 1 once the side overran its lateral limit: it restarts next burst
+  bool operator==(const CloudSide&) const = default;
 };
 
 // The eruption column and ash cloud of a pyroclastic eruption: set up at its start, carried from
@@ -58,6 +60,7 @@ struct AshCloud {
   float ceiling = 0;      // plot y where the cloud stops rising and spreads
   float drift = 0;        // windDrift, added at every cloud event; none for a directed blast
   CloudSide left, right;
+  bool operator==(const AshCloud&) const = default;
 };
 
 // What the last sector collapse found and did.
@@ -69,6 +72,7 @@ struct CollapseRun {
   int16_t spanEnd = 0;
   int16_t sweeps = 0;
   float cut = 0, laid = 0;  // units cut from the flank and laid down as avalanche
+  bool operator==(const CollapseRun&) const = default;
 };
 
 struct SimState {
@@ -133,6 +137,9 @@ struct SimState {
   std::string eruptStatus;
   std::string wavPath;
   std::string settingsApp = "Tovan";
+
+  // Member for member; what a check that something changed nothing compares.
+  bool operator==(const SimState&) const = default;
 };
 
 }  // namespace tovan

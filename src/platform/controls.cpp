@@ -32,8 +32,18 @@ void Control::setCaption(const std::string& caption) {
 void Control::setText(const std::string& text) {
   if (text == text_) return;
   text_ = text;
+  edited_ = true;
   notify();
   if (kind_ == Kind::TextField || kind_ == Kind::ComboBox) runHandler();
+}
+
+void Control::finishEdit() {
+  if (!edited_) return;
+  edited_ = false;
+  if (finishHandler_) {
+    Handler h = finishHandler_;
+    h();
+  }
 }
 
 void Control::setChecked(bool checked) {

@@ -61,6 +61,12 @@ class Control {
   const std::string& text() const { return text_; }
   void setText(const std::string& text);
 
+  // Text fields: an edit is finished (Enter, the keyboard focus leaving the field, or an OK that
+  // reads it). Runs the finish handling once for all the changes of the text since the last
+  // finish, and not at all when the text has not changed since.
+  void finishEdit();
+  void setFinishHandler(Handler handler) { finishHandler_ = std::move(handler); }
+
   // Check boxes and option buttons run their click handling when the state changes (an option
   // button when it becomes selected; selecting one clears the others of its parent). For menu
   // items this is only the check mark.
@@ -121,7 +127,9 @@ class Control {
   bool enabled_ = true;
   bool visible_ = true;
   bool default_ = false;
+  bool edited_ = false;  // the text changed since the last finished edit
   Handler handler_;
+  Handler finishHandler_;
   const Observer* observer_ = nullptr;
 };
 

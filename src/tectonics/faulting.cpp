@@ -96,6 +96,11 @@ void lowerLayers(SimState& st, Fault fault) {
   const int g = fault.throwUnits;
   const int v = fault.dip;
   if (g == 0) return;
+  // The block's edges at the youngest layer. The carry never takes an edge back past them: once
+  // the dip has pushed an edge to the section's end, the end has lost how far it went, and a
+  // carry from there would sweep the block across the upthrown side.
+  const int firstBound = fault.first;
+  const int lastBound = fault.last;
   for (int k = st.curPhase; k >= 1; --k) {
     const int shortfallFirst =
         toInt16(g - (st.layerTop(fault.first, k) - st.layerTop(fault.first, k - 1)));
@@ -119,9 +124,11 @@ void lowerLayers(SimState& st, Fault fault) {
       if (!lowered) break;
     }
     if (v > 0 && shortfallFirst > 0)
-      fault.first = column(fault.first - static_cast<long long>(shortfallFirst) * v);
+      fault.first =
+          std::max(firstBound, column(fault.first - static_cast<long long>(shortfallFirst) * v));
     if (v < 0 && shortfallLast > 0)
-      fault.last = column(fault.last - static_cast<long long>(shortfallLast) * v);
+      fault.last =
+          std::min(lastBound, column(fault.last - static_cast<long long>(shortfallLast) * v));
   }
 }
 

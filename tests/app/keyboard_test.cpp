@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/view.h"
@@ -106,6 +107,44 @@ TEST_F(Keyboard, EnterPressesOkAfterEveryEditAndEscapeCloses) {
   choose(f.mnuTec);
   key(Qt::Key_Escape);
   EXPECT_FALSE(f.Tectonic.visible());
+}
+
+// Typing a Heim coefficient key by key brings the warning once an edit: when the focus leaves
+// the field, or at OK when the click on OK ends the edit; never for the texts on the way.
+TEST_F(Keyboard, TheHeimWarningComesOnceAnEdit) {
+  rig.st().curPhase = 3;
+  choose(f.mnuCol);
+  f.txtCtop.setText("2.6");
+  f.txtCbase.setText("4.4");
+  QLineEdit* heim = edit(f.txtStr);
+  ASSERT_NE(heim, nullptr);
+  QPushButton* ok = nullptr;
+  for (QPushButton* b : main().findChildren<QPushButton*>())
+    if (b->isVisible() && b->text() == "OK") ok = b;
+  ASSERT_NE(ok, nullptr);
+  const std::vector<std::string> once{"If Heim Coef. too large, avalanche may unrealistic!"};
+
+  heim->setFocus();
+  heim->selectAll();
+  QTest::keyClicks(heim, "1e30");
+  QApplication::processEvents();
+  EXPECT_TRUE(rig.messages.texts.empty()) << "while typing";
+  key(Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), heim);
+  EXPECT_EQ(rig.messages.texts, once);
+  QTest::mouseClick(ok, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(rig.messages.texts, once) << "the edit was warned of already";
+  EXPECT_TRUE(f.cmdErupt.enabled());
+
+  rig.messages.texts.clear();
+  heim->setFocus();
+  heim->selectAll();
+  QTest::keyClicks(heim, "0.55");
+  QTest::mouseClick(ok, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(rig.messages.texts, once);
+  EXPECT_TRUE(f.cmdErupt.enabled());
 }
 
 TEST_F(Keyboard, TheFocusIsRingedAndUndoInAFieldTakesBackTheRun) {

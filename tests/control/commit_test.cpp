@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "control/parameters.h"
 #include "fakes/fakes.h"
 
@@ -126,6 +131,93 @@ TEST_F(Ok, VentAndScarpLocations) {
   }
 }
 
+// A refused OK names the field and leaves the whole record as it stood before the OK. A number
+// beyond single precision is not taken into the record even while it is typed.
+TEST_F(Ok, ARefusedOkChangesNothing) {
+  using Field = Control Form::*;
+  struct Case {
+    Control Form::*item;
+    std::vector<std::pair<Field, const char*>> typed;
+    const char* message;
+    bool keptOutWhileTyped;
+  } cases[] = {
+      {&Form::mnuStrom, {{&Form::txtPart, "0"}}, "Please enter a valid particle count", false},
+      {&Form::mnuPlin, {{&Form::txtPart, "-5"}}, "Please enter a valid particle count", false},
+      {&Form::mnuPfs, {{&Form::txtPart, "0.5"}}, "Please enter a valid particle count", false},
+      {&Form::mnuStrom, {{&Form::txtPart, "4e38"}}, "Please enter a valid particle count", true},
+      {&Form::mnuStrom, {{&Form::txtStr, "3.5e38"}}, "Please enter a valid strength", true},
+      {&Form::mnuPlin, {{&Form::txtStr, "-1e300"}}, "Please enter a valid strength", true},
+      {&Form::mnuPfs, {{&Form::txtStr, "1e39"}}, "Please enter a valid Heim coefficient", true},
+      {&Form::mnuCol, {{&Form::txtStr, "1e300"}}, "Please enter a valid Heim coefficient", true},
+      {&Form::mnuPlin, {{&Form::txtWind, "1e300"}}, "Please enter a valid wind velocity", true},
+      {&Form::mnuPfs, {{&Form::txtWind, "-1e39"}}, "Please enter a valid wind velocity", true},
+      {&Form::mnuLava, {{&Form::txtLoc, "1e308"}}, "Please enter a valid vent location", true},
+      {&Form::mnuDome, {{&Form::txtLoc, "30"}}, "Please enter a valid vent location", false},
+      // The first wrong field in the panel's order is the one named.
+      {&Form::mnuStrom,
+       {{&Form::txtLoc, "-1"}, {&Form::txtStr, "1e39"}},
+       "Please enter a valid vent location",
+       false},
+      {&Form::mnuPfs,
+       {{&Form::txtWind, "1e39"}, {&Form::txtPart, "1e39"}},
+       "Please enter a valid wind velocity",
+       true},
+      // The Heim field was read before the scarps were checked; no longer.
+      {&Form::mnuCol,
+       {{&Form::txtStr, "0.2"}, {&Form::txtCtop, "0.5"}},
+       "Please enter a valid scarp top location",
+       false},
+      {&Form::mnuCol, {{&Form::txtCbase, "26"}}, "Please enter a valid scarp base location", false},
+  };
+  for (const Case& c : cases) {
+    test::TestRig fresh;
+    fresh.start();
+    SimState& rec = fresh.st();
+    rec.curPhase = 1;
+    Form& g = fresh.form();
+    g.mnuPar.click();
+    (g.*(c.item)).click();
+    const std::string name = (g.*(c.item)).name() + " " + c.typed.back().second;
+    for (Field field : {&Form::txtLoc, &Form::txtWind, &Form::txtPart}) (g.*field).setText("9");
+    g.txtCtop.setText("2.6");
+    g.txtCbase.setText("4.4");
+    g.Command1.click();  // a run was ready before the new values
+    ASSERT_TRUE(g.cmdErupt.enabled()) << name;
+    ASSERT_TRUE(fresh.messages.texts.empty()) << name;
+    const auto beforeTyping = std::make_unique<SimState>(rec);
+    for (const auto& [field, text] : c.typed) (g.*field).setText(text);
+    if (c.keptOutWhileTyped) {
+      EXPECT_TRUE(rec == *beforeTyping) << name;
+    }
+    const auto beforeOk = std::make_unique<SimState>(rec);
+    const std::string line = g.messageLine.text();
+    const bool ready = g.cmdErupt.enabled();  // a scarp edit leaves the committed run ready
+    g.Command1.click();
+    EXPECT_EQ(fresh.messages.texts, std::vector<std::string>{c.message}) << name;
+    EXPECT_TRUE(rec == *beforeOk) << name;
+    EXPECT_EQ(g.cmdErupt.enabled(), ready) << name;
+    EXPECT_EQ(g.messageLine.text(), line) << name;
+  }
+}
+
+// Large but finite numbers, and the smallest count, still pass as the panels always read them.
+TEST_F(Ok, NumbersThatFitAreTakenAsBefore) {
+  choose(f.mnuStrom);
+  f.txtStr.setText("3e38");
+  f.txtWind.setText("-3e38");
+  f.txtPart.setText("1");
+  f.Command1.click();
+  EXPECT_TRUE(rig.messages.texts.empty());
+  EXPECT_FLOAT_EQ(st.strength, 2.0f);
+  EXPECT_FLOAT_EQ(st.windSpeed, -3e38f);
+  EXPECT_EQ(st.nPart, 50);  // the rewritten strength re-derived the count
+  f.txtPart.setText("0.6");
+  f.Command1.click();
+  EXPECT_TRUE(rig.messages.texts.empty());
+  EXPECT_EQ(st.nPart, 1);
+  EXPECT_TRUE(f.cmdErupt.enabled());
+}
+
 TEST_F(Ok, CalderaStyleAndTheCompositeCone) {
   choose(f.mnuPfs);
   f.txtStr.setText("0.3");
@@ -197,6 +289,41 @@ TEST_F(Ok, TectonicOkTexts) {
   f.Command2.click();
   EXPECT_EQ(message(), "Erosion Interval");
   EXPECT_EQ(f.activityPanel.text(), "Phase: 7  (Dormant)  Cycle:   ");
+}
+
+// A fault's throw must fit its 16 bits once rounded; every other fault field is taken as typed.
+TEST_F(Ok, TectonicOkRefusesAThrowBeyondSixteenBits) {
+  choose(f.mnuTec);
+  f.opFault.click();
+  f.txtTloc.setText("1e30");
+  f.txtDip.setText("1e30");
+  struct Case {
+    const char* magnitude;
+    bool refused;
+  } cases[] = {{"32767", false},  {"-32767", false}, {"32767.4", false}, {"no number", false},
+               {"32767.5", true}, {"99999", true},   {"1e30", true},     {"-32768", true}};
+  for (const Case& c : cases) {
+    rig.messages.texts.clear();
+    f.txtMag.setText(c.magnitude);
+    f.messageLine.setText("");
+    const auto before = std::make_unique<SimState>(st);
+    f.Command2.click();
+    if (c.refused) {
+      EXPECT_EQ(rig.messages.texts,
+                std::vector<std::string>{"Please enter a valid fault magnitude"})
+          << c.magnitude;
+      EXPECT_TRUE(st == *before) << c.magnitude;
+      EXPECT_EQ(message(), "") << c.magnitude;
+    } else {
+      EXPECT_TRUE(rig.messages.texts.empty()) << c.magnitude;
+      EXPECT_EQ(message(), "Faulting Interval") << c.magnitude;
+    }
+    EXPECT_EQ(f.cmdErupt.enabled(), !c.refused) << c.magnitude;
+  }
+  // Erosion does not read the fault's fields.
+  f.opErode.click();
+  f.Command2.click();
+  EXPECT_EQ(message(), "Erosion Interval");
 }
 
 }  // namespace

@@ -156,13 +156,44 @@ TEST_F(Params, SectorCollapseTakesTheFieldOnlyWhenItReplacesIt) {
   EXPECT_FLOAT_EQ(st.heimCoef, 0.3f);
 }
 
-TEST_F(Params, HeimWarningAtEachChangeThatLeavesALargeValue) {
+// The Heim warning of a sector collapse comes once an edit, for the value the edit leaves: when
+// the edit is finished, or at OK for an edit still open; never for the texts typed on the way.
+TEST_F(Params, HeimWarningOnceAnEdit) {
   withLayers();
   choose(f.mnuCol);
-  typeSlowly(f.txtStr, "0.55");
-  EXPECT_EQ(rig.messages.texts,
-            std::vector<std::string>(2, "If Heim Coef. too large, avalanche may unrealistic!"));
+  f.txtCtop.setText("2.6");
+  f.txtCbase.setText("4.4");
+  const std::string warning = "If Heim Coef. too large, avalanche may unrealistic!";
+  enum class End { Finish, Ok };
+  struct Case {
+    const char* typed;
+    End end;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"1e30", End::Finish, {warning}},
+      {"0.55", End::Finish, {warning}},
+      {"0.5", End::Ok, {warning}},
+      {"0.45", End::Finish, {}},
+      {"0.49", End::Ok, {}},
+      {"1e300", End::Ok, {"Please enter a valid Heim coefficient"}},  // refused, not warned
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    rig.messages.texts.clear();
+    typeSlowly(f.txtStr, c.typed);
+    EXPECT_TRUE(rig.messages.texts.empty()) << "while typing";
+    if (c.end == End::Finish) f.txtStr.finishEdit();
+    f.Command1.click();
+    f.txtStr.finishEdit();  // the focus leaves the field after OK: nothing new was typed
+    EXPECT_EQ(rig.messages.texts, c.messages);
+  }
   EXPECT_EQ(rig.messages.titles.front(), "Tovan 2.4 (32-Bit)");
+  // Another kind has no warning, whatever its field shows.
+  rig.messages.texts.clear();
+  choose(f.mnuPlin);
+  typeSlowly(f.txtStr, "0.9");
+  f.txtStr.finishEdit();
+  EXPECT_TRUE(rig.messages.texts.empty());
 }
 
 TEST_F(Params, FieldsDisableEruptAndFeedTheModel) {

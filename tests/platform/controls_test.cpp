@@ -44,6 +44,27 @@ TEST(Controls, CodeWritesRunHandlersOnlyOnChange) {
   EXPECT_EQ(c.box_, 2);
 }
 
+// An edit is every change since the last finish: its finish handling runs once, and a finish
+// with nothing changed runs nothing.
+TEST(Controls, AFinishedEditRunsItsHandlingOnce) {
+  Counting c;
+  int finished = 0;
+  c.field.setFinishHandler([&] { ++finished; });
+  c.field.finishEdit();
+  EXPECT_EQ(finished, 0);
+  for (const char* text : {"0", "0.", "0.5", "0.55"}) c.field.setText(text);
+  c.field.finishEdit();
+  c.field.finishEdit();
+  EXPECT_EQ(finished, 1);
+  c.field.setText("0.55");  // the same text: no edit
+  c.field.finishEdit();
+  EXPECT_EQ(finished, 1);
+  c.field.setText("0.3");
+  c.field.finishEdit();
+  EXPECT_EQ(finished, 2);
+  EXPECT_EQ(c.field_, 5);  // the change handling still runs at every change
+}
+
 TEST(Controls, OptionButtonsAreExclusiveAndRunOnSelection) {
   Counting c;
   c.optA.setChecked(true);

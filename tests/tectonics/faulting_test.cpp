@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "batch/batch_services.h"
 #include "fakes/fakes.h"
+#include "model/topo_format.h"
+#include "platform/numbers.h"
 
 namespace tovan {
 namespace {
@@ -235,6 +240,82 @@ TEST_F(Faulting, EveryColumnEndsInOrder) {
   }
 }
 
+// The shipped sample's layers, as File > Open Sample reads them.
+void loadSample(SimState& st) {
+  const char* source = std::getenv("TOVAN_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  std::ifstream file(std::string(source) + "/data/share/TOVAN2.TOP", std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(file), {}};
+  const TopoParse read = parseTopo(text);
+  ASSERT_TRUE(read.ok()) << read.error.what;
+  st.curPhase = read.state->curPhase;
+  st.layerTop = read.state->layerTop;
+}
+
+// The upthrown side is every column strictly on the other side of the trace from the lowered
+// block. Whatever the throw and the dip, there every layer keeps its top, through the ordering
+// passes too, while the block beside the trace drops: on stacks of thick, thin, uneven and
+// rising layers, and on the shipped sample.
+TEST_F(Faulting, TheUpthrownSideNeverMoves) {
+  enum class Section { Flat, Thin, Uneven, Rising, Sample };
+  Random draw;
+  draw.seed(5);
+  for (Section section :
+       {Section::Flat, Section::Thin, Section::Uneven, Section::Rising, Section::Sample}) {
+    auto build = [&] {
+      switch (section) {
+        case Section::Flat:
+          stack(4, 10);
+          break;
+        case Section::Thin:
+          stack(20, 0.5f);
+          break;
+        case Section::Uneven:
+          st.curPhase = 12;
+          for (int k = 1; k <= 12; ++k)
+            for (int x = 1; x <= kColumns; ++x)
+              st.layerTop(x, k) = st.layerTop(x, k - 1) + std::max(0.0f, draw.next() * 6 - 2);
+          break;
+        case Section::Rising:  // thicker towards the right: the shortfalls vary along a layer
+          st.curPhase = 8;
+          for (int k = 1; k <= 8; ++k)
+            for (int x = 1; x <= kColumns; ++x) st.layerTop(x, k) = k * (0.2f + x / 200.0f);
+          break;
+        case Section::Sample:
+          loadSample(st);
+          break;
+      }
+      groundIsTopLayer();
+    };
+    build();
+    const LayerGrid built = st.layerTop;
+    for (const char* km : {"0.8", "6", "12"}) {
+      for (int dip = -40; dip <= 40; ++dip) {
+        const char* smaller[] = {"1", "5", "90"};
+        for (const char* magnitude : {smaller[(dip + 40) % 3], "32767"}) {
+          const char* down = dip % 2 ? "Left" : "Right";
+          SCOPED_TRACE(testing::Message() << static_cast<int>(section) << " at " << km << " throw "
+                                          << magnitude << " dip " << dip << " " << down);
+          st.layerTop = built;
+          groundIsTopLayer();
+          rig.plot.calls.clear();
+          manualFault(km, magnitude, std::to_string(dip).c_str(), down);
+          const int trace = static_cast<int>(std::stof(km) * 50);
+          const bool leftDown = dip < 0 || (dip == 0 && std::string(down) == "Left");
+          const int first = leftDown ? trace + 1 : 1;
+          const int last = leftDown ? kColumns : trace - 1;
+          for (int k = 0; k <= st.curPhase; ++k)
+            for (int x = first; x <= last; ++x)
+              ASSERT_EQ(st.layerTop(x, k), before(x, k)) << "column " << x << " layer " << k;
+          if (before(trace, st.curPhase) > 0) {
+            ASSERT_GT(drop(trace, st.curPhase), 0);
+          }
+        }
+      }
+    }
+  }
+}
+
 // --- The automatic fault -------------------------------------------------------------------
 
 struct AutoFault : Faulting {
@@ -251,6 +332,7 @@ struct AutoFault : Faulting {
     rig.pump.onYield = [&] {
       if (!firstGround.empty()) return;
       for (int x = 0; x <= kColumns; ++x) firstGround.push_back(st.surface[static_cast<size_t>(x)]);
+      firstLayers = st.layerTop;
       km = f.txtTloc.text();
       magnitude = std::stoi(f.txtMag.text());
       dip = std::stoi(f.txtDip.text());
@@ -264,7 +346,17 @@ struct AutoFault : Faulting {
   float firstDrop(int x) const {
     return before(x, st.curPhase) - firstGround.at(static_cast<size_t>(x));  // throws: no fault ran
   }
+  // Every layer outside columns first..last as it was before the first fault.
+  void expectUntouchedOutside(int first, int last) const {
+    for (int k = 0; k <= st.curPhase; ++k)
+      for (int x = 1; x <= kColumns; ++x) {
+        if (x < first || x > last) {
+          ASSERT_EQ(firstLayers(x, k), before(x, k)) << "column " << x << " layer " << k;
+        }
+      }
+  }
   std::vector<float> firstGround;
+  LayerGrid firstLayers;
   std::string km, down;
   int magnitude = 0, dip = 0;
   bool downShown = false;
@@ -381,6 +473,49 @@ TEST_F(AutoFault, OnTheSummitAGrabenDrops) {
   st.ventX = -32768;
   firstFault();
   EXPECT_EQ(km, "0.8");
+}
+
+// At the left edge, with the dip mirrored, a left block's edge reaches column 1 after a few thin
+// layers; a throw times dip of 40 or more would carry it back past the trace at column 40. The
+// first five seeds draw such faults, the last two smaller ones.
+TEST_F(AutoFault, ALeftBlockAtTheSectionsEdgeKeepsTheUpthrownSide) {
+  int farReaching = 0;
+  for (uint64_t seed : {7, 14, 17, 170, 202, 1, 2}) {
+    SCOPED_TRACE(seed);
+    rig.c().rng.seed(seed);
+    st.curPhase = 100;  // throws of 1 to 11 units
+    st.ventX = -150;    // the fault at column 40
+    for (int k = 1; k <= 100; ++k)
+      for (int x = 1; x <= kColumns; ++x)  // thin layers; the ground rises to the right
+        st.layerTop(x, k) = k * 0.5f * (1 + x / 100.0f);
+    groundIsTopLayer();
+    firstFault();
+    ASSERT_EQ(km, "0.8");
+    ASSERT_GT(firstDrop(40), 0) << "the left side drops";
+    expectUntouchedOutside(1, 40);
+    if (dip > 0 && magnitude * dip >= 40) ++farReaching;
+  }
+  EXPECT_EQ(farReaching, 5);
+}
+
+// A graben's edges hold too, even where a layer lies below an older one at the edge, so that the
+// carry would take the edge back by more than the unit of throw moved it on.
+TEST_F(AutoFault, AGrabensEdgesHoldWhereALayerLiesBelowAnOlderOne) {
+  int leaning = 0;
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    rig.c().rng.seed(seed);
+    stack(3, 10);
+    for (int x = 1; x <= kColumns; ++x) st.layerTop(x, 3) = 30 + 100 - std::abs(x - 600) / 10.0f;
+    for (int x : {500, 700}) st.layerTop(x, 2) = 200;
+    groundIsTopLayer();
+    st.ventX = 1000;
+    firstFault();
+    ASSERT_EQ(km, "12.0");
+    expectUntouchedOutside(500, 700);
+    if (dip != 0) ++leaning;
+  }
+  EXPECT_GT(leaning, 4);
 }
 
 // Before any layer is added after an automatic start, a fault is followed by another six times
