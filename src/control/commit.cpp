@@ -71,7 +71,7 @@ bool fieldsPass(Core& core, EruptionKind kind) {
   };
   if (f.txtLoc.visible()) {
     const float km = fieldValue(f.txtLoc);
-    if (!(km >= 0.0f && km <= 25.6f)) return refuse("vent location");
+    if (!fitsSingle(f.txtLoc) || !(km >= 0.0f && km <= 25.6f)) return refuse("vent location");
   }
   const bool heim = kind == EruptionKind::PyroclasticFlow || kind == EruptionKind::SectorCollapse;
   if (f.txtStr.visible() && !fitsSingle(f.txtStr))

@@ -193,7 +193,7 @@ float fieldValue(const Control& field) {
 }
 
 bool fitsSingle(const Control& field) {
-  return std::isfinite(fieldValue(field));
+  return !overflowsSingle(field.text());
 }
 
 std::array<Control*, 8> kindItems(Form& f) {

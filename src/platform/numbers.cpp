@@ -24,26 +24,52 @@ double fieldNumber(std::string_view text) {
   return leadingNumber(text).value_or(0.0);
 }
 
-std::optional<double> leadingNumber(std::string_view text) {
+namespace {
+
+// Where a field's leading number lies in its text, and how it reads as a double: the value, or
+// the direction it ran out of a double's range (1e400 overflows, 1e-400 underflows).
+struct LeadingNumber {
+  std::optional<double> value;
+  bool overflows = false;
+};
+
+LeadingNumber readLeadingNumber(std::string_view text) {
   size_t i = 0;
   const size_t n = text.size();
   while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
   const size_t start = i;
   if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
   size_t digits = 0;
-  while (i < n && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  // The power of ten of the first significant digit, before the exponent is applied.
+  long long magnitude = 0;
+  bool significant = false;
+  while (i < n && text[i] >= '0' && text[i] <= '9') {
+    if (text[i] != '0') significant = true;
+    if (significant) ++magnitude;
+    ++i, ++digits;
+  }
   if (i < n && text[i] == '.') {
     ++i;
-    while (i < n && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+    while (i < n && text[i] >= '0' && text[i] <= '9') {
+      if (!significant && text[i] != '0') significant = true;
+      if (!significant) --magnitude;
+      ++i, ++digits;
+    }
   }
-  if (digits == 0) return std::nullopt;
+  if (digits == 0) return {};
+  long long exponent = 0;
   // An exponent counts only when it has digits: "2e" reads as 2.
   if (i < n && (text[i] == 'e' || text[i] == 'E')) {
     size_t j = i + 1;
-    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+    bool negativeExponent = false;
+    if (j < n && (text[j] == '+' || text[j] == '-')) negativeExponent = text[j++] == '-';
     const size_t expStart = j;
-    while (j < n && text[j] >= '0' && text[j] <= '9') ++j;
+    while (j < n && text[j] >= '0' && text[j] <= '9') {
+      if (exponent < 100000) exponent = exponent * 10 + (text[j] - '0');
+      ++j;
+    }
     if (j > expStart) i = j;
+    if (negativeExponent) exponent = -exponent;
   }
   // from_chars, unlike strtod, ignores the locale: a window front end may have switched it to one
   // with a decimal comma. It takes no "+" sign.
@@ -53,10 +79,22 @@ std::optional<double> leadingNumber(std::string_view text) {
   if (*first == '+' || *first == '-') negative = *first++ == '-';
   double v = 0.0;
   const auto result = std::from_chars(first, last, v, std::chars_format::general);
-  if (result.ec != std::errc()) return std::nullopt;
-  if (negative) v = -v;
-  if (!std::isfinite(v)) return std::nullopt;
-  return v;
+  if (result.ec == std::errc::result_out_of_range)
+    return {std::nullopt, significant && magnitude + exponent > 0};
+  if (result.ec != std::errc() || !std::isfinite(v)) return {};
+  return {negative ? -v : v, false};
+}
+
+}  // namespace
+
+std::optional<double> leadingNumber(std::string_view text) {
+  return readLeadingNumber(text).value;
+}
+
+bool overflowsSingle(std::string_view text) {
+  const LeadingNumber number = readLeadingNumber(text);
+  if (number.overflows) return true;
+  return number.value && std::isinf(static_cast<float>(*number.value));
 }
 
 std::string formatFixed(double value, int decimals) {

@@ -21,6 +21,9 @@ int16_t toInt16(double x);
 double fieldNumber(std::string_view text);
 // The same number, or nullopt when the text does not start with one.
 std::optional<double> leadingNumber(std::string_view text);
+// Whether the text starts with a number too large for a single (beyond about 3.4e38), however
+// large: 1e300 and 1e400 do, 1e-400 and "abc" do not.
+bool overflowsSingle(std::string_view text);
 
 // Fixed-point text with `decimals` places ("0", "0.0", "0.00"), rounding the value half to even.
 std::string formatFixed(double value, int decimals);

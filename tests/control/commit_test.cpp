@@ -27,14 +27,16 @@ TEST_F(Ok, SuccessfulOkByKind) {
     const char* message;
     const char* shown;
   } cases[] = {
-      {&Form::mnuLava, "1.00", EruptionKind::BasalticLava, "Hawaiian (Basaltic) Lava Eruption", "1.00"},
+      {&Form::mnuLava, "1.00", EruptionKind::BasalticLava, "Hawaiian (Basaltic) Lava Eruption",
+       "1.00"},
       {&Form::mnuDome, "1.00", EruptionKind::SilicicDome, "Dome (Silicic) Lava Eruption", "1.00"},
       {&Form::mnuStrom, "3", EruptionKind::Strombolian, "Strombolian (Scoria) Eruption", "2.00"},
       {&Form::mnuStrom, "0.1", EruptionKind::Strombolian, "Strombolian (Scoria) Eruption", "0.20"},
       {&Form::mnuPlin, "1.5", EruptionKind::Plinian, "Plinian (Pumice) Eruption", "1.00"},
       {&Form::mnuPlin, "0.45", EruptionKind::Plinian, "Subplinian Eruption", "0.45"},
       {&Form::mnuPlin, "0.5", EruptionKind::Plinian, "Plinian (Pumice) Eruption", "0.50"},
-      {&Form::mnuPfs, "0.7", EruptionKind::PyroclasticFlow, "Pyroclastic Flow/Surge Eruption", "0.70"},
+      {&Form::mnuPfs, "0.7", EruptionKind::PyroclasticFlow, "Pyroclastic Flow/Surge Eruption",
+       "0.70"},
       {&Form::mnuCol, "0.3", EruptionKind::SectorCollapse, "Sector Collapse Eruption", "0.3"},
   };
   for (const Case& c : cases) {
@@ -152,6 +154,10 @@ TEST_F(Ok, ARefusedOkChangesNothing) {
       {&Form::mnuPlin, {{&Form::txtWind, "1e300"}}, "Please enter a valid wind velocity", true},
       {&Form::mnuPfs, {{&Form::txtWind, "-1e39"}}, "Please enter a valid wind velocity", true},
       {&Form::mnuLava, {{&Form::txtLoc, "1e308"}}, "Please enter a valid vent location", true},
+      // Beyond even a double's range: still a number, still far too large.
+      {&Form::mnuLava, {{&Form::txtLoc, "1e400"}}, "Please enter a valid vent location", true},
+      {&Form::mnuPlin, {{&Form::txtStr, "-2e999"}}, "Please enter a valid strength", true},
+      {&Form::mnuStrom, {{&Form::txtPart, "1e400"}}, "Please enter a valid particle count", true},
       {&Form::mnuDome, {{&Form::txtLoc, "30"}}, "Please enter a valid vent location", false},
       // The first wrong field in the panel's order is the one named.
       {&Form::mnuStrom,

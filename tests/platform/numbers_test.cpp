@@ -34,6 +34,20 @@ TEST(Numbers, FieldNumberIsTheLongestLeadingNumber) {
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(fieldNumber(c.text), c.value) << c.text;
 }
 
+TEST(Numbers, ANumberTooLargeForASingleIsToldFromOneThatFits) {
+  struct Case {
+    const char* text;
+    bool overflows;
+  } cases[] = {{"3.4e38", false},     {"3.5e38", true},
+               {"-1e39", true},       {"1e300", true},
+               {"1e400", true},       {"-2e999km", true},
+               {"0.00001e400", true}, {"1e-400", false},
+               {"0.000e400", false},  {"abc", false},
+               {"", false},           {"1e", false},
+               {"12.8", false},       {"999999999999999999999999999999999999999", true}};
+  for (const Case& c : cases) EXPECT_EQ(overflowsSingle(c.text), c.overflows) << c.text;
+}
+
 TEST(Numbers, FixedFormats) {
   EXPECT_EQ(formatFixed(2, 2), "2.00");
   EXPECT_EQ(formatFixed(0.4f, 1), "0.4");
