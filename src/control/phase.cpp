@@ -91,7 +91,7 @@ std::string phaseNumber(const SimState& st) {
 void pace(Core& core, double seconds) {
   const bool fast = core.form.mnuFast.checked();
   core.st.tMark = core.timer();
-  waitUntilElapsed(*core.sv.clock, core.st.tMark, fast ? seconds / 3.0 : seconds);
+  core.pacing.wait(*core.sv.clock, fast ? seconds / 3.0 : seconds);
   core.st.tPrev = core.timer();
 }
 

@@ -24,8 +24,9 @@ void endPhase(Core& core);
 // Layer q's top becomes at most the lowest top of the layers above it, column by column.
 void clipPass(Core& core, int q);
 
-// The pacing wait of the dike and lava animations: `seconds`, a third of it at Fast speed. It
-// sleeps and processes no events.
+// The pacing wait of the dike, lava and erosion animations: `seconds`, a third of it at Fast
+// speed, on the animation's schedule (a wait that ran long is made up by the next). It sleeps and
+// processes no events.
 void pace(Core& core, double seconds);
 
 }  // namespace tovan

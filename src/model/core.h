@@ -59,6 +59,8 @@ struct Core {
   Form form;
   Random rng;
   Services sv;
+  // The schedule of the dike, lava and erosion waits.
+  PaceSchedule pacing;
   // Edit > Undo and Redo, and what was last saved or opened.
   SectionHistory history;
   // Bursts begun since the program started, by every kind: lets a script halt after the N-th

@@ -18,4 +18,18 @@ void waitUntilElapsed(Clock& clock, double mark, double seconds) {
   }
 }
 
+void PaceSchedule::wait(Clock& clock, double seconds) {
+  // More than kCatchUp behind, and the schedule starts again from now; it also starts again
+  // after an hour of waits, long before the timer's day could wrap twice within it.
+  constexpr double kCatchUp = 0.1;
+  constexpr double kLongest = 3600.0;
+  const double now = clock.timer();
+  if (owed_ < 0 || owed_ > kLongest || elapsedSince(start_, now) - owed_ > kCatchUp) {
+    start_ = now;
+    owed_ = 0;
+  }
+  owed_ += seconds;
+  waitUntilElapsed(clock, start_, owed_);
+}
+
 }  // namespace tovan
