@@ -177,6 +177,7 @@ void runAuto(Core& core) {
     autoCycle(core);
   } while (st.haltFlag == 0 && !autoHistoryComplete(core));
 
+  holdHaltedMark(core);
   st.haltFlag = 0;
   enableMainMenus(f, true);
   f.mnuSave.setEnabled(true);
