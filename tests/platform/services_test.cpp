@@ -64,6 +64,13 @@ TEST(Clock, PacedWaitsMakeUpForLongSleepsAndStartAgainAfterAPause) {
     EXPECT_LT(took, c.count * c.wait + 0.021) << c.wait;
     EXPECT_LE(clock.sleeps, c.count * c.wait / 0.02 + 1) << c.wait;
 
+    // Nor does a schedule left idle for a day, whose timer readings then look early, make the
+    // next wait long.
+    clock.advance(kSecondsPerDay - 1.0);
+    const double later = clock.timer();
+    schedule.wait(clock, c.wait);
+    EXPECT_LT(elapsedSince(later, clock.timer()), c.wait + 0.03) << c.wait;
+
     // After a pause between animations, the next wait is a whole wait again.
     clock.advance(1.0);
     const double before = clock.timer();
