@@ -225,10 +225,10 @@ MainWindow::MainWindow(Core& core, QtPlot& plot, WidgetMap& widgets)
   connect(enter, &QShortcut::activated, this, [this] { clickDefaultButton(); });
   auto* enter2 = new QShortcut(QKeySequence(Qt::Key_Enter), this);
   connect(enter2, &QShortcut::activated, this, [this] { clickDefaultButton(); });
-  // Escape closes the open panel, as its Close button does.
+  // Escape closes the open panel, as its Close button does; during a run it presses Halt.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
-    for (Control* close : {&core_.form.Command3, &core_.form.Command4})
+    for (Control* close : {&core_.form.cmdHalt, &core_.form.Command3, &core_.form.Command4})
       if (close->reachable()) {
         close->click();
         return;

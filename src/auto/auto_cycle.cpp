@@ -178,6 +178,7 @@ void runAuto(Core& core) {
     if (core.autoTurnEnded) core.autoTurnEnded();
   } while (st.haltFlag == 0 && st.curPhase <= kMaxLayers);
 
+  holdHaltedMark(core);
   st.haltFlag = 0;
   enableMainMenus(f, true);
   f.mnuSave.setEnabled(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "control/parameters.h"
 #include "model/core.h"
@@ -91,7 +92,7 @@ std::string phaseNumber(const SimState& st) {
 void pace(Core& core, double seconds) {
   const bool fast = core.form.mnuFast.checked();
   core.st.tMark = core.timer();
-  waitUntilElapsed(*core.sv.clock, core.st.tMark, fast ? seconds / 3.0 : seconds);
+  core.pacing.wait(*core.sv.clock, fast ? seconds / 3.0 : seconds);
   core.st.tPrev = core.timer();
 }
 
@@ -140,6 +141,11 @@ void coolDike(Core& core) {
   SimState& st = core.st;
   Form& f = core.form;
   f.activityPanel.setText("Dike Cooling     ");
+  // After a Halt the window is busy only with the cooling: say so, and how to skip it.
+  const bool halted = st.haltFlag == 1;
+  if (halted) f.messageLine.setText(f.messageLine.text() + kCoolingHint);
+  core.cooling = true;
+  core.coolAtOnce = false;
   int row = 600;
   if (st.curPhase > 1) row = toInt16(601.0f - st.layerTop(ventIndex(st), st.curPhase - 1));
   row = std::max(row, -1);  // the first row drawn is the picture's top at the highest
@@ -147,12 +153,29 @@ void coolDike(Core& core) {
   loopIfSound(core, "dikecool.wav");
   const float x = st.ventX;
   do {
-    pace(core, 0.05);
+    if (!core.coolAtOnce) pace(core, 0.05);
     ++row;
     core.sv.plot->point(x, static_cast<float>(row), row < 601 ? colour::kBlack : colour::kRed);
     core.yield();
   } while (row < 630);
+  core.cooling = false;
+  core.coolAtOnce = false;
+  if (halted) {
+    const std::string text = f.messageLine.text();
+    const std::string_view hint = kCoolingHint;
+    if (text.ends_with(hint)) f.messageLine.setText(text.substr(0, text.size() - hint.size()));
+  }
   if (f.mnuSound.checked()) stopSound(core);
+}
+
+void holdHaltedMark(Core& core) {
+  if (core.haltedAt < 0) return;
+  for (;;) {
+    const double left = kHaltedMarkSeconds - elapsedSince(core.haltedAt, core.timer());
+    if (left <= 0) break;
+    core.sv.pump->waitForEvents(std::min(left, 0.05));
+  }
+  core.haltedAt = -1;
 }
 
 void clipPass(Core& core, int q) {

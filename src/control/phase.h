@@ -24,8 +24,18 @@ void endPhase(Core& core);
 // Layer q's top becomes at most the lowest top of the layers above it, column by column.
 void clipPass(Core& core, int q);
 
-// The pacing wait of the dike and lava animations: `seconds`, a third of it at Fast speed. It
-// sleeps and processes no events.
+// Added to the message line while the dike cools after a Halt.
+inline constexpr const char* kCoolingHint = "   The dike is cooling: press Halt again to finish it";
+// How long the halted mark stays at least, from the first Halt of a run.
+inline constexpr double kHaltedMarkSeconds = 0.5;
+
+// At the end of a halted run: waits, handling events, until the halted mark has been shown
+// for kHaltedMarkSeconds.
+void holdHaltedMark(Core& core);
+
+// The pacing wait of the dike, lava and erosion animations: `seconds`, a third of it at Fast
+// speed, on the animation's schedule (a wait that ran long is made up by the next). It sleeps and
+// processes no events.
 void pace(Core& core, double seconds);
 
 }  // namespace tovan

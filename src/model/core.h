@@ -59,6 +59,14 @@ struct Core {
   Form form;
   Random rng;
   Services sv;
+  // The schedule of the dike, lava and erosion waits.
+  PaceSchedule pacing;
+  // The timer reading of the run's first Halt, below 0 when none: the halted mark is kept in
+  // sight a while, however soon the run ends.
+  double haltedAt = -1;
+  // While the dike cools; a second Halt meanwhile has it drawn to its end at once.
+  bool cooling = false;
+  bool coolAtOnce = false;
   // Edit > Undo and Redo, and what was last saved or opened.
   SectionHistory history;
   // Bursts begun since the program started, by every kind: lets a script halt after the N-th

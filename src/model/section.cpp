@@ -100,7 +100,9 @@ void redrawSection(Core& core) {
   if (st.curPhase > 0) core.yield();
   plot.setPersistent(false);
   core.form.activityPanel.setText("Dormant    ");
-  if (!core.form.mnuAuto.checked()) core.form.messageLine.setText("Select Erupt Parameters");
+  // A halted run keeps its halted mark until the run ends: the dike may cool for a while yet.
+  if (!core.form.mnuAuto.checked() && core.haltedAt < 0)
+    core.form.messageLine.setText("Select Erupt Parameters");
   if (core.form.mnuSound.checked() && st.wavPath != soundFile(core, "opening.wav")) stopSound(core);
   if (core.sectionRedrawn) core.sectionRedrawn();
   core.yield();

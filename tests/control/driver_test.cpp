@@ -86,6 +86,52 @@ TEST_F(Driver, HaltTwiceMarksBothPanelsTwice) {
   EXPECT_EQ(st.haltFlag, 0);
 }
 
+// On a tall volcano the dike cools for seconds after Halt; a second Halt draws the rest at once.
+TEST_F(Driver, ASecondHaltDuringTheCoolingFinishesItAtOnce) {
+  st.curPhase = 1;
+  for (int x = 1; x <= kColumns; ++x) {
+    st.layerTop(x, 1) = std::max(0.0f, 300.0f - std::abs(x - 640) * 0.5f);
+    st.surface[static_cast<size_t>(x)] = st.layerTop(x, 1);
+  }
+  commit(f.mnuLava);
+  haltAfterBursts(1);
+  int coolingYields = 0;
+  double coolingFrom = -1;
+  std::string hinted;
+  size_t coolingPoints = 0;
+  f.observer = [&](Control& c) {
+    if (&c == &f.activityPanel && c.text() == "Dike Cooling     ") {
+      coolingFrom = rig.clock.now;
+      coolingPoints = rig.plot.only("point").size();
+      rig.pump.onYield = [&] {
+        if (++coolingYields != 20) return;
+        hinted = f.messageLine.text();
+        f.cmdHalt.click();
+      };
+    }
+  };
+  f.cmdErupt.click();
+  f.observer = nullptr;
+  const double cooled = elapsedSince(coolingFrom, rig.clock.now);
+  // Twenty rows at their pace, then the rest at once, not 329 rows of 0.05 s.
+  EXPECT_GE(cooled, 20 * 0.05 - 1e-9);
+  EXPECT_LT(cooled, 21 * 0.05);
+  EXPECT_EQ(hinted, "(Halted) Hawaiian (Basaltic) Lava Eruption" + std::string(kCoolingHint));
+  EXPECT_EQ(f.messageLine.text(), "Select Parameters or Continue with Lava Eruption");
+  // The whole dike is painted, as a full cooling paints it: rows 302 to 630, black in the
+  // deposits and red in the basement.
+  const auto points = rig.plot.only("point");
+  std::vector<float> rows;
+  for (size_t i = coolingPoints; i < points.size(); ++i) {
+    rows.push_back(points[i].y1);
+    EXPECT_EQ(points[i].value, points[i].y1 < 601 ? colour::kBlack : colour::kRed);
+  }
+  ASSERT_EQ(rows.size(), 329u);
+  for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], 302.0f + i) << i;
+  // The next run cools at its pace again.
+  EXPECT_FALSE(rig.c().coolAtOnce);
+}
+
 TEST_F(Driver, TheHundredthLayerIsTheLast) {
   st.curPhase = 99;
   commit(f.mnuLava);

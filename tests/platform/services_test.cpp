@@ -37,6 +37,48 @@ TEST(Clock, ElapsedAndWaitsSurviveMidnight) {
   EXPECT_LT(clock.timer(), 2.0);  // it did wrap
 }
 
+// A clock whose every sleep runs 20 ms long, as a busy or power-saving system lets it.
+class LateClock : public VirtualClock {
+ public:
+  using VirtualClock::VirtualClock;
+  int sleeps = 0;
+  void sleep(double seconds) override {
+    ++sleeps;
+    advance(seconds + 0.02);
+  }
+};
+
+TEST(Clock, PacedWaitsMakeUpForLongSleepsAndStartAgainAfterAPause) {
+  struct Case {
+    double wait;
+    int count;
+  } cases[] = {{0.01, 300}, {0.01 / 3, 300}, {0.05, 40}};
+  for (const Case& c : cases) {
+    LateClock clock(86399.0);  // across midnight too
+    PaceSchedule schedule;
+    const double mark = clock.timer();
+    for (int i = 0; i < c.count; ++i) schedule.wait(clock, c.wait);
+    // The waits add up to their sum, give or take one late sleep, not a late sleep each.
+    const double took = elapsedSince(mark, clock.timer());
+    EXPECT_GE(took, c.count * c.wait) << c.wait;
+    EXPECT_LT(took, c.count * c.wait + 0.021) << c.wait;
+    EXPECT_LE(clock.sleeps, c.count * c.wait / 0.02 + 1) << c.wait;
+
+    // Nor does a schedule left idle for a day, whose timer readings then look early, make the
+    // next wait long.
+    clock.advance(kSecondsPerDay - 1.0);
+    const double later = clock.timer();
+    schedule.wait(clock, c.wait);
+    EXPECT_LT(elapsedSince(later, clock.timer()), c.wait + 0.03) << c.wait;
+
+    // After a pause between animations, the next wait is a whole wait again.
+    clock.advance(1.0);
+    const double before = clock.timer();
+    schedule.wait(clock, c.wait);
+    EXPECT_GE(elapsedSince(before, clock.timer()), c.wait) << c.wait;
+  }
+}
+
 TEST(Random, DrawsLieInTheUnitInterval) {
   Random rng;
   rng.seed(7);

@@ -111,6 +111,7 @@ void eruptClicked(Core& core) {
       manualTurn(core, label);
   } while (st.haltFlag == 0 && st.curPhase <= kMaxLayers);
 
+  holdHaltedMark(core);
   st.haltFlag = 0;
   for (Control* menu : f.menus()) menu->setEnabled(true);
   f.mnuSave.setEnabled(true);
@@ -129,6 +130,10 @@ void eruptClicked(Core& core) {
 
 void haltClicked(Core& core) {
   Form& f = core.form;
+  const bool again = core.st.haltFlag == 1;
+  if (!again) core.haltedAt = core.timer();
+  // A second Halt while the dike cools: its rest is drawn at once.
+  if (again && core.cooling) core.coolAtOnce = true;
   core.st.haltFlag = 1;
   f.activityPanel.setText("(Halted) " + f.activityPanel.text());
   f.messageLine.setText("(Halted) " + f.messageLine.text());
