@@ -262,8 +262,10 @@ QMenu* MainWindow::buildMenu(Control& menu, QWidget* parent) {
       action->setShortcut(keySequence(item->shortcut()));
       actions_[item] = action;
       connect(action, &QAction::triggered, this, [this, item] {
-        if (item->reachable()) item->click();
+        const bool reachable = item->reachable();
+        if (reachable) item->click();
         mirror(*item);  // a checkable action toggles itself; the model decides
+        if (reachable && itemChosen_) itemChosen_(*item);
       });
     }
     mirror(*item);

@@ -57,6 +57,14 @@ View::View(Core& core, QtPlot& plot) : core_(core), plot_(plot) {
     if (!drillCore_) drillCore_ = std::make_unique<DrillCoreWindow>(core_.st, main_.get());
     drillCore_->showColumn(column);
   });
+  // A kind chosen again brings its panel's first field the focus, as a panel just shown does:
+  // after a run the keyboard may be anywhere, and typing must go where the values go.
+  main_->setItemChosen([this](Control& item) {
+    if (item.parent() != &core_.form.mnuPar) return;
+    for (const Control* panel : {&core_.form.Change, &core_.form.Tectonic})
+      if (panel->visible())
+        QTimer::singleShot(0, main_.get(), [this, panel] { focusFirstField(*panel); });
+  });
   core.sectionRedrawn = [this] {
     if (drillCore_ && drillCore_->isVisible()) drillCore_->refresh();
   };
