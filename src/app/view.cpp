@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/window_placement.h"
 #include "model/core.h"
 #include "platform/qt/qt_plot.h"
 #include "platform/qt/qt_services.h"
@@ -54,7 +55,10 @@ View::View(Core& core, QtPlot& plot) : core_(core), plot_(plot) {
   // A click on the section, or Space on the column the keyboard chose, drills a core there; the
   // core follows every redraw of the section.
   main_->plotWidget()->setDrillHandler([this](int column) {
-    if (!drillCore_) drillCore_ = std::make_unique<DrillCoreWindow>(core_.st, main_.get());
+    if (!drillCore_) {
+      drillCore_ = std::make_unique<DrillCoreWindow>(core_.st, main_.get());
+      drillCore_->setPlacer([this](QWidget& w) { placeNewWindow(w); });
+    }
     drillCore_->showColumn(column);
   });
   // A kind chosen again brings its panel's first field the focus, as a panel just shown does:
@@ -101,6 +105,11 @@ View::~View() {
   drillCore_.reset();
   if (pacedPump_) pacedPump_->setFramePresenter(nullptr);
   core_.form.observer = previousObserver_;
+}
+
+void View::placeNewWindow(QWidget& window) const {
+  const Form& f = core_.form;
+  placeBeside(window, *main_, {widgets_.widget(f.cmdErupt), widgets_.widget(f.cmdHalt)});
 }
 
 void View::presentFrame() {
