@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -346,7 +348,17 @@ bool MainWindow::mirror(Control& c) {
     return true;
   }
   if (auto it = statusLabels_.find(&c); it != statusLabels_.end()) {
-    if (it->second) it->second->setText(qs(c.text()));
+    if (!it->second) return true;
+    if (&c == &core_.form.fileNamePanel) {
+      // Every file by its name alone, however it was found; its whole path in the tip.
+      const QFileInfo file(qs(c.text()));
+      const bool isFile = file.isFile();
+      it->second->setText(isFile ? file.fileName() : qs(c.text()));
+      it->second->setToolTip(isFile ? QDir::toNativeSeparators(file.absoluteFilePath())
+                                    : QString());
+    } else {
+      it->second->setText(qs(c.text()));
+    }
     return true;
   }
   const auto it = actions_.find(&c);

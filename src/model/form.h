@@ -118,7 +118,8 @@ struct Form {
   Control labStr{Kind::Panel, "labStr", "Str. / Heim", &panErupt, {120, 300, 1455, 255}};
   Control txtStr{Kind::TextField, "txtStr", "", &panErupt, {1560, 300, 495, 285}};
   Control labWind{Kind::Panel, "labWind", "Wind Velocity", &panErupt, {120, 555, 1455, 255}};
-  Control txtWind{Kind::TextField, "txtWind", "", &panErupt, {1560, 555, 495, 285}};
+  // Wider than the other fields and a pixel further left, so that it shows five digits.
+  Control txtWind{Kind::TextField, "txtWind", "", &panErupt, {1545, 555, 600, 285}};
   Control labPart{Kind::Panel, "labPart", "Particles", &panErupt, {120, 795, 1455, 255}};
   Control txtPart{Kind::TextField, "txtPart", "", &panErupt, {1560, 795, 495, 285}};
   Control panTephra{Kind::Panel, "panTephra", "", &Change, {2520, 285, 1935, 1095}};
