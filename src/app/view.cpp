@@ -49,9 +49,9 @@ View::View(Core& core, QtPlot& plot) : core_(core), plot_(plot) {
   splash_ = std::make_unique<SideWindow>(
       core, core.form.Introduction, widgets_,
       Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, true);
-  about_ = std::make_unique<SideWindow>(core, core.form.About, widgets_,
-                                        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
-                                        false);
+  // The About box has a caption and nothing else: window managers give a dialog's frame
+  // minimise and maximise buttons whatever it asks, so it draws its caption itself.
+  about_ = std::make_unique<SideWindow>(core, core.form.About, widgets_, Qt::Dialog, false, true);
   // A click on the section, or Space on the column the keyboard chose, drills a core there; the
   // core follows every redraw of the section.
   main_->plotWidget()->setDrillHandler([this](int column) {

@@ -203,7 +203,8 @@ struct Form {
                       {2040, 2400, 2775, 255}};
 
   // --- The About box ----------------------------------------------------------------------
-  Control About{Kind::Window, "About", "", nullptr, {0, 0, 8400, 4395}};
+  // The outer size: a caption bar of 300 over the client area of 8400 x 4395.
+  Control About{Kind::Window, "About", "", nullptr, {0, 0, 8400, 4695}};
   Control aboutSSFrame1{Kind::Panel, "About.SSFrame1", "", &About, {0, 0, 8415, 4350}};
   Control aboutSSPanel1{Kind::Panel, "About.SSPanel1", "", &aboutSSFrame1, {120, 240, 3615, 2205}};
   Control aboutImage1{Kind::Picture, "About.Image1", "", &aboutSSPanel1, {195, 180, 3225, 1875}};
