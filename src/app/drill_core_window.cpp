@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -145,29 +144,10 @@ DrillCoreWindow::DrillCoreWindow(const SimState& st, QWidget* parent) : QDialog(
 void DrillCoreWindow::showColumn(int column) {
   column_ = std::clamp(column, 1, kColumns);
   refresh();
-  if (!placed_) placeBesideParent();
+  if (!placed_ && placer_) placer_(*this);
+  placed_ = true;
   show();
   raise();
-}
-
-void DrillCoreWindow::placeBesideParent() {
-  placed_ = true;
-  const QWidget* main = parentWidget();
-  const QScreen* screen = main ? main->screen() : nullptr;
-  if (!main || !screen) return;
-  // Beside the main window, so that the section stays in sight; where neither side has room, at
-  // the screen's edge on the side away from the column drilled, which stays in sight.
-  const QRect room = screen->availableGeometry(), beside = main->frameGeometry();
-  const int width = frameGeometry().width();
-  const int top =
-      std::clamp(beside.top(), room.top(), std::max(room.bottom() - height(), room.top()));
-  if (beside.right() + 1 + width <= room.right())
-    move(beside.right() + 1, top);
-  else if (beside.left() - width >= room.left())
-    move(beside.left() - width, top);
-  else
-    move(column_ > kColumns / 2 ? room.left() : std::max(room.right() + 1 - width, room.left()),
-         top);
 }
 
 void DrillCoreWindow::refresh() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 #include "model/core_sample.h"
@@ -41,8 +42,10 @@ class DrillCoreWindow : public QDialog {
  public:
   DrillCoreWindow(const SimState& st, QWidget* parent);
 
-  // Drills `column` (kept in 1 to 1280) and shows the window.
+  // Drills `column` (kept in 1 to 1280) and shows the window; the first time, `placer` puts it
+  // in its place on the screen.
   void showColumn(int column);
+  void setPlacer(std::function<void(QWidget&)> placer) { placer_ = std::move(placer); }
   // Drills the same column again: the section has changed.
   void refresh();
   int column() const { return column_; }
@@ -55,9 +58,8 @@ class DrillCoreWindow : public QDialog {
   QPushButton* copyButton() const { return copy_; }
 
  private:
-  void placeBesideParent();
-
   const SimState& st_;
+  std::function<void(QWidget&)> placer_;
   bool placed_ = false;
   int column_ = 640;
   std::vector<CoreRow> rows_;

@@ -55,6 +55,7 @@ void QtHelpViewer::makeWindow() {
   }
   layout->addWidget(tools);
   layout->addWidget(browser_);
+  if (placer_) placer_(*window_);
 }
 
 void QtHelpViewer::open(const std::string& helpFile, const std::string& keyword) {

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "platform/services.h"
@@ -23,6 +24,8 @@ class QtHelpViewer : public HelpViewer {
   // an empty keyword opens the file at its top.
   void open(const std::string& helpFile, const std::string& keyword) override;
   void quit() override;
+  // Puts the viewer's window in its place on the screen when it is first made.
+  void setPlacer(std::function<void(QWidget&)> placer) { placer_ = std::move(placer); }
 
   // "FILE#KEYWORD" for the topic shown last, or the complaint shown in its place.
   const std::string& lastShown() const { return lastShown_; }
@@ -35,6 +38,7 @@ class QtHelpViewer : public HelpViewer {
   void makeWindow();
   void complain(const QString& text, const QString& contentsLink);
 
+  std::function<void(QWidget&)> placer_;
   QPointer<QWidget> window_;
   QTextBrowser* browser_ = nullptr;
   std::string lastShown_;

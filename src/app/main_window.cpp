@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -262,8 +264,10 @@ QMenu* MainWindow::buildMenu(Control& menu, QWidget* parent) {
       action->setShortcut(keySequence(item->shortcut()));
       actions_[item] = action;
       connect(action, &QAction::triggered, this, [this, item] {
-        if (item->reachable()) item->click();
+        const bool reachable = item->reachable();
+        if (reachable) item->click();
         mirror(*item);  // a checkable action toggles itself; the model decides
+        if (reachable && itemChosen_) itemChosen_(*item);
       });
     }
     mirror(*item);
@@ -344,7 +348,17 @@ bool MainWindow::mirror(Control& c) {
     return true;
   }
   if (auto it = statusLabels_.find(&c); it != statusLabels_.end()) {
-    if (it->second) it->second->setText(qs(c.text()));
+    if (!it->second) return true;
+    if (&c == &core_.form.fileNamePanel) {
+      // Every file by its name alone, however it was found; its whole path in the tip.
+      const QFileInfo file(qs(c.text()));
+      const bool isFile = file.isFile();
+      it->second->setText(isFile ? file.fileName() : qs(c.text()));
+      it->second->setToolTip(isFile ? QDir::toNativeSeparators(file.absoluteFilePath())
+                                    : QString());
+    } else {
+      it->second->setText(qs(c.text()));
+    }
     return true;
   }
   const auto it = actions_.find(&c);

@@ -68,6 +68,8 @@ class MainWindow : public QMainWindow {
   // Mirrors a change of a menu item, a status panel or the Main window itself.
   bool mirror(Control& control);
   PlotWidget* plotWidget() const { return plotWidget_; }
+  // Called after a person chose a menu item, by the mouse or the keyboard, and its handler ran.
+  void setItemChosen(std::function<void(Control&)> handler) { itemChosen_ = std::move(handler); }
   // Outer window size in twips for a client widget size, and back.
   static Rect outerFromClient(QSize client, QPoint framePos);
 
@@ -94,6 +96,7 @@ class MainWindow : public QMainWindow {
   PlotWidget* plotWidget_ = nullptr;
   QWidget* statusTop_ = nullptr;
   QWidget* statusBottom_ = nullptr;
+  std::function<void(Control&)> itemChosen_;
   std::unordered_map<const Control*, QPointer<QAction>> actions_;
   std::unordered_map<const Control*, QPointer<QLabel>> statusLabels_;
   bool applying_ = false;

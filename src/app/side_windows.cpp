@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QWindow>
@@ -43,16 +45,53 @@ QImage volcanoPicture(int width, int height) {
   return plot.persistent();
 }
 
+namespace {
+
+// A caption bar like a window manager's, with the window's title and no buttons; dragging it
+// moves the window.
+class CaptionBar : public QWidget {
+ public:
+  explicit CaptionBar(QWidget* window) : QWidget(window) {
+    setFixedHeight(px(300));
+    setCursor(Qt::ArrowCursor);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 128));
+    painter.setPen(Qt::white);
+    painter.setFont(uiFont(12));
+    painter.drawText(rect().adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     window()->windowTitle());
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton && window()->windowHandle())
+      window()->windowHandle()->startSystemMove();
+  }
+};
+
+}  // namespace
+
 SideWindow::SideWindow(Core& core, Control& window, WidgetMap& widgets, Qt::WindowFlags flags,
-                       bool clickHides)
-    : QWidget(nullptr, flags), core_(core), window_(window), clickHides_(clickHides) {
+                       bool clickHides, bool captioned)
+    : QWidget(nullptr, captioned ? flags | Qt::FramelessWindowHint : flags),
+      core_(core),
+      window_(window),
+      clickHides_(clickHides) {
   setFont(uiFont(11));
   QPalette p = palette();
   p.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(p);
   setAutoFillBackground(true);
   widgets.add(window, this);
-  for (Control* child : window.children()) widgets.build(*child, this);
+  // The model's controls lie in its client area, below the caption bar where there is one.
+  if (captioned) {
+    caption_ = new CaptionBar(this);
+    client_ = new QWidget(this);
+    client_->move(0, caption_->height());
+  }
+  for (Control* child : window.children()) widgets.build(*child, client_ ? client_ : this);
 
   const Form& f = core.form;
   for (const Control* image : {&f.introImage1, &f.aboutImage1}) {
@@ -106,6 +145,11 @@ void SideWindow::mirrorWindow() {
   const Rect& r = window_.rect();
   setWindowTitle(qs(window_.caption()));
   setFixedSize(px(r.width), px(r.height));
+  if (caption_) {
+    caption_->setFixedWidth(px(r.width));
+    caption_->update();
+    client_->resize(px(r.width), px(r.height) - caption_->height());
+  }
   move(px(r.left), px(r.top));
   setEnabled(window_.enabled());
   if (window_.visible() != isVisible()) {

@@ -16,10 +16,14 @@ QImage volcanoPicture(int width, int height);
 // A window of the model (Introduction or About) as a top-level widget.
 class SideWindow : public QWidget {
  public:
-  // `clickHides`: a click anywhere runs the window's click handling (the splash).
+  // `clickHides`: a click anywhere runs the window's click handling (the splash). `captioned`: a
+  // borderless window with a caption bar of its own at the top of the model's rectangle, the
+  // client area below it, and no button of the window manager's (the About box).
   SideWindow(Core& core, Control& window, WidgetMap& widgets, Qt::WindowFlags flags,
-             bool clickHides);
+             bool clickHides, bool captioned = false);
   void mirrorWindow();
+  // The caption bar's height in pixels; 0 without one.
+  int captionHeight() const { return caption_ ? caption_->height() : 0; }
 
  protected:
   void mousePressEvent(QMouseEvent*) override;
@@ -31,6 +35,8 @@ class SideWindow : public QWidget {
   Core& core_;
   Control& window_;
   bool clickHides_;
+  QWidget* caption_ = nullptr;
+  QWidget* client_ = nullptr;  // the model's client area, under the caption bar
 };
 
 }  // namespace tovan

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/window_placement.h"
 #include "model/core.h"
 #include "platform/qt/qt_plot.h"
 #include "platform/qt/qt_services.h"
@@ -48,14 +49,25 @@ View::View(Core& core, QtPlot& plot) : core_(core), plot_(plot) {
   splash_ = std::make_unique<SideWindow>(
       core, core.form.Introduction, widgets_,
       Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, true);
-  about_ = std::make_unique<SideWindow>(core, core.form.About, widgets_,
-                                        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
-                                        false);
+  // The About box has a caption and nothing else: window managers give a dialog's frame
+  // minimise and maximise buttons whatever it asks, so it draws its caption itself.
+  about_ = std::make_unique<SideWindow>(core, core.form.About, widgets_, Qt::Dialog, false, true);
   // A click on the section, or Space on the column the keyboard chose, drills a core there; the
   // core follows every redraw of the section.
   main_->plotWidget()->setDrillHandler([this](int column) {
-    if (!drillCore_) drillCore_ = std::make_unique<DrillCoreWindow>(core_.st, main_.get());
+    if (!drillCore_) {
+      drillCore_ = std::make_unique<DrillCoreWindow>(core_.st, main_.get());
+      drillCore_->setPlacer([this](QWidget& w) { placeNewWindow(w); });
+    }
     drillCore_->showColumn(column);
+  });
+  // A kind chosen again brings its panel's first field the focus, as a panel just shown does:
+  // after a run the keyboard may be anywhere, and typing must go where the values go.
+  main_->setItemChosen([this](Control& item) {
+    if (item.parent() != &core_.form.mnuPar) return;
+    for (const Control* panel : {&core_.form.Change, &core_.form.Tectonic})
+      if (panel->visible())
+        QTimer::singleShot(0, main_.get(), [this, panel] { focusFirstField(*panel); });
   });
   core.sectionRedrawn = [this] {
     if (drillCore_ && drillCore_->isVisible()) drillCore_->refresh();
@@ -93,6 +105,11 @@ View::~View() {
   drillCore_.reset();
   if (pacedPump_) pacedPump_->setFramePresenter(nullptr);
   core_.form.observer = previousObserver_;
+}
+
+void View::placeNewWindow(QWidget& window) const {
+  const Form& f = core_.form;
+  placeBeside(window, *main_, {widgets_.widget(f.cmdErupt), widgets_.widget(f.cmdHalt)});
 }
 
 void View::presentFrame() {

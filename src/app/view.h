@@ -27,6 +27,9 @@ class View {
   SideWindow& about() { return *about_; }
   // The drill core's window, once a column has been drilled; null before.
   DrillCoreWindow* drillCore() const { return drillCore_.get(); }
+  // Puts a window the program opens beside the main one (help, drill core), not yet shown,
+  // wholly on the screen and clear of Erupt and Halt.
+  void placeNewWindow(QWidget& window) const;
 
  private:
   void mirror(Control& control);

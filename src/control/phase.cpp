@@ -6,6 +6,7 @@
 
 #include "control/parameters.h"
 #include "model/core.h"
+#include "model/section.h"
 #include "model/sound_player.h"
 #include "model/topo_format.h"
 #include "platform/numbers.h"
@@ -151,13 +152,20 @@ void coolDike(Core& core) {
   row = std::max(row, -1);  // the first row drawn is the picture's top at the highest
   core.sv.plot->setPenWidth(2);
   loopIfSound(core, "dikecool.wav");
-  const float x = st.ventX;
+  // The dike cools into the youngest vent as a redraw draws it, so that what the run leaves on
+  // the screen is what a redraw shows; a static eruption's vent is its own, on the ground it rose
+  // through.
+  const auto k = static_cast<size_t>(st.curPhase);
+  const float feeder = st.ventCol[k] == st.ventX
+                           ? st.ventElev[k]
+                           : st.layerTop(ventIndex(st), std::max(st.curPhase - 1, 0));
   do {
     if (!core.coolAtOnce) pace(core, 0.05);
     ++row;
-    core.sv.plot->point(x, static_cast<float>(row), row < 601 ? colour::kBlack : colour::kRed);
+    drawVentRow(*core.sv.plot, st.ventX, feeder, row);
     core.yield();
   } while (row < 630);
+  drawVentMark(*core.sv.plot, st.ventX, feeder);
   core.cooling = false;
   core.coolAtOnce = false;
   if (halted) {

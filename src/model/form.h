@@ -118,7 +118,8 @@ struct Form {
   Control labStr{Kind::Panel, "labStr", "Str. / Heim", &panErupt, {120, 300, 1455, 255}};
   Control txtStr{Kind::TextField, "txtStr", "", &panErupt, {1560, 300, 495, 285}};
   Control labWind{Kind::Panel, "labWind", "Wind Velocity", &panErupt, {120, 555, 1455, 255}};
-  Control txtWind{Kind::TextField, "txtWind", "", &panErupt, {1560, 555, 495, 285}};
+  // Wider than the other fields and a pixel further left, so that it shows five digits.
+  Control txtWind{Kind::TextField, "txtWind", "", &panErupt, {1545, 555, 600, 285}};
   Control labPart{Kind::Panel, "labPart", "Particles", &panErupt, {120, 795, 1455, 255}};
   Control txtPart{Kind::TextField, "txtPart", "", &panErupt, {1560, 795, 495, 285}};
   Control panTephra{Kind::Panel, "panTephra", "", &Change, {2520, 285, 1935, 1095}};
@@ -202,7 +203,8 @@ struct Form {
                       {2040, 2400, 2775, 255}};
 
   // --- The About box ----------------------------------------------------------------------
-  Control About{Kind::Window, "About", "", nullptr, {0, 0, 8400, 4395}};
+  // The outer size: a caption bar of 300 over the client area of 8400 x 4395.
+  Control About{Kind::Window, "About", "", nullptr, {0, 0, 8400, 4695}};
   Control aboutSSFrame1{Kind::Panel, "About.SSFrame1", "", &About, {0, 0, 8415, 4350}};
   Control aboutSSPanel1{Kind::Panel, "About.SSPanel1", "", &aboutSSFrame1, {120, 240, 3615, 2205}};
   Control aboutImage1{Kind::Picture, "About.Image1", "", &aboutSSPanel1, {195, 180, 3225, 1875}};

@@ -24,6 +24,11 @@ class WhitePaper : public Plot {
     inner_.box(x1, y1, x2, y2, color);
   }
   void point(float x, float y, int color) override { inner_.point(x, y, color); }
+  int pixelWidth() const override { return inner_.pixelWidth(); }
+  int pixelHeight() const override { return inner_.pixelHeight(); }
+  void devicePixel(int column, int row, int color) override {
+    inner_.devicePixel(column, row, color);
+  }
   // Text stands on the background only: the km labels under the basement strip.
   void text(float x, float y, std::string_view text, int color) override {
     inner_.text(x, y, text, color == colour::kBrightWhite ? colour::kBlack : color);

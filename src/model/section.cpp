@@ -1,5 +1,7 @@
 #include "model/section.h"
 
+#include <algorithm>
+
 #include "model/core.h"
 #include "model/section_aids.h"
 #include "model/sound_player.h"
@@ -45,9 +47,7 @@ void drawLayers(const SimState& st, Plot& plot) {
 void drawVent(const SimState& st, Plot& plot, int k) {
   const int col = st.ventCol[static_cast<size_t>(k)];
   if (col <= 0 || col > kColumns) return;
-  const float x = static_cast<float>(col);
-  plot.line(x, 620, x, 601, kRed);
-  plot.line(x, 600, x, 601 - st.ventElev[static_cast<size_t>(k)], kBlack);
+  drawVentMark(plot, col, st.ventElev[static_cast<size_t>(k)]);
 }
 
 void drawVents(const SimState& st, Plot& plot) {
@@ -68,6 +68,20 @@ void drawPicture(const SimState& st, Plot& plot, const SectionAids& aids) {
 }
 
 }  // namespace
+
+void drawVentMark(Plot& plot, int column, float ventElev) {
+  const float x = static_cast<float>(column);
+  if (ventElev > 0) plot.line(x, kDatumY, x, std::min(601 - ventElev, kDatumY), kBlack);
+  plot.line(x, 620, x, 601, kRed);
+}
+
+void drawVentRow(Plot& plot, int column, float ventElev, int row) {
+  const float x = static_cast<float>(column), y = static_cast<float>(row);
+  if (row >= 601 && row <= 620)
+    plot.line(x, y, x, y, kRed);
+  else if (ventElev > 0 && y <= kDatumY && y >= 601 - ventElev)
+    plot.line(x, y, x, y, kBlack);
+}
 
 void drawLaid(Plot& plot, int column, float from, float to, int color) {
   const float x = static_cast<float>(column);

@@ -13,7 +13,7 @@ class Plot;
 constexpr float kDatumY = 600.0f;
 
 // What Options adds to the picture for reading it: a metre scale along the left edge, and a thin
-// black line along the top of every layer as it shows (so that two flows of one colour part).
+// black line where two layers meet (so that two flows of one colour part).
 // Both are off unless chosen: the picture is then the section alone.
 struct SectionAids {
   bool elevationScale = false;
@@ -27,6 +27,14 @@ SectionAids aidsOf(const Form& f);
 // Redraws the whole section into the persistent picture (basement strip, km scale, every layer,
 // vents and feeders), shows it, and returns the activity panel to "Dormant    ".
 void redrawSection(Core& core);
+
+// A vent as the section shows it: a black feeder from the datum up to `ventElev`, the ground the
+// layer began on (none for a vent on or below the datum), then the red mark in the basement strip,
+// rows 601 to 620, which keeps the row of pixels the two may share.
+void drawVentMark(Plot& plot, int column, float ventElev);
+// Of that drawing, what lies in row `row` alone: black, red or nothing. Drawn row by row at the
+// pen of the whole mark, it covers no pixel the whole mark leaves alone.
+void drawVentRow(Plot& plot, int column, float ventElev, int row);
 
 // Draws, live, what was just laid at `column` between the elevations `from` and `to`: the same
 // cells a redraw gives that part of the layer, in `color`, so that a growing deposit looks solid

@@ -6,10 +6,10 @@ namespace tovan {
 struct SimState;
 class Plot;
 
-// A thin black line along the top of every band that shows (the bands of the drill core), and up
-// the side of a band where its top steps down to the next column: the side is drawn in the older
-// layer's column, so the line follows the layer it bounds. The basement gets none: its strip has
-// an edge of its own.
+// A black line one pixel wide at every size where two layers meet in the picture: along the top
+// of a layer under another, and up the side of an older layer beside a younger one, each drawn
+// only where the layer keeps a pixel of its own beyond the line, so that no layer is hidden by
+// it. Against the sky and the basement strip, which have edges of their own, none is drawn.
 void drawLayerBoundaries(const SimState& st, Plot& plot);
 
 // A metre scale up the left edge, in `ink`: a tick every 500 m, a longer one every 1000 m with

@@ -37,6 +37,18 @@ class Plot {
   virtual void point(float x, float y, int color) = 0;
   // Text with its top-left corner at (x, y), transparent background, in the window's font.
   virtual void text(float x, float y, std::string_view text, int color) = 0;
+
+  // The surface's size in pixels; user column x owns the pixel columns [floor(x * W / 1280),
+  // floor((x + 1) * W / 1280)), at least one, rows likewise with 690 and H. A surface without
+  // pixels of its own answers a pixel a unit.
+  virtual int pixelWidth() const { return static_cast<int>(kPlotWidth); }
+  virtual int pixelHeight() const { return static_cast<int>(kPlotHeight); }
+  // One pixel, by its column and row from the top left: for marks that stay one pixel wide at
+  // every size. Outside the surface it draws nothing.
+  virtual void devicePixel(int column, int row, int color) {
+    const auto x = static_cast<float>(column), y = static_cast<float>(row);
+    if (x >= 0 && x < kPlotWidth && y >= 0 && y < kPlotHeight) line(x, y, x, y, color);
+  }
 };
 
 }  // namespace tovan

@@ -26,6 +26,11 @@ class SvgPlot : public Plot {
   void box(float x1, float y1, float x2, float y2, int color) override;
   void point(float x, float y, int color) override;
   void text(float x, float y, std::string_view text, int color) override;
+  int pixelWidth() const override { return w_; }
+  int pixelHeight() const override { return h_; }
+  void devicePixel(int column, int row, int color) override {
+    rect({column, column + 1LL}, {row, row + 1LL}, color);
+  }
 
  private:
   struct Span {

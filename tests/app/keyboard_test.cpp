@@ -180,6 +180,70 @@ TEST_F(Keyboard, TheFocusIsRingedAndUndoInAFieldTakesBackTheRun) {
   EXPECT_EQ(rig.st().curPhase, 1);
 }
 
+TEST_F(Keyboard, AfterARunTheKindChosenAgainTakesTheTypingInItsFields) {
+  // The menu's own action, as a click or the access keys choose it.
+  auto action = [&](const Control& item) -> QAction* {
+    for (QAction* top : main().menuBar()->actions())
+      if (top->menu())
+        for (QAction* a : top->menu()->actions())
+          if (a->text() == QString::fromStdString(item.caption())) return a;
+    return nullptr;
+  };
+  auto typeRow = [&](std::initializer_list<const char*> values) {
+    bool first = true;
+    for (const char* value : values) {
+      if (!first) key(Qt::Key_Tab);
+      first = false;
+      QTest::keyClicks(QApplication::focusWidget(), value);
+    }
+    key(Qt::Key_Return);  // OK
+  };
+  QAction* strombolian = action(f.mnuStrom);
+  ASSERT_NE(strombolian, nullptr);
+  f.mnuPar.click();
+  strombolian->trigger();
+  QApplication::processEvents();
+  typeRow({"8", "0.6", "5", "30"});
+  ASSERT_TRUE(f.cmdErupt.enabled());
+  const long long first = rig.c().burstsBegun;
+  rig.pump.onYield = [&] {
+    if (rig.c().burstsBegun > first && f.cmdHalt.reachable()) {
+      rig.pump.onYield = nullptr;
+      f.cmdHalt.click();
+    }
+  };
+  key(Qt::Key_Return);  // Erupt, the default button
+  ASSERT_EQ(rig.st().curPhase, 1);
+  // Whatever holds the focus after the run, choosing the kind again, with its panel showing,
+  // puts it in the first field, ready to be replaced.
+  for (QWidget* elsewhere :
+       {static_cast<QWidget*>(main().plotWidget()), static_cast<QWidget*>(edit(f.txtWind))}) {
+    elsewhere->setFocus();
+    QApplication::processEvents();
+    f.mnuPar.click();
+    strombolian->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), edit(f.txtLoc));
+    EXPECT_EQ(edit(f.txtLoc)->selectedText(), "8");
+  }
+  typeRow({"10", "1", "0", "20"});
+  EXPECT_EQ(f.txtLoc.text(), "10");
+  EXPECT_EQ(f.txtStr.text(), "1.00");  // as OK writes it back
+  EXPECT_EQ(f.txtWind.text(), "0");
+  ASSERT_TRUE(f.cmdErupt.enabled()) << "OK took them";
+  rig.pump.onYield = [&] {
+    if (rig.c().burstsBegun > first + 1 && f.cmdHalt.reachable()) {
+      rig.pump.onYield = nullptr;
+      f.cmdHalt.click();
+    }
+  };
+  key(Qt::Key_Return);
+  ASSERT_EQ(rig.st().curPhase, 2);
+  EXPECT_EQ(rig.st().ventCol[2], 500);  // at 10 km
+  EXPECT_FLOAT_EQ(rig.st().strength, 1.0f);
+  EXPECT_FLOAT_EQ(rig.st().windSpeed, 0.0f);
+}
+
 TEST_F(Keyboard, RestoringAMaximizedWindowPutsBackItsSizeAndPlace) {
   main().resize(main().width() + 40, main().height() + 30);
   main().move(50, 40);

@@ -4,11 +4,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/view.h"
 #include "fakes/fakes.h"
@@ -95,6 +98,59 @@ TEST_F(Window, ShowsTheModelInItsWidgets) {
     if (b->isVisibleTo(&main())) buttons << b->text() + (b->isEnabled() ? "+" : "-");
   EXPECT_TRUE(buttons.contains("Erupt-"));
   EXPECT_TRUE(buttons.contains("Halt-"));
+}
+
+TEST_F(Window, TheWindFieldShowsFiveDigits) {
+  Form& f = rig.form();
+  f.mnuPar.click();
+  f.mnuStrom.click();
+  QApplication::processEvents();
+  QLineEdit* wind = nullptr;
+  for (QLineEdit* e : main().findChildren<QLineEdit*>())
+    if (e->isVisible() &&
+        e->geometry().topLeft() == QPoint(px(f.txtWind.rect().left), px(f.txtWind.rect().top)))
+      wind = e;
+  ASSERT_NE(wind, nullptr);
+  wind->setFocus();
+  wind->selectAll();
+  QTest::keyClicks(wind, "12345");  // the caret at the end, where the field scrolls to
+  EXPECT_EQ(f.txtWind.text(), "12345");
+  wind->grab();  // the field settles its scrolling as it paints
+  // Nothing scrolled out at the left: the first digit is at the left edge of the text.
+  EXPECT_EQ(wind->cursorPositionAt(QPoint(wind->contentsRect().left() + 3, wind->height() / 2)), 0);
+}
+
+TEST_F(Window, TheStatusBarNamesEveryFileByItsName) {
+  Form& f = rig.form();
+  auto panel = [&]() -> QLabel* {
+    for (QLabel* l : main().findChildren<QLabel*>())
+      if (l->text() == "No File Loaded" || l->text().endsWith(".TOP")) return l;
+    return nullptr;
+  };
+  ASSERT_NE(panel(), nullptr);
+  EXPECT_TRUE(panel()->toolTip().isEmpty());
+  // The sample, read from the program's folder: the panel's text is its whole path.
+  const QString bin = qEnvironmentVariable("TOVAN_BIN_DIR");
+  rig.process.folder = bin.toStdString();
+  f.mnuSample.click();
+  ASSERT_EQ(f.fileNamePanel.text(), (bin + "/TOVAN2.TOP").toStdString());
+  QLabel* shown = panel();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->text(), "TOVAN2.TOP");
+  EXPECT_EQ(shown->toolTip(),
+            QDir::toNativeSeparators(QFileInfo(bin + "/TOVAN2.TOP").absoluteFilePath()));
+  // A file opened from a folder of the user's: the panel's text is the name alone.
+  const QString folder =
+      QDir::tempPath() + "/tovan-names-" + QString::number(QCoreApplication::applicationPid());
+  QDir().mkpath(folder);
+  rig.files.answer = (folder + "/MINE.TOP").toStdString();
+  f.mnuSave.click();
+  f.mnuOpen.click();
+  ASSERT_EQ(f.fileNamePanel.text(), "MINE.TOP");
+  EXPECT_EQ(shown->text(), "MINE.TOP");
+  EXPECT_EQ(shown->toolTip(),
+            QDir::toNativeSeparators(QFileInfo(folder + "/MINE.TOP").absoluteFilePath()));
+  QDir(folder).removeRecursively();
 }
 
 TEST_F(Window, ResizeRuleOnTheRealWindow) {

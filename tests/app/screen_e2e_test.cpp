@@ -114,7 +114,7 @@ struct Desktop : Screen {
   QProcess wm;
   QString title = "^Tovan 2.4";
   void SetUp() override {
-    for (const char* tool : {"openbox", "wmctrl"})
+    for (const char* tool : {"openbox", "wmctrl", "xprop"})
       if (QStandardPaths::findExecutable(tool).isEmpty())
         GTEST_SKIP() << tool << " is not installed";
     Screen::SetUp();
@@ -279,6 +279,15 @@ TEST_F(Desktop, TheAboutBoxIsDrawnAtOnceAndRestoreUndoesMaximize) {
   keys("a");
   QThread::msleep(600);
   EXPECT_GT(count(shoot(), qRgb(192, 192, 192)), greyBefore + 3000) << "the About box is blank";
+  // Its caption bar is its own: the window manager gives it no frame, and so no buttons to
+  // minimise or maximise it, where the main window has its frame.
+  auto frameOf = [&](const QString& name) {
+    const QString id = output("xdotool", {"search", "--onlyvisible", "--name", name}).trimmed();
+    return output("xprop", {"-id", id.section('\n', 0, 0), "_NET_FRAME_EXTENTS"}).trimmed();
+  };
+  EXPECT_TRUE(frameOf("^About Tovan").endsWith("= 0, 0, 0, 0"))
+      << frameOf("^About Tovan").toStdString();
+  EXPECT_FALSE(frameOf(title).endsWith("= 0, 0, 0, 0")) << frameOf(title).toStdString();
   QThread::msleep(3000);
   keys("Return");  // its OK, the default once the 3 seconds are over
   EXPECT_LT(

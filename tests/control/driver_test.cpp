@@ -235,31 +235,38 @@ TEST_F(Driver, DikeRowsFollowTheVentGround) {
               1e-3);
 }
 
-TEST_F(Driver, CoolingPaintsBlackInTheDepositsAndRedBelow) {
-  st.ventX = 300;
-  st.curPhase = 1;
-  rig.plot.calls.clear();
-  coolDike(rig.c());
-  auto points = rig.plot.only("point");
-  ASSERT_EQ(points.size(), 30u);  // rows 601 to 630, all in the basement
-  EXPECT_EQ(points.front().y1, 601);
-  for (const auto& p : points) EXPECT_EQ(p.value, 4);
-
-  rig.plot.calls.clear();
-  st.curPhase = 3;
-  st.layerTop(300, 2) = 40;
-  coolDike(rig.c());
-  points = rig.plot.only("point");
-  EXPECT_EQ(points.front().y1, 562);
-  EXPECT_EQ(points.back().y1, 630);
-  for (const auto& p : points) EXPECT_EQ(p.value, p.y1 < 601 ? 0 : 4) << p.y1;
-  // Under a volcano far taller than the picture, cooling starts at the picture's top row.
-  rig.plot.calls.clear();
-  st.layerTop(300, 2) = 1e7f;
-  coolDike(rig.c());
-  points = rig.plot.only("point");
-  ASSERT_EQ(points.size(), 631u);
-  EXPECT_EQ(points.front().y1, 0);
+TEST_F(Driver, CoolingPaintsTheVentAsTheRedrawDrawsIt) {
+  using Call = test::RecordingPlot::Call;
+  auto line = [](float y1, float y2, int c) { return Call{"line", 300, y1, 300, y2, c, {}}; };
+  // One row at a time: black in the deposits, red in the basement down to the vent mark's end;
+  // then the whole vent, feeder first, as the redraw draws the youngest one.
+  auto cooled = [&](int firstRow, float ventElev) {
+    std::vector<Call> calls;
+    for (int row = firstRow; row <= 620; ++row)
+      calls.push_back(line(static_cast<float>(row), static_cast<float>(row), row < 601 ? 0 : 4));
+    if (ventElev > 0) calls.push_back(line(600, 601 - ventElev, 0));
+    calls.push_back(line(620, 601, 4));
+    return calls;
+  };
+  struct Case {
+    int16_t phase;
+    float groundBelow;  // the top of the layer under the new one, at the vent
+    int firstRow;
+  } cases[] = {{1, 0, 601}, {3, 40, 562}, {3, 1e7f, 0}};  // the last far above the picture's top
+  for (const Case& c : cases) {
+    st.ventX = 300;
+    st.curPhase = c.phase;
+    st.layerTop(300, c.phase - 1) = c.groundBelow;
+    st.ventCol[static_cast<size_t>(c.phase)] = 300;
+    st.ventElev[static_cast<size_t>(c.phase)] = c.groundBelow;
+    rig.plot.calls.clear();
+    const int yields = rig.pump.calls;
+    coolDike(rig.c());
+    std::vector<Call> drawn = rig.plot.only("line");
+    EXPECT_EQ(drawn, cooled(c.firstRow, c.groundBelow)) << c.groundBelow;
+    // Still a step and a yield for every row down to 630, where a Halt may come.
+    EXPECT_EQ(rig.pump.calls - yields, 631 - std::max(c.firstRow, 0)) << c.groundBelow;
+  }
 }
 
 TEST_F(Driver, EndPhaseClipsOlderLayersOnlyAfterACollapse) {

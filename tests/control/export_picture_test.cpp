@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -95,6 +96,7 @@ TEST_F(Export, WhitePaperTurnsTheBackgroundAndTheLabels) {
 }
 
 TEST_F(Export, ThePictureHasTheReadingAidsTheWindowShows) {
+  eruptFor(2);  // a second flow over the first: a boundary between them
   f.mnuElev.click();
   f.mnuBound.click();
   exportAs("aids.png", 640, 345, true);
@@ -103,9 +105,11 @@ TEST_F(Export, ThePictureHasTheReadingAidsTheWindowShows) {
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& c) {
     return c.x1 == 1 && c.y1 == 600 && c.y2 == 0 && c.value == 0;
   }));
-  const float top = 600 - st.layerTop(640, 1);
+  // This canvas has a pixel a unit: a boundary pixel lies in the first flow's top row that the
+  // second leaves it.
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const auto& c) {
-    return c.x1 == 640 && c.y1 == top && c.y2 == top && c.value == 0;
+    return c.x1 == c.x2 && c.y1 == c.y2 && c.value == 0 &&
+           c.y1 == std::floor(600 - st.layerTop(static_cast<int>(c.x1), 1)) + 1;
   }));
   const auto texts = pictures.plot.only("text");
   EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),

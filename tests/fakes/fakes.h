@@ -62,7 +62,7 @@ class ScriptedPump : public EventPump {
 class RecordingPlot : public Plot {
  public:
   struct Call {
-    std::string op;  // "persistent", "clear", "pen", "line", "box", "point", "text"
+    std::string op;  // "persistent", "clear", "pen", "line", "box", "point", "text", "pixel"
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int value = 0;  // colour, pen width or on/off
     std::string text;
@@ -81,6 +81,13 @@ class RecordingPlot : public Plot {
   void point(float x, float y, int c) override { calls.push_back({"point", x, y, 0, 0, c, {}}); }
   void text(float x, float y, std::string_view t, int c) override {
     calls.push_back({"text", x, y, 0, 0, c, std::string(t)});
+  }
+  // The size it answers in pixels; a pixel a unit unless a test sets another.
+  int widthPx = 1280, heightPx = 690;
+  int pixelWidth() const override { return widthPx; }
+  int pixelHeight() const override { return heightPx; }
+  void devicePixel(int column, int row, int c) override {
+    calls.push_back({"pixel", static_cast<float>(column), static_cast<float>(row), 0, 0, c, {}});
   }
   std::vector<Call> only(const std::string& op) const;
 };

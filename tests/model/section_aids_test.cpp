@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "fakes/fakes.h"
 #include "model/picture.h"
@@ -108,38 +109,66 @@ TEST_F(Aids, OnWhitePaperTheScaleIsBlack) {
   for (const Call& c : paper.only("text")) EXPECT_EQ(c.value, 0) << c.text;
 }
 
-TEST_F(Aids, BoundariesRunAlongTheTopOfEveryLayerAsItShows) {
-  // A crater (layer 3) cut through layers 1 and 2, and layer 4 filled it: the old top of layer 1
-  // lies inside the fill and is no boundary of the picture. Layers 1 and 2 share a colour.
-  layers({{12, 10}, {12, 20}, {2, 5}, {10, 15}});
+// The boundary pixels of a redraw with Layer Boundaries checked, as "column,row".
+std::set<std::pair<int, int>> boundaryPixels(const std::vector<Call>& calls) {
+  std::set<std::pair<int, int>> out;
+  for (const Call& c : calls) {
+    EXPECT_FALSE(c.op == "line" && c.value == colour::kBlack && c.y1 < 601)
+        << "a boundary drawn a whole cell wide at " << c.x1 << "," << c.y1;
+    if (c.op == "pixel" && c.value == colour::kBlack)
+      out.emplace(static_cast<int>(c.x1), static_cast<int>(c.y1));
+  }
+  return out;
+}
+
+std::set<std::pair<int, int>> rows(int from, int to, std::initializer_list<int> rowList) {
+  std::set<std::pair<int, int>> out;
+  for (int p = from; p <= to; ++p)
+    for (int row : rowList) out.emplace(p, row);
+  return out;
+}
+
+TEST_F(Aids, BoundariesMarkTheTopOfALayerUnderAnotherWhereItStaysInSight) {
   f.mnuOpt.click();
   f.mnuBound.click();
   EXPECT_TRUE(f.mnuBound.checked());
-  const std::vector<Call> marks = black(redraw());
-  for (int x : {1, 640, 1280}) {
-    const float fx = static_cast<float>(x);
-    EXPECT_TRUE(has(marks, line(fx, 580, fx, 580, 0))) << x;  // layer 2, the surface
-    EXPECT_TRUE(has(marks, line(fx, 585, fx, 585, 0))) << x;  // the fill, under layer 2
-    EXPECT_TRUE(has(marks, line(fx, 595, fx, 595, 0))) << x;  // layer 1, under the fill
-    EXPECT_FALSE(has(marks, line(fx, 590, fx, 590, 0))) << x;
+  // At a pixel a unit, layer k paints the rows from 600 - its top to 600 - the top below it,
+  // over the layers painted before it.
+  struct Case {
+    std::initializer_list<std::pair<int, float>> layers;
+    std::initializer_list<int> marked;
+    const char* what;
+  } cases[] = {
+      // A crater (layer 3) cut through layers 1 and 2 of one colour, and layer 4 filled it: the
+      // fill shows from row 585 to 595, under layer 2 and over layer 1.
+      {{{12, 10}, {12, 20}, {2, 5}, {10, 15}}, {585, 596}, "the fill and layer 1 under it"},
+      // Layer 2 keeps one row of its own, 590, between layers 3 and 1: a line would hide it.
+      {{{12, 10}, {13, 11}, {12, 12}}, {591}, "none on the thin layer"},
+      {{{12, 10}}, {}, "none against the sky"},
+  };
+  for (const Case& c : cases) {
+    layers(c.layers);
+    // Column 1280 lies past the picture's edge, and no column paints pixel 0.
+    EXPECT_EQ(boundaryPixels(redraw()), rows(1, 1279, c.marked)) << c.what;
   }
-  EXPECT_EQ(marks.size(), 3u * kColumns) << "level layers have no sides";
 }
 
-TEST_F(Aids, BoundariesGoUpTheSideOfAStepInTheOlderLayer) {
+TEST_F(Aids, BoundariesAreOnePixelWideAtEverySize) {
   // One layer 200 m high, 80 m between columns 101 and 200; a younger one fills the low part.
   layers({{12, 10}, {13, 10}});
   for (int x = 101; x <= 200; ++x) st.layerTop(x, 1) = 4;
   for (int x = 101; x <= 200; ++x) st.layerTop(x, 2) = 6;
   f.mnuOpt.click();
   f.mnuBound.click();
-  std::vector<Call> sides;
-  for (const Call& c : black(redraw()))
-    if (c.y1 != c.y2) sides.push_back(c);
-  // Layer 1 steps down at 100 and up at 201: its sides are in its own high columns, down from
-  // its top past the sky and then past the younger layer to its own low top.
-  EXPECT_EQ(sides, (std::vector<Call>{line(100, 590, 100, 594, 0), line(100, 594, 100, 596, 0),
-                                      line(201, 590, 201, 594, 0), line(201, 594, 201, 596, 0)}));
+  // Two pixels a unit: column x paints pixels 2x and 2x + 1, row y pixels 2y and 2y + 1.
+  rig.plot.widthPx = 2560;
+  rig.plot.heightPx = 1380;
+  const auto marked = boundaryPixels(redraw());
+  // Layer 1's top under the fill is one row, and its sides beside the fill (rows 1188 to 1192)
+  // one pixel column each, in layer 1's own pixels next to the fill's.
+  auto expected = rows(202, 401, {1193});
+  for (int row = 1188; row <= 1192; ++row) expected.insert({{201, row}, {402, row}});
+  EXPECT_EQ(marked, expected);
 }
 
 }  // namespace

@@ -76,10 +76,10 @@ TEST(Section, LayersDrawOnlyWherePresentAndVentsStandOut) {
                                       line(11, 600, 11, 593, 12),  // layer 1
                                       line(11, 593, 11, 591, 2),   // layer 3 over it
                                       pen(1),
-                                      line(10, 620, 10, 601, 4),
-                                      line(10, 600, 10, 601, 0),  // vent of layer 1
-                                      line(300, 620, 300, 601, 4),
-                                      line(300, 600, 300, 597, 0),  // zero-thickness layer 2
+                                      line(10, 620, 10, 601, 4),    // layer 1: on the datum,
+                                                                    // no feeder
+                                      line(300, 600, 300, 597, 0),  // zero-thickness layer 2:
+                                      line(300, 620, 300, 601, 4),  // feeder, then its mark
                                       pen(2),                       // layer 3: no vent column
                                       {"persistent", 0, 0, 0, 0, 0, {}}};
   EXPECT_EQ(layers, expected);

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   tovan::View view(core, services.plot);
   services.messages.setParent(&view.mainWindow());
   services.files.setParent(&view.mainWindow());
+  services.help.setPlacer([&view](QWidget& w) { view.placeNewWindow(w); });
   tovan::QtPrinter printer(view.mainWindow(), services.plot, services.messages);
   core.sv.printer = &printer;
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(tovan::volcanoPicture(64, 64))));

@@ -27,6 +27,11 @@ class QtCanvas : public PictureCanvas {
   void text(float x, float y, std::string_view text, int color) override {
     plot_.text(x, y, text, color);
   }
+  int pixelWidth() const override { return plot_.pixelWidth(); }
+  int pixelHeight() const override { return plot_.pixelHeight(); }
+  void devicePixel(int column, int row, int color) override {
+    plot_.devicePixel(column, row, color);
+  }
 
  private:
   QtPlot plot_;

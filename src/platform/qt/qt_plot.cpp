@@ -331,6 +331,11 @@ void QtPlot::point(float x, float y, int color) {
   fill(beginDraw(), cols, rows, pixelOf(color));
 }
 
+void QtPlot::devicePixel(int column, int row, int color) {
+  if (column < 0 || column >= w_ || row < 0 || row >= h_) return;
+  fill(beginDraw(), {column, column + 1}, {row, row + 1}, pixelOf(color));
+}
+
 void QtPlot::text(float x, float y, std::string_view text, int color) {
   if (std::isnan(x) || std::isnan(y) || text.empty() || w_ == 0 || h_ == 0) return;
   const int px = xAxis_.pixel(x), py = yAxis_.pixel(y);

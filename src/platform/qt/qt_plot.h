@@ -50,6 +50,9 @@ class QtPlot : public Plot {
   void box(float x1, float y1, float x2, float y2, int color) override;
   void point(float x, float y, int color) override;
   void text(float x, float y, std::string_view text, int color) override;
+  int pixelWidth() const override { return w_; }
+  int pixelHeight() const override { return h_; }
+  void devicePixel(int column, int row, int color) override;
 
  private:
   // A half-open range of pixel columns or rows.

@@ -107,6 +107,9 @@ void QtMessageBoxes::show(const std::string& title, const std::string& text) {
 SaveAnswer QtMessageBoxes::askSave(const std::string& title, const std::string& text) {
   QMessageBox box(QMessageBox::Question, qs(title), qs(text),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+  // Access keys, so that the answer is a key away: Alt+S saves, Alt+D discards.
+  box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+  box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
   box.setWindowModality(Qt::ApplicationModal);
