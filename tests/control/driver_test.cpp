@@ -98,11 +98,11 @@ TEST_F(Driver, ASecondHaltDuringTheCoolingFinishesItAtOnce) {
   int coolingYields = 0;
   double coolingFrom = -1;
   std::string hinted;
-  size_t coolingPoints = 0;
+  size_t coolingLines = 0;
   f.observer = [&](Control& c) {
     if (&c == &f.activityPanel && c.text() == "Dike Cooling     ") {
       coolingFrom = rig.clock.now;
-      coolingPoints = rig.plot.only("point").size();
+      coolingLines = rig.plot.only("line").size();
       rig.pump.onYield = [&] {
         if (++coolingYields != 20) return;
         hinted = f.messageLine.text();
@@ -118,16 +118,18 @@ TEST_F(Driver, ASecondHaltDuringTheCoolingFinishesItAtOnce) {
   EXPECT_LT(cooled, 21 * 0.05);
   EXPECT_EQ(hinted, "(Halted) Hawaiian (Basaltic) Lava Eruption" + std::string(kCoolingHint));
   EXPECT_EQ(f.messageLine.text(), "Select Parameters or Continue with Lava Eruption");
-  // The whole dike is painted, as a full cooling paints it: rows 302 to 630, black in the
-  // deposits and red in the basement.
-  const auto points = rig.plot.only("point");
-  std::vector<float> rows;
-  for (size_t i = coolingPoints; i < points.size(); ++i) {
-    rows.push_back(points[i].y1);
-    EXPECT_EQ(points[i].value, points[i].y1 < 601 ? colour::kBlack : colour::kRed);
+  // The whole dike is painted, as a full cooling paints it: rows 302 to 620 one at a time, black
+  // in the deposits and red in the basement, then the whole vent as a redraw draws it.
+  const auto lines = rig.plot.only("line");
+  ASSERT_EQ(lines.size() - coolingLines, 319u + 2u);
+  for (size_t i = 0; i < 319; ++i) {
+    const auto& row = lines[coolingLines + i];
+    EXPECT_EQ(row.y1, 302.0f + static_cast<float>(i)) << i;
+    EXPECT_EQ(row.y2, row.y1) << i;
+    EXPECT_EQ(row.value, row.y1 < 601 ? colour::kBlack : colour::kRed) << i;
   }
-  ASSERT_EQ(rows.size(), 329u);
-  for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], 302.0f + i) << i;
+  EXPECT_EQ(lines.back().value, colour::kRed);
+  EXPECT_EQ(lines.back().y1, 620.0f);
   // The next run cools at its pace again.
   EXPECT_FALSE(rig.c().coolAtOnce);
 }
