@@ -168,6 +168,34 @@ TEST_F(Ok, CalderaStyleAndTheCompositeCone) {
   }
 }
 
+// Exactly 15 units above the ground 1 km away on one side is already a cone.
+TEST_F(Ok, ACompositeConeStandsFifteenUnitsAboveEitherSide) {
+  struct Case {
+    float left, right;  // the ground 50 columns to each side of a vent 20 high
+    const char* style;
+  } cases[] = {{5, 20, "Mazama Type"},
+               {20, 5, "Mazama Type"},
+               {5.5f, 5.5f, "Valles Type"},
+               {5, 5, "Mazama Type"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.left << " " << c.right);
+    st.surface.fill(0);
+    st.surface[640] = 20;
+    st.surface[590] = c.left;
+    st.surface[690] = c.right;
+    choose(f.mnuPfs);
+    f.txtLoc.setText("12.8");
+    f.txtStr.setText("0.3");
+    f.chkCaldDiat.click();
+    f.CaldStyle.setText("Mazama Type");
+    rig.messages.texts.clear();
+    f.Command1.click();
+    EXPECT_EQ(f.CaldStyle.text(), c.style);
+    EXPECT_EQ(rig.messages.texts.empty(), c.style == std::string("Mazama Type"));
+    EXPECT_EQ(message(), std::string("Caldera Ignimbrite Eruption (") + c.style + ")");
+  }
+}
+
 TEST_F(Ok, StaticEruptionNeverCommitsACaldera) {
   choose(f.mnuStrom);
   f.txtStr.setText("0.25");

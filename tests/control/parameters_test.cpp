@@ -156,6 +156,24 @@ TEST_F(Params, SectorCollapseTakesTheFieldOnlyWhenItReplacesIt) {
   EXPECT_FLOAT_EQ(st.heimCoef, 0.3f);
 }
 
+// With layers, a value only above the kind's limit is replaced; the limit itself stays.
+TEST_F(Params, AReadingIsReplacedOnlyAboveTheKindsLimit) {
+  withLayers();
+  struct Case {
+    Control Form::*item;
+    const char *typed, *shown;
+  } cases[] = {{&Form::mnuPfs, "0.8", "0.8"},
+               {&Form::mnuPfs, "0.81", "0.50"},
+               {&Form::mnuCol, "0.4", "0.4"},
+               {&Form::mnuCol, "0.41", "0.30"}};
+  for (const Case& c : cases) {
+    choose(f.mnuLava);
+    f.txtStr.setText(c.typed);
+    choose(f.*(c.item));
+    EXPECT_EQ(f.txtStr.text(), c.shown) << (f.*(c.item)).name() << " " << c.typed;
+  }
+}
+
 TEST_F(Params, HeimWarningAtEachChangeThatLeavesALargeValue) {
   withLayers();
   choose(f.mnuCol);
