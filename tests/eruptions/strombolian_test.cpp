@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <numeric>
 #include <set>
 
+#include "eruptions/particles.h"
 #include "fakes/fakes.h"
 
 namespace tovan {
@@ -69,6 +73,47 @@ TEST_F(Strombolian, ClotsCoolFromYellowThroughRedToGreyAndLaterBurstsEraseTrails
   std::set<int> second = first;
   second.insert(colour::kBlack);
   EXPECT_EQ(colours[2], second);
+}
+
+// A burst whose longest flight lasts exactly 10 s, seen at Normal speed at every whole second:
+// a clot keeps its colour up to and including the second its share of the flight is reached.
+TEST_F(Strombolian, ClotsChangeColourOnlyOncePastEachShareOfTheLongestFlight) {
+  ASSERT_FLOAT_EQ(st.speedFactor, 1);
+  rig.c().rng.seed(21);
+  launchParticles(rig.c());
+  const float fastest = *std::max_element(st.pVy.begin() + 1, st.pVy.begin() + 51);
+  float g = fastest / 5.0f;
+  while (2.0f * fastest / g > 10.0f) g = std::nextafter(g, 1e9f);
+  while (2.0f * fastest / g < 10.0f) g = std::nextafter(g, 0.0f);
+  ASSERT_EQ(2.0f * fastest / g, 10.0f);
+  st.gravity = g;
+
+  rig.c().rng.seed(21);                 // the same launches again
+  std::map<float, std::set<int>> seen;  // the colours of clots in flight, by time
+  size_t looked = 0;
+  bool flying = true;
+  rig.plot.calls.clear();
+  rig.pump.onYield = [&] {
+    st.haltFlag = 1;  // one burst
+    for (; flying && looked < rig.plot.calls.size(); ++looked) {
+      const auto& call = rig.plot.calls[looked];
+      flying = call.op != "persistent";  // the section's redraw
+      if (call.op == "point" && call.value != colour::kBrown) seen[st.tStep].insert(call.value);
+    }
+  };
+  strombolianEruption(rig.c());
+  rig.pump.onYield = nullptr;
+  ASSERT_FLOAT_EQ(st.maxFlight, 10);
+  for (const auto& [t, colours] : seen) {
+    const int cooling = t <= 1   ? colour::kYellow
+                        : t <= 4 ? colour::kLightRed
+                        : t <= 8 ? colour::kRed
+                                 : colour::kGrey;
+    EXPECT_TRUE(colours.count(cooling)) << "at " << t << " s";
+    for (const int c : colours)
+      EXPECT_TRUE(c == cooling || c == colour::kLightGrey) << c << " at " << t << " s";
+  }
+  for (const float t : {1.0f, 4.0f, 8.0f, 9.0f}) EXPECT_TRUE(seen.count(t)) << t;
 }
 
 TEST_F(Strombolian, WindBuildsTheConeDownwind) {
