@@ -72,6 +72,29 @@ TEST_F(Ok, StrengthAndParticleWriteBacks) {
   }
 }
 
+// Typing a strength re-derives the particle count by the kind's rule, limited to 20 to 50.
+TEST_F(Ok, TypingAStrengthReDerivesTheParticleCount) {
+  st.speedCal = 0.5f;
+  struct Case {
+    Control Form::*item;
+    const char *typed, *count;
+  } cases[] = {
+      {&Form::mnuStrom, "0.6", "30"},  // 50 x 0.6
+      {&Form::mnuStrom, "0.1", "20"},  // raised to 20
+      {&Form::mnuStrom, "1.5", "50"},  // lowered to 50
+      {&Form::mnuPfs, "0.2", "32"},    // 20 + 30 x 0.8 x 0.5
+      {&Form::mnuPfs, "0.6", "26"},    // 20 + 30 x 0.4 x 0.5
+      {&Form::mnuPlin, "0.9", "22"},   // 50 x 0.9 x 0.5 = 22.5, a tie to even
+      {&Form::mnuPlin, "1.7", "42"},   // 42.5, to even
+  };
+  for (const Case& c : cases) {
+    choose(f.*(c.item));
+    f.txtStr.setText(c.typed);
+    EXPECT_EQ(f.txtPart.text(), c.count) << (f.*(c.item)).name() << " " << c.typed;
+    EXPECT_EQ(std::to_string(st.nPart), c.count);
+  }
+}
+
 TEST_F(Ok, PyroclasticHeimLimitsKeepTheTypedStrength) {
   choose(f.mnuPfs);
   f.txtStr.setText("0.9");
