@@ -126,8 +126,8 @@ TEST_F(Collapse, FillsTheLowestGroundOfTheSpanFirstThenBuildsAFan) {
   EXPECT_GT(fan, 100);
 }
 
-// Over every unit cut, dust rises from one row above the new ground up to Heim times the
-// distance to the far end of the first span.
+// Every unit cut is erased in black from the new ground two rows up, and over it dust rises from
+// one row above the new ground up to Heim times the distance to the far end of the first span.
 TEST_F(Collapse, DustRisesOverTheCutColumnUpToHeimTimesItsDistanceToTheToe) {
   ground(coneWithHollow);
   st.ventX = 640;

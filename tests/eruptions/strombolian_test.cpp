@@ -10,6 +10,7 @@
 
 #include "eruptions/particles.h"
 #include "fakes/fakes.h"
+#include "platform/numbers.h"
 
 namespace tovan {
 namespace {
@@ -146,6 +147,34 @@ TEST_F(Strombolian, SimulatedTimeStepIsTheSpeedFactorOneFrameEach) {
   EXPECT_NEAR(frames[1], flight, 2);
   EXPECT_NEAR(frames[0], flight / 0.33f, 4);
   EXPECT_NEAR(frames[2], flight / 3, 2);
+}
+
+// The automatic cycle's Strombolian draws its own wind, strength, particles and bursts and shows
+// them in the panel; a static one doubles the strength first.
+TEST_F(Strombolian, AutomaticParametersAreDrawnWithinTheirRangesAndShown) {
+  f.mnuAuto.setChecked(true);
+  for (const bool still : {false, true}) {
+    f.mnuStatic.setChecked(still);
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE(testing::Message() << still << " " << seed);
+      rig.c().rng.seed(seed);
+      f.chkCaldDiat.setChecked(true);
+      eruptHaltedInBurst(1);
+      const float least = still ? 0.8f : 0.4f;
+      EXPECT_GE(st.strength, least);
+      EXPECT_LT(st.strength, least * (1 + 1 / 0.6f));
+      EXPECT_LT(std::abs(st.windDrift), 1);  // the drawn wind, up to 20 m/s either way
+      EXPECT_EQ(st.nPart, toInt16(std::clamp(50 * st.strength, 20.0f, 50.0f)));
+      const float perParticle = 50.0f * st.strength / static_cast<float>(st.nPart);
+      EXPECT_GE(st.burstMax, toInt16(10 * perParticle));
+      EXPECT_LE(st.burstMax, toInt16(30 * perParticle));
+      EXPECT_EQ(f.txtStr.text(), formatFixed(st.strength, 2));
+      EXPECT_EQ(f.txtWind.text(), formatFixed(st.windDrift * 20, 0));
+      EXPECT_EQ(f.txtPart.text(), formatFixed(st.nPart, 0));
+      EXPECT_FALSE(f.chkCaldDiat.checked());
+      EXPECT_EQ(st.caldStage, 0);
+    }
+  }
 }
 
 TEST_F(Strombolian, StaticEruptionLeavesTheGroundAsItWas) {
