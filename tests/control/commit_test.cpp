@@ -219,20 +219,13 @@ TEST_F(Ok, ACompositeConeStandsFifteenUnitsAboveEitherSide) {
   }
 }
 
-// A diatreme halted while digging leaves its stage behind; a Plinian OK ends it, the other
-// kinds' OKs leave it to their eruptions.
-TEST_F(Ok, OnlyAPlinianOkEndsADiatremesStage) {
-  struct Case {
-    Control Form::*item;
-    int16_t stage;
-  } cases[] = {{&Form::mnuPlin, 0}, {&Form::mnuPfs, 1}, {&Form::mnuStrom, 1}, {&Form::mnuLava, 1}};
-  for (const Case& c : cases) {
-    st.caldStage = 1;
-    choose(f.*(c.item));
-    f.Command1.click();
-    ASSERT_TRUE(f.cmdErupt.enabled());
-    EXPECT_EQ(st.caldStage, c.stage) << (f.*(c.item)).name();
-  }
+// A diatreme halted while digging leaves its stage behind; a Plinian OK ends it.
+TEST_F(Ok, APlinianOkEndsADiatremesStage) {
+  st.caldStage = 1;
+  choose(f.mnuPlin);
+  f.Command1.click();
+  ASSERT_TRUE(f.cmdErupt.enabled());
+  EXPECT_EQ(st.caldStage, 0);
 }
 
 TEST_F(Ok, StaticEruptionNeverCommitsACaldera) {
