@@ -65,6 +65,31 @@ TEST_F(AutoVent, StaysBetweenOneAndTwelveAndAHalfKilometres) {
   }
 }
 
+// Each placement follows from the generator's next draws: the direction, the tenfold cut, the
+// share of the table's step, and a fresh draw where the step left the window. The box shows
+// the vent on its 0.1 km grid, so a step one column longer shows in about one case in ten.
+TEST_F(AutoVent, EachPlacementIsTheTablesStepScaledByTheDraws) {
+  rig.c().rng.seed(31);
+  for (int last = 0; last <= 6; ++last) {
+    for (int next = 1; next <= 6; ++next) {
+      for (int i = 0; i < 60; ++i) {
+        const int from = 50 + (i * 97) % 576;
+        Random draws = rig.c().rng;  // the draws the placement is about to make
+        float s = static_cast<float>(kStep[last][next - 1]);
+        const float d = draws.next() < 0.5f ? -1.0f : 1.0f;
+        if (draws.next() < 0.5f) s *= 0.1f;
+        int x = toInt16(static_cast<float>(from) + d * draws.next() * s);
+        if (x < 50) x = toInt16(50 + draws.next() * s);
+        if (x > 625) x = toInt16(625 - draws.next() * s);
+        f.txtLoc.setText("");
+        place(last, next, from);
+        ASSERT_EQ(f.txtLoc.text(), formatFixed(x / 50.0f, 1))
+            << last << " to " << next << " from " << from;
+      }
+    }
+  }
+}
+
 // Near either edge of its window the vent is drawn again; the whole table of placements from a
 // fixed seed is kept, so that any change to the rule shows.
 TEST_F(AutoVent, SeededPlacementsNearBothEdgesMatchTheGoldenTable) {

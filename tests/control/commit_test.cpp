@@ -79,6 +79,29 @@ TEST_F(Ok, StrengthAndParticleWriteBacks) {
   }
 }
 
+// Typing a strength re-derives the particle count by the kind's rule, limited to 20 to 50.
+TEST_F(Ok, TypingAStrengthReDerivesTheParticleCount) {
+  st.speedCal = 0.5f;
+  struct Case {
+    Control Form::*item;
+    const char *typed, *count;
+  } cases[] = {
+      {&Form::mnuStrom, "0.6", "30"},  // 50 x 0.6
+      {&Form::mnuStrom, "0.1", "20"},  // raised to 20
+      {&Form::mnuStrom, "1.5", "50"},  // lowered to 50
+      {&Form::mnuPfs, "0.2", "32"},    // 20 + 30 x 0.8 x 0.5
+      {&Form::mnuPfs, "0.6", "26"},    // 20 + 30 x 0.4 x 0.5
+      {&Form::mnuPlin, "0.9", "22"},   // 50 x 0.9 x 0.5 = 22.5, a tie to even
+      {&Form::mnuPlin, "1.7", "42"},   // 42.5, to even
+  };
+  for (const Case& c : cases) {
+    choose(f.*(c.item));
+    f.txtStr.setText(c.typed);
+    EXPECT_EQ(f.txtPart.text(), c.count) << (f.*(c.item)).name() << " " << c.typed;
+    EXPECT_EQ(std::to_string(st.nPart), c.count);
+  }
+}
+
 TEST_F(Ok, PyroclasticHeimLimitsKeepTheTypedStrength) {
   choose(f.mnuPfs);
   f.txtStr.setText("0.9");
@@ -264,6 +287,43 @@ TEST_F(Ok, CalderaStyleAndTheCompositeCone) {
     f.Command1.click();
     EXPECT_EQ(f.CaldStyle.text(), "Valles Type") << c.location;
   }
+}
+
+// Exactly 15 units above the ground 1 km away on one side is already a cone.
+TEST_F(Ok, ACompositeConeStandsFifteenUnitsAboveEitherSide) {
+  struct Case {
+    float left, right;  // the ground 50 columns to each side of a vent 20 high
+    const char* style;
+  } cases[] = {{5, 20, "Mazama Type"},
+               {20, 5, "Mazama Type"},
+               {5.5f, 5.5f, "Valles Type"},
+               {5, 5, "Mazama Type"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.left << " " << c.right);
+    st.surface.fill(0);
+    st.surface[640] = 20;
+    st.surface[590] = c.left;
+    st.surface[690] = c.right;
+    choose(f.mnuPfs);
+    f.txtLoc.setText("12.8");
+    f.txtStr.setText("0.3");
+    f.chkCaldDiat.click();
+    f.CaldStyle.setText("Mazama Type");
+    rig.messages.texts.clear();
+    f.Command1.click();
+    EXPECT_EQ(f.CaldStyle.text(), c.style);
+    EXPECT_EQ(rig.messages.texts.empty(), c.style == std::string("Mazama Type"));
+    EXPECT_EQ(message(), std::string("Caldera Ignimbrite Eruption (") + c.style + ")");
+  }
+}
+
+// A diatreme halted while digging leaves its stage behind; a Plinian OK ends it.
+TEST_F(Ok, APlinianOkEndsADiatremesStage) {
+  st.caldStage = 1;
+  choose(f.mnuPlin);
+  f.Command1.click();
+  ASSERT_TRUE(f.cmdErupt.enabled());
+  EXPECT_EQ(st.caldStage, 0);
 }
 
 TEST_F(Ok, StaticEruptionNeverCommitsACaldera) {

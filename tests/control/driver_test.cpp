@@ -169,7 +169,11 @@ TEST_F(Driver, ManualVentStaysOneKilometreFromTheEdges) {
     const char* km;
     int column;
     float ventKm;
-  } cases[] = {{"0.5", 50, 1.0f}, {"24", 1150, 23.0f}, {"7.3", 365, 7.3f}};
+  } cases[] = {{"0.5", 50, 1.0f},
+               {"24", 1150, 23.0f},
+               {"7.3", 365, 7.3f},
+               {"0.99", 50, 0.99f},
+               {"23.01", 1150, 23.01f}};  // rounded onto the limits
   for (const Case& c : cases) {
     f.txtLoc.setText(c.km);
     placeVent(rig.c());
@@ -329,19 +333,32 @@ TEST_F(Driver, EndPhaseLeavesEveryColumnOrderedAfterAClipping) {
   }
 }
 
+// One pass per older layer, each shown; over a single layer the one pass orders the basement.
 TEST_F(Driver, FaultClippingShowsOnePassPerOlderLayer) {
-  st.curPhase = 7;
   f.Tectonic.setVisible(true);
   f.opFault.setChecked(true);
-  std::vector<std::string> texts;
-  f.observer = [&](Control& c) {
-    if (&c == &f.activityPanel) texts.push_back(c.text());
-  };
-  endPhase(rig.c());
-  f.observer = nullptr;
-  std::vector<std::string> expected;
-  for (int q = 6; q >= 1; --q) expected.push_back("Phase: 7   Faulting " + std::to_string(q));
-  EXPECT_EQ(texts, expected);
+  for (int n : {7, 1}) {
+    SCOPED_TRACE(n);
+    st.curPhase = static_cast<int16_t>(n);
+    for (int x = 1; x <= kColumns; ++x) {
+      for (int k = 0; k < n; ++k) st.layerTop(x, k) = static_cast<float>(10 * k);
+      st.surface[static_cast<size_t>(x)] = x < 640 ? 100.0f : -20.0f;  // the downthrown block
+    }
+    std::vector<std::string> texts;
+    f.observer = [&](Control& c) {
+      if (&c == &f.activityPanel) texts.push_back(c.text());
+    };
+    endPhase(rig.c());
+    f.observer = nullptr;
+    std::vector<std::string> expected;
+    for (int q = n - 1; q >= std::min(n - 1, 1); --q)
+      expected.push_back("Phase: " + std::to_string(n) + "   Faulting " + std::to_string(q));
+    EXPECT_EQ(texts, expected);
+    for (int k = 0; k < n; ++k) {
+      EXPECT_FLOAT_EQ(st.layerTop(700, k), k == 0 && n > 1 ? 0 : -20) << k;
+      EXPECT_FLOAT_EQ(st.layerTop(100, k), static_cast<float>(10 * k)) << k;
+    }
+  }
 }
 
 }  // namespace

@@ -159,6 +159,19 @@ TEST_F(Export, RefusalsSayWhy) {
   EXPECT_TRUE(fs::is_empty(dir));
 }
 
+TEST_F(Export, TheLargestAndSmallestSidesAreDrawn) {
+  for (const auto& [w, h] : {std::pair{kMaxPictureSide, 1}, std::pair{1, kMaxPictureSide}}) {
+    rig.messages.texts.clear();
+    pictures.sizes.clear();
+    exportAs("edge.png", w, h, false);
+    EXPECT_TRUE(rig.messages.texts.empty()) << w << " x " << h;
+    EXPECT_EQ(pictures.sizes, (std::vector<std::pair<int, int>>{{w, h}}));
+  }
+  exportAs("over.png", kMaxPictureSide + 1, 1, false);
+  ASSERT_EQ(rig.messages.texts.size(), 1u);
+  EXPECT_NE(rig.messages.texts[0].find("not 8193 x 1"), std::string::npos);
+}
+
 TEST_F(Export, CancelWritesNothing) {
   rig.files.picture.reset();
   f.mnuExport.click();

@@ -103,6 +103,28 @@ TEST_F(Params, TephraDefaultsDependOnTheLayers) {
   EXPECT_EQ(f.txtPart.text(), "25");
 }
 
+// Choosing a tephra kind derives the particle count from the field by the kind's rule.
+TEST_F(Params, ChoosingATephraKindDerivesTheParticleCount) {
+  withLayers();
+  st.speedCal = 0.5f;  // keeps the counts inside 20 to 50
+  struct Case {
+    Control Form::*item;
+    const char *field, *count;
+  } cases[] = {
+      {&Form::mnuStrom, "0.6", "30"},  // 50 x 0.6
+      {&Form::mnuPlin, "0.9", "22"},   // 50 x 0.9 x 0.5 = 22.5, a tie to even
+      {&Form::mnuPfs, "0.2", "32"},    // 20 + 30 x 0.8 x 0.5
+      {&Form::mnuPfs, "0.7", "24"},    // 20 + 30 x 0.3 x 0.5 = 24.5
+  };
+  for (const Case& c : cases) {
+    choose(f.mnuLava);
+    f.txtStr.setText(c.field);
+    choose(f.*(c.item));
+    EXPECT_EQ(f.txtPart.text(), c.count) << (f.*(c.item)).name() << " " << c.field;
+    EXPECT_EQ(std::to_string(st.nPart), c.count);
+  }
+}
+
 TEST_F(Params, CalderaBoxThresholdsCompareSingles) {
   withLayers();
   struct Case {
@@ -154,6 +176,24 @@ TEST_F(Params, SectorCollapseTakesTheFieldOnlyWhenItReplacesIt) {
   choose(f.mnuCol);
   EXPECT_EQ(f.txtStr.text(), "0.30");
   EXPECT_FLOAT_EQ(st.heimCoef, 0.3f);
+}
+
+// With layers, a value only above the kind's limit is replaced; the limit itself stays.
+TEST_F(Params, AReadingIsReplacedOnlyAboveTheKindsLimit) {
+  withLayers();
+  struct Case {
+    Control Form::*item;
+    const char *typed, *shown;
+  } cases[] = {{&Form::mnuPfs, "0.8", "0.8"},
+               {&Form::mnuPfs, "0.81", "0.50"},
+               {&Form::mnuCol, "0.4", "0.4"},
+               {&Form::mnuCol, "0.41", "0.30"}};
+  for (const Case& c : cases) {
+    choose(f.mnuLava);
+    f.txtStr.setText(c.typed);
+    choose(f.*(c.item));
+    EXPECT_EQ(f.txtStr.text(), c.shown) << (f.*(c.item)).name() << " " << c.typed;
+  }
 }
 
 // The Heim warning of a sector collapse comes once an edit, for the value the edit leaves: when

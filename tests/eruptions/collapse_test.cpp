@@ -126,6 +126,36 @@ TEST_F(Collapse, FillsTheLowestGroundOfTheSpanFirstThenBuildsAFan) {
   EXPECT_GT(fan, 100);
 }
 
+// Every unit cut is erased in black from the new ground two rows up, and over it dust rises from
+// one row above the new ground up to Heim times the distance to the far end of the first span.
+TEST_F(Collapse, DustRisesOverTheCutColumnUpToHeimTimesItsDistanceToTheToe) {
+  ground(coneWithHollow);
+  st.ventX = 640;
+  st.scarpBaseX = 760;
+  plot.calls.clear();
+  run();
+  const int far = st.collapse.runOutEnd;  // sliding right, the first span ends there
+  const auto& calls = plot.calls;
+  int cuts = 0, risen = 0;
+  for (size_t i = 0; i + 3 < calls.size(); ++i) {
+    const auto& cut = calls[i];         // the unit erased: from the new ground two rows up
+    if (cut.op == "persistent") break;  // the section's redraw
+    if (cut.op != "line" || cut.value != colour::kBlack || cut.x1 != cut.x2 || cut.y2 != cut.y1 - 2)
+      continue;
+    const auto& dust = calls[i + 3];
+    ASSERT_EQ(dust.op, "point");
+    ASSERT_EQ(dust.value, colour::kLightGrey);
+    ASSERT_EQ(dust.x1, cut.x1);
+    const float reach = st.heimCoef * std::abs(cut.x1 - static_cast<float>(far));
+    ASSERT_LE(dust.y1, std::nearbyint(cut.y1 - 1)) << "column " << cut.x1;
+    ASSERT_GE(dust.y1, std::nearbyint(cut.y1 - 1 - reach)) << "column " << cut.x1;
+    ++cuts;
+    risen += dust.y1 < cut.y1 - reach / 2;
+  }
+  EXPECT_EQ(cuts, static_cast<int>(st.collapse.cut));
+  EXPECT_GT(risen, cuts / 4);
+}
+
 TEST_F(Collapse, TheToeRetreatsOneOverHeimColumnsASweepUntilTheSpanIsNarrow) {
   // A Heim coefficient above 0.5 runs as 0.5, below 0.05 as 0.05.
   struct Case {
@@ -175,6 +205,9 @@ TEST_F(Collapse, TheHeadWaitsCreepsThenSpeedsUpSoonerUnderALowerScarp) {
   } cases[] = {
       {4, {643, 646, 649}},                            // t = 0: 3 a sweep at once
       {20, {640, 641, 641, 642, 642, 645, 648, 651}},  // t = 2
+      {30, {640, 640, 641, 641, 642, 642, 643, 643, 645, 647, 649, 652, 654, 657, 660}},  // t = 3
+      {40, {640, 640, 640, 641, 641, 642, 642, 643, 643, 644,
+            644, 646, 647, 649, 651, 653, 655, 658, 660, 663}},             // t = 4
       {100, {640, 640, 640, 640, 640, 640, 640, 640, 640, 641, 641, 642}},  // t = 10
   };
   for (const Case& c : cases) {

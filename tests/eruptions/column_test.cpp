@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "fakes/fakes.h"
 
@@ -150,6 +151,29 @@ TEST_F(Column, ASideThatOverrunsItsLimitFallsBackAndRestartsFromTheVentNextBurst
     EXPECT_NEAR(side->width, 0.1f * 0.3f, 1e-6f);
     EXPECT_FLOAT_EQ(side->driftSum, 0);
     EXPECT_EQ(rig.pump.calls, 0);  // the cloud does not yield
+  }
+}
+
+// A side thrown past its limit falls back anywhere within 24 columns of the vent on its own
+// side, not onto the vent alone.
+TEST_F(Column, AnOverrunSideFallsBackAcrossTheTwentyFourColumnsBesideTheVent) {
+  st.heimCoef = 0.7f;  // limits 384 columns either side
+  for (const int side : {-1, 1}) {
+    SCOPED_TRACE(side);
+    CloudSide& s = side < 0 ? cloud.left : cloud.right;
+    atCeiling();
+    std::set<int> columns;
+    for (int n = 0; n < 400; ++n) {
+      s.width = 5000;  // the next event throws the side far past its limit
+      s.restart = 0;
+      spread(1);
+      if (s.restart == 0) continue;
+      const int out = (s.column - 640) * side;
+      ASSERT_GE(out, 0);
+      ASSERT_LE(out, 24);
+      columns.insert(out);
+    }
+    EXPECT_GE(columns.size(), 20u);
   }
 }
 

@@ -55,6 +55,21 @@ TEST_F(Lava, OnFlatGroundTheFrontsRunOneColumnAStep) {
   }
 }
 
+// Unhalted, a manual eruption ends of itself once its thousandth burst is done.
+TEST_F(Lava, AManualEruptionEndsAfterAThousandBursts) {
+  for (const EruptionKind kind : {EruptionKind::BasalticLava, EruptionKind::SilicicDome}) {
+    SCOPED_TRACE(kindCode(kind));
+    st.surface.fill(0);
+    st.layerTop.clear();
+    rig.c().rng.seed(7);
+    st.eruptKind = kind;
+    lavaEruption(rig.c());
+    EXPECT_EQ(st.burstMax, 1000);
+    EXPECT_EQ(st.burstNo, 1000);
+    EXPECT_EQ(st.haltFlag, 0);
+  }
+}
+
 TEST_F(Lava, AVentInAHollowFillsBeforeItFlows) {
   st.surface.fill(5);  // a pit one column wide
   st.surface[640] = 0;

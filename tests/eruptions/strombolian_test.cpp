@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <numeric>
 #include <set>
 
+#include "eruptions/particles.h"
 #include "fakes/fakes.h"
+#include "platform/numbers.h"
 
 namespace tovan {
 namespace {
@@ -71,6 +76,47 @@ TEST_F(Strombolian, ClotsCoolFromYellowThroughRedToGreyAndLaterBurstsEraseTrails
   EXPECT_EQ(colours[2], second);
 }
 
+// A burst whose longest flight lasts exactly 10 s, seen at Normal speed at every whole second:
+// a clot keeps its colour up to and including the second its share of the flight is reached.
+TEST_F(Strombolian, ClotsChangeColourOnlyOncePastEachShareOfTheLongestFlight) {
+  ASSERT_FLOAT_EQ(st.speedFactor, 1);
+  rig.c().rng.seed(21);
+  launchParticles(rig.c());
+  const float fastest = *std::max_element(st.pVy.begin() + 1, st.pVy.begin() + 51);
+  float g = fastest / 5.0f;
+  while (2.0f * fastest / g > 10.0f) g = std::nextafter(g, 1e9f);
+  while (2.0f * fastest / g < 10.0f) g = std::nextafter(g, 0.0f);
+  ASSERT_EQ(2.0f * fastest / g, 10.0f);
+  st.gravity = g;
+
+  rig.c().rng.seed(21);                 // the same launches again
+  std::map<float, std::set<int>> seen;  // the colours of clots in flight, by time
+  size_t looked = 0;
+  bool flying = true;
+  rig.plot.calls.clear();
+  rig.pump.onYield = [&] {
+    st.haltFlag = 1;  // one burst
+    for (; flying && looked < rig.plot.calls.size(); ++looked) {
+      const auto& call = rig.plot.calls[looked];
+      flying = call.op != "persistent";  // the section's redraw
+      if (call.op == "point" && call.value != colour::kBrown) seen[st.tStep].insert(call.value);
+    }
+  };
+  strombolianEruption(rig.c());
+  rig.pump.onYield = nullptr;
+  ASSERT_FLOAT_EQ(st.maxFlight, 10);
+  for (const auto& [t, colours] : seen) {
+    const int cooling = t <= 1   ? colour::kYellow
+                        : t <= 4 ? colour::kLightRed
+                        : t <= 8 ? colour::kRed
+                                 : colour::kGrey;
+    EXPECT_TRUE(colours.count(cooling)) << "at " << t << " s";
+    for (const int c : colours)
+      EXPECT_TRUE(c == cooling || c == colour::kLightGrey) << c << " at " << t << " s";
+  }
+  for (const float t : {1.0f, 4.0f, 8.0f, 9.0f}) EXPECT_TRUE(seen.count(t)) << t;
+}
+
 TEST_F(Strombolian, WindBuildsTheConeDownwind) {
   for (uint64_t seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(seed);
@@ -101,6 +147,34 @@ TEST_F(Strombolian, SimulatedTimeStepIsTheSpeedFactorOneFrameEach) {
   EXPECT_NEAR(frames[1], flight, 2);
   EXPECT_NEAR(frames[0], flight / 0.33f, 4);
   EXPECT_NEAR(frames[2], flight / 3, 2);
+}
+
+// The automatic cycle's Strombolian draws its own wind, strength, particles and bursts and shows
+// them in the panel; a static one doubles the strength first.
+TEST_F(Strombolian, AutomaticParametersAreDrawnWithinTheirRangesAndShown) {
+  f.mnuAuto.setChecked(true);
+  for (const bool still : {false, true}) {
+    f.mnuStatic.setChecked(still);
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE(testing::Message() << still << " " << seed);
+      rig.c().rng.seed(seed);
+      f.chkCaldDiat.setChecked(true);
+      eruptHaltedInBurst(1);
+      const float least = still ? 0.8f : 0.4f;
+      EXPECT_GE(st.strength, least);
+      EXPECT_LT(st.strength, least * (1 + 1 / 0.6f));
+      EXPECT_LT(std::abs(st.windDrift), 1);  // the drawn wind, up to 20 m/s either way
+      EXPECT_EQ(st.nPart, toInt16(std::clamp(50 * st.strength, 20.0f, 50.0f)));
+      const float perParticle = 50.0f * st.strength / static_cast<float>(st.nPart);
+      EXPECT_GE(st.burstMax, toInt16(10 * perParticle));
+      EXPECT_LE(st.burstMax, toInt16(30 * perParticle));
+      EXPECT_EQ(f.txtStr.text(), formatFixed(st.strength, 2));
+      EXPECT_EQ(f.txtWind.text(), formatFixed(st.windDrift * 20, 0));
+      EXPECT_EQ(f.txtPart.text(), formatFixed(st.nPart, 0));
+      EXPECT_FALSE(f.chkCaldDiat.checked());
+      EXPECT_EQ(st.caldStage, 0);
+    }
+  }
 }
 
 TEST_F(Strombolian, StaticEruptionLeavesTheGroundAsItWas) {
