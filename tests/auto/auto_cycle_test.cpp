@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,73 @@ TEST_F(Auto, IntervalsWaitForTheirPhase) {
   EXPECT_EQ(count("Erosion Interval"), 0);
   turnsAt(8);
   EXPECT_GT(count("Erosion Interval"), 0);
+}
+
+// Each interval shows the tectonic panel, names itself and the phase, and captions Erupt for
+// what it runs, before its process starts.
+TEST_F(Auto, IntervalsShowTheirPanelBeforeTheyRun) {
+  choose(f.mnuAuto);
+  struct Seen {
+    std::string activity, caption;
+    bool tectonic, change, legend;
+  };
+  std::map<std::string, Seen> seen;
+  rig.pump.onYield = [&] {
+    const std::string m = f.messageLine.text();
+    if ((m == "Faulting Interval" || m == "Erosion Interval") && !seen.count(m))
+      seen[m] = {f.activityPanel.text(), f.cmdErupt.caption(), f.Tectonic.visible(),
+                 f.Change.visible(), f.Legend.visible()};
+  };
+  for (int i = 0; i < 100 && seen.size() < 2; ++i) {
+    st.curPhase = 8;
+    autoCycle(rig.c());
+  }
+  rig.pump.onYield = nullptr;
+  ASSERT_EQ(seen.size(), 2u);
+  const Seen& fault = seen["Faulting Interval"];
+  EXPECT_EQ(fault.activity, "Auto Phase: 8   (Dormant)     ");
+  EXPECT_EQ(fault.caption, "Fault");
+  const Seen& erosion = seen["Erosion Interval"];
+  EXPECT_EQ(erosion.activity, "Auto Phase: 8   (Dormant)  Cycle:   ");
+  EXPECT_EQ(erosion.caption, "Erode");
+  for (const Seen* s : {&fault, &erosion}) EXPECT_TRUE(s->tectonic && !s->change && !s->legend);
+}
+
+// An interval needs a draw above its threshold, compared in single precision: a draw of exactly
+// 0.8 runs no faulting interval and one of exactly 0.9 no erosion interval; the next draw up
+// runs one. The faulting draw comes first in a turn, the erosion draw second.
+TEST_F(Auto, AnIntervalNeedsADrawAboveItsThreshold) {
+  choose(f.mnuAuto);
+  const float justAbove8 = std::nextafter(0.8f, 1.0f), justAbove9 = std::nextafter(0.9f, 1.0f);
+  const struct {
+    uint64_t seed;
+    int draw;  // which draw of the turn is the case
+    float value;
+    int16_t phase;
+    const char* interval;
+    int runs;
+  } cases[] = {
+      {55637578, 1, 0.8f, 5, "Faulting Interval", 0},
+      {54279097, 1, justAbove8, 5, "Faulting Interval", 1},
+      {40575803, 2, 0.9f, 8, "Erosion Interval", 0},
+      {11360180, 2, justAbove9, 8, "Erosion Interval", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seed);
+    Random probe;
+    probe.seed(c.seed);
+    const float first = probe.next();
+    const float value = c.draw == 1 ? first : probe.next();
+    ASSERT_EQ(value, c.value) << "the seed gives the case's draw";
+    if (c.draw == 2) {
+      ASSERT_LE(first, 0.8f) << "and no fault before it";
+    }
+    messages.clear();
+    st.curPhase = c.phase;
+    rig.c().rng.seed(c.seed);
+    autoCycle(rig.c());
+    EXPECT_EQ(count(c.interval), c.runs);
+  }
 }
 
 TEST_F(Auto, StaticEruptionsRunNoLavaAndNoIntervals) {

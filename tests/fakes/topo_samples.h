@@ -121,6 +121,9 @@ inline std::vector<BadFile> badFiles() {
        "vent column of layer 1 is -32769", 8, 3},
       {"half-resolution layer vent column -16385", oneLayer("1,320", "0,0,0,0,0", "-16385,10,12"),
        "vent column of layer 1 is -16385", 8, 3},
+      // Value 3 of a half-resolution layer covers columns 5 and 6.
+      {"half-resolution top", withLine(oneLayer("1,320"), 5, "abc,6"),
+       "top of layer 1 at columns 5 and 6 \"abc\" is not a number", 13, 5},
       {"vent elevation far above any section", oneLayer("2001,640", "0,0,0,0,0", "640,1.1e7,12"),
        "vent elevation of layer 1 is 1.1E+07, outside -10000000 to 10000000", 9, 3},
       {"top just above the highest a file holds", withLine(good, 4, "5,10000001"),

@@ -84,6 +84,9 @@ TEST(Invariants, EachRuleNamesWhereItBreaks) {
       // Rows above the stored layers and the particle table are only to be finite.
       {"layerTop[9][50] is nan", [](SimState& s) { s.layerTop(9, 50) = kNaN; }, 1},
       {"pVx[3] is inf", [](SimState& s) { s.pVx[3] = kInf; }, 1},
+      // The first entry of each table counts as much as any other.
+      {"pDir[0] is nan", [](SimState& s) { s.pDir[0] = s.pVx[0] = s.pVy[0] = kNaN; }, 3},
+      {"ventElev[0] is nan", [](SimState& s) { s.ventElev[0] = kNaN; }, 1},
       {"gravity is nan", [](SimState& s) { s.gravity = kNaN; }, 1},
       {"cloudLeftDotY is inf", [](SimState& s) { s.cloud.left.dotY = kInf; }, 1},
       {"layerColor[50] 16 is not 0 to 15", [](SimState& s) { s.layerColor[50] = 16; }, 1},
