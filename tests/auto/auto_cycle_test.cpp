@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -142,6 +143,36 @@ TEST_F(Auto, AnIntervalNeedsADrawAboveItsThreshold) {
     autoCycle(rig.c());
     EXPECT_EQ(count(c.interval), c.runs);
   }
+}
+
+// A Halt pressed during a faulting interval ends the turn once the fault is done: no layer opens
+// for an eruption and none runs (an erosion interval drawn in the same turn still opens its
+// sediment layer).
+TEST_F(Auto, AHaltDuringAFaultEndsTheTurnWithoutAnEruption) {
+  rig.c().rng.seed(5);
+  st.curPhase = 5;
+  choose(f.mnuAuto);
+  int phaseAtHalt = -1;
+  size_t messagesAtHalt = 0;
+  rig.pump.onYield = [&] {
+    if (phaseAtHalt < 0 && f.messageLine.text() == "Faulting Interval" && f.cmdHalt.reachable()) {
+      phaseAtHalt = st.curPhase;
+      messagesAtHalt = messages.size();
+      f.cmdHalt.click();
+    }
+  };
+  f.cmdErupt.click();
+  rig.pump.onYield = nullptr;
+  ASSERT_GE(phaseAtHalt, 5) << "no faulting interval came";
+  const std::vector<std::string> after(messages.begin() + static_cast<long>(messagesAtHalt),
+                                       messages.end());
+  const bool eroded = std::count(after.begin(), after.end(), "Erosion Interval") > 0;
+  EXPECT_EQ(st.curPhase, phaseAtHalt + (eroded ? 1 : 0));
+  for (const char* eruption : {"Pyroclastic Flow/Surge Eruption", "Strombolian (Scoria) Eruption",
+                               "Hawaiian (Basaltic) Lava Eruption", "Dome (Silicic) Lava Eruption",
+                               "Plinian (Pumice) Eruption"})
+    EXPECT_EQ(std::count(after.begin(), after.end(), eruption), 0) << eruption;
+  EXPECT_EQ(f.cmdErupt.caption(), "Erupt");
 }
 
 TEST_F(Auto, StaticEruptionsRunNoLavaAndNoIntervals) {
