@@ -74,6 +74,9 @@ TEST_F(Auto, IntervalsWaitForTheirPhase) {
   turnsAt(5);
   EXPECT_GT(count("Faulting Interval"), 0);
   EXPECT_EQ(count("Erosion Interval"), 0);
+  turnsAt(7);
+  EXPECT_GT(count("Faulting Interval"), 0);
+  EXPECT_EQ(count("Erosion Interval"), 0);
   turnsAt(8);
   EXPECT_GT(count("Erosion Interval"), 0);
 }
@@ -210,6 +213,28 @@ TEST_F(Auto, AnAutomaticRunFromEruptEndsWithTheHundredthLayer) {
   EXPECT_EQ(f.messageLine.text(), "Select Parameters or Continue with Auto Eruption");
   EXPECT_TRUE(f.cmdErupt.enabled());
   EXPECT_TRUE(f.mnuSave.enabled());
+}
+
+// A start-up history halted early ends its halt with it: Erupt then writes the rest.
+TEST_F(Auto, AHaltedStartUpHistoryContinuesWithErupt) {
+  test::TestRig fresh;
+  fresh.process.args = "/a";
+  fresh.c().rng.seed(4);
+  Form& ff = fresh.form();
+  bool halted = false;
+  fresh.pump.onYield = [&] {
+    if (!halted && fresh.st().curPhase >= 3 && ff.cmdHalt.reachable()) {
+      halted = true;
+      ff.cmdHalt.click();
+    }
+  };
+  fresh.start();
+  fresh.pump.onYield = nullptr;
+  ASSERT_LT(fresh.st().curPhase, 10);
+  EXPECT_EQ(ff.messageLine.text(), "Select Parameters or Continue with Auto Erupt");
+  ASSERT_TRUE(ff.cmdErupt.reachable());
+  ff.cmdErupt.click();
+  EXPECT_EQ(fresh.st().curPhase, kMaxLayers);
 }
 
 TEST_F(Auto, TheASwitchWritesTheHistoryAtStartUpAndALaterNewOnlyArmsIt) {

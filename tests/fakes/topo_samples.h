@@ -137,6 +137,8 @@ inline std::vector<BadFile> badFiles() {
       {"inf", withLine(good, 4, "inf,6"), "top of layer 1 at column 1 \"inf\" is not a number", 11,
        4},
       {"1e39", withLine(good, 643, "5,1e39"), "column 1280 \"1e39\" is too large", 1290, 643},
+      {"1e49 spelled with a negative exponent",
+       withLine(good, 6, "5,1" + std::string(52, '0') + "e-3"), "is too large", 16, 6},
       {"text", withLine(good, 100, "5,abc"), "\"abc\" is not a number", 204, 100},
       {"trailing junk", withLine(good, 5, "5x,6"), "\"5x\" is not a number", 13, 5},
       {"empty field", oneLayer("2001,640", "0,,0,1,0"), "empty field", 4, 2},

@@ -63,6 +63,8 @@ TEST(Invariants, EachRuleNamesWhereItBreaks) {
          for (int x = 1; x <= kColumns; ++x) s.surface[static_cast<size_t>(x)] += 1;
        },
        1},
+      {"surface[700] 22.42857 is not the top of layer 3, 21.42857 (and 1 more)",
+       [](SimState& s) { s.surface[700] += 1, s.surface[701] += 1; }, 1},
       {"surface[0] holds 2", [](SimState& s) { s.surface[0] = 2; }, 1},
       {"layerTop[0][2] holds 1", [](SimState& s) { s.layerTop(0, 2) = 1; }, 1},
       // Fronts, rims and spans are all 0 before their process ran, else all in the section.
@@ -91,6 +93,8 @@ TEST(Invariants, EachRuleNamesWhereItBreaks) {
       {"cloudLeftDotY is inf", [](SimState& s) { s.cloud.left.dotY = kInf; }, 1},
       {"layerColor[50] 16 is not 0 to 15", [](SimState& s) { s.layerColor[50] = 16; }, 1},
       {"eruptKind 9 is not a kind", [](SimState& s) { s.eruptKind = static_cast<EruptionKind>(9); },
+       1},
+      {"lastKind 7 is not a kind", [](SimState& s) { s.lastKind = static_cast<EruptionKind>(7); },
        1},
       // Only the file knows that a toggle is 0 or 1.
       {"the saved layers do not read back", [](SimState& s) { s.pfAlt = 2; }, 1},
