@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,42 @@ TEST_F(Auto, AHaltDuringAFaultEndsTheTurnWithoutAnEruption) {
                                "Plinian (Pumice) Eruption"})
     EXPECT_EQ(std::count(after.begin(), after.end(), eruption), 0) << eruption;
   EXPECT_EQ(f.cmdErupt.caption(), "Erupt");
+}
+
+// Each kind the cycle draws shows its own panel: the message line names the kind, the tephra
+// kinds show their rows with their captions, the lava kinds the location row alone.
+TEST_F(Auto, EachKindShowsItsPanel) {
+  const struct {
+    EruptionKind kind;
+    const char *message, *strength, *caldera;  // null: a lava kind, the location row alone
+  } panels[] = {
+      {EruptionKind::PyroclasticFlow, "Pyroclastic Flow/Surge Eruption", "Heim Coef.", "Caldera"},
+      {EruptionKind::Strombolian, "Strombolian (Scoria) Eruption", "Strength", "Diatreme"},
+      {EruptionKind::BasalticLava, "Hawaiian (Basaltic) Lava Eruption", nullptr, nullptr},
+      {EruptionKind::SilicicDome, "Dome (Silicic) Lava Eruption", nullptr, nullptr},
+      {EruptionKind::Plinian, "Plinian (Pumice) Eruption", "Strength", "Caldera"},
+  };
+  rig.c().rng.seed(11);
+  choose(f.mnuAuto);
+  std::set<EruptionKind> seen;
+  for (int turn = 0; turn < 40; ++turn) {
+    st.curPhase = 3;  // no intervals
+    autoCycle(rig.c());
+    SCOPED_TRACE(testing::Message() << "turn " << turn << ", kind " << kindCode(st.eruptKind));
+    const auto* panel = std::find_if(std::begin(panels), std::end(panels),
+                                     [&](const auto& p) { return p.kind == st.eruptKind; });
+    ASSERT_NE(panel, std::end(panels));
+    seen.insert(st.eruptKind);
+    EXPECT_EQ(f.messageLine.text(), panel->message);
+    EXPECT_TRUE(f.Change.visible() && f.txtLoc.visible() && f.labLoc.visible());
+    EXPECT_EQ(f.txtStr.visible(), panel->strength != nullptr);
+    EXPECT_EQ(f.panTephra.visible(), panel->strength != nullptr);
+    if (panel->strength) {
+      EXPECT_EQ(f.labStr.caption(), panel->strength);
+      EXPECT_EQ(f.chkCaldDiat.caption(), panel->caldera);
+    }
+  }
+  EXPECT_EQ(seen.size(), 5u);
 }
 
 TEST_F(Auto, StaticEruptionsRunNoLavaAndNoIntervals) {
