@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,8 +75,144 @@ TEST_F(Auto, IntervalsWaitForTheirPhase) {
   turnsAt(5);
   EXPECT_GT(count("Faulting Interval"), 0);
   EXPECT_EQ(count("Erosion Interval"), 0);
+  turnsAt(7);
+  EXPECT_GT(count("Faulting Interval"), 0);
+  EXPECT_EQ(count("Erosion Interval"), 0);
   turnsAt(8);
   EXPECT_GT(count("Erosion Interval"), 0);
+}
+
+// Each interval shows the tectonic panel, names itself and the phase, and captions Erupt for
+// what it runs, before its process starts.
+TEST_F(Auto, IntervalsShowTheirPanelBeforeTheyRun) {
+  choose(f.mnuAuto);
+  struct Seen {
+    std::string activity, caption;
+    bool tectonic, change, legend;
+  };
+  std::map<std::string, Seen> seen;
+  rig.pump.onYield = [&] {
+    const std::string m = f.messageLine.text();
+    if ((m == "Faulting Interval" || m == "Erosion Interval") && !seen.count(m))
+      seen[m] = {f.activityPanel.text(), f.cmdErupt.caption(), f.Tectonic.visible(),
+                 f.Change.visible(), f.Legend.visible()};
+  };
+  for (int i = 0; i < 100 && seen.size() < 2; ++i) {
+    st.curPhase = 8;
+    autoCycle(rig.c());
+  }
+  rig.pump.onYield = nullptr;
+  ASSERT_EQ(seen.size(), 2u);
+  const Seen& fault = seen["Faulting Interval"];
+  EXPECT_EQ(fault.activity, "Auto Phase: 8   (Dormant)     ");
+  EXPECT_EQ(fault.caption, "Fault");
+  const Seen& erosion = seen["Erosion Interval"];
+  EXPECT_EQ(erosion.activity, "Auto Phase: 8   (Dormant)  Cycle:   ");
+  EXPECT_EQ(erosion.caption, "Erode");
+  for (const Seen* s : {&fault, &erosion}) EXPECT_TRUE(s->tectonic && !s->change && !s->legend);
+}
+
+// An interval needs a draw above its threshold, compared in single precision: a draw of exactly
+// 0.8 runs no faulting interval and one of exactly 0.9 no erosion interval; the next draw up
+// runs one. The faulting draw comes first in a turn, the erosion draw second.
+TEST_F(Auto, AnIntervalNeedsADrawAboveItsThreshold) {
+  choose(f.mnuAuto);
+  const float justAbove8 = std::nextafter(0.8f, 1.0f), justAbove9 = std::nextafter(0.9f, 1.0f);
+  const struct {
+    uint64_t seed;
+    int draw;  // which draw of the turn is the case
+    float value;
+    int16_t phase;
+    const char* interval;
+    int runs;
+  } cases[] = {
+      {55637578, 1, 0.8f, 5, "Faulting Interval", 0},
+      {54279097, 1, justAbove8, 5, "Faulting Interval", 1},
+      {40575803, 2, 0.9f, 8, "Erosion Interval", 0},
+      {11360180, 2, justAbove9, 8, "Erosion Interval", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seed);
+    Random probe;
+    probe.seed(c.seed);
+    const float first = probe.next();
+    const float value = c.draw == 1 ? first : probe.next();
+    ASSERT_EQ(value, c.value) << "the seed gives the case's draw";
+    if (c.draw == 2) {
+      ASSERT_LE(first, 0.8f) << "and no fault before it";
+    }
+    messages.clear();
+    st.curPhase = c.phase;
+    rig.c().rng.seed(c.seed);
+    autoCycle(rig.c());
+    EXPECT_EQ(count(c.interval), c.runs);
+  }
+}
+
+// A Halt pressed during a faulting interval ends the turn once the fault is done: no layer opens
+// for an eruption and none runs (an erosion interval drawn in the same turn still opens its
+// sediment layer).
+TEST_F(Auto, AHaltDuringAFaultEndsTheTurnWithoutAnEruption) {
+  rig.c().rng.seed(5);
+  st.curPhase = 5;
+  choose(f.mnuAuto);
+  int phaseAtHalt = -1;
+  size_t messagesAtHalt = 0;
+  rig.pump.onYield = [&] {
+    if (phaseAtHalt < 0 && f.messageLine.text() == "Faulting Interval" && f.cmdHalt.reachable()) {
+      phaseAtHalt = st.curPhase;
+      messagesAtHalt = messages.size();
+      f.cmdHalt.click();
+    }
+  };
+  f.cmdErupt.click();
+  rig.pump.onYield = nullptr;
+  ASSERT_GE(phaseAtHalt, 5) << "no faulting interval came";
+  const std::vector<std::string> after(messages.begin() + static_cast<long>(messagesAtHalt),
+                                       messages.end());
+  const bool eroded = std::count(after.begin(), after.end(), "Erosion Interval") > 0;
+  EXPECT_EQ(st.curPhase, phaseAtHalt + (eroded ? 1 : 0));
+  for (const char* eruption : {"Pyroclastic Flow/Surge Eruption", "Strombolian (Scoria) Eruption",
+                               "Hawaiian (Basaltic) Lava Eruption", "Dome (Silicic) Lava Eruption",
+                               "Plinian (Pumice) Eruption"})
+    EXPECT_EQ(std::count(after.begin(), after.end(), eruption), 0) << eruption;
+  EXPECT_EQ(f.cmdErupt.caption(), "Erupt");
+}
+
+// Each kind the cycle draws shows its own panel: the message line names the kind, the tephra
+// kinds show their rows with their captions, the lava kinds the location row alone.
+TEST_F(Auto, EachKindShowsItsPanel) {
+  const struct {
+    EruptionKind kind;
+    const char *message, *strength, *caldera;  // null: a lava kind, the location row alone
+  } panels[] = {
+      {EruptionKind::PyroclasticFlow, "Pyroclastic Flow/Surge Eruption", "Heim Coef.", "Caldera"},
+      {EruptionKind::Strombolian, "Strombolian (Scoria) Eruption", "Strength", "Diatreme"},
+      {EruptionKind::BasalticLava, "Hawaiian (Basaltic) Lava Eruption", nullptr, nullptr},
+      {EruptionKind::SilicicDome, "Dome (Silicic) Lava Eruption", nullptr, nullptr},
+      {EruptionKind::Plinian, "Plinian (Pumice) Eruption", "Strength", "Caldera"},
+  };
+  rig.c().rng.seed(11);
+  choose(f.mnuAuto);
+  std::set<EruptionKind> seen;
+  for (int turn = 0; turn < 40; ++turn) {
+    st.curPhase = 3;  // no intervals
+    autoCycle(rig.c());
+    SCOPED_TRACE(testing::Message() << "turn " << turn << ", kind " << kindCode(st.eruptKind));
+    const auto* panel = std::find_if(std::begin(panels), std::end(panels),
+                                     [&](const auto& p) { return p.kind == st.eruptKind; });
+    ASSERT_NE(panel, std::end(panels));
+    seen.insert(st.eruptKind);
+    EXPECT_EQ(f.messageLine.text(), panel->message);
+    EXPECT_TRUE(f.Change.visible() && f.txtLoc.visible() && f.labLoc.visible());
+    EXPECT_EQ(f.txtStr.visible(), panel->strength != nullptr);
+    EXPECT_EQ(f.panTephra.visible(), panel->strength != nullptr);
+    if (panel->strength) {
+      EXPECT_EQ(f.labStr.caption(), panel->strength);
+      EXPECT_EQ(f.chkCaldDiat.caption(), panel->caldera);
+    }
+  }
+  EXPECT_EQ(seen.size(), 5u);
 }
 
 TEST_F(Auto, StaticEruptionsRunNoLavaAndNoIntervals) {
@@ -144,6 +283,36 @@ TEST_F(Auto, AnAutomaticRunGoesOnStaticPastTheHundredthLayerUntilHalt) {
   EXPECT_EQ(f.messageLine.text(), "Select Parameters or Continue with Auto Eruption");
   EXPECT_TRUE(f.cmdErupt.enabled());
   EXPECT_TRUE(f.mnuSave.enabled());
+}
+
+// A start-up history halted early ends its halt with it: Erupt then writes the rest.
+TEST_F(Auto, AHaltedStartUpHistoryContinuesWithErupt) {
+  test::TestRig fresh;
+  fresh.process.args = "/a";
+  fresh.c().rng.seed(4);
+  Form& ff = fresh.form();
+  bool halted = false;
+  fresh.pump.onYield = [&] {
+    if (!halted && fresh.st().curPhase >= 3 && ff.cmdHalt.reachable()) {
+      halted = true;
+      ff.cmdHalt.click();
+    }
+  };
+  fresh.start();
+  fresh.pump.onYield = nullptr;
+  ASSERT_LT(fresh.st().curPhase, 10);
+  EXPECT_EQ(ff.messageLine.text(), "Select Parameters or Continue with Auto Erupt");
+  ASSERT_TRUE(ff.cmdErupt.reachable());
+  // The history goes on past its hundredth layer until Halt: halt it once the section is full.
+  fresh.pump.onYield = [&] {
+    if (ff.mnuStatic.checked() && ff.cmdHalt.reachable()) {
+      fresh.pump.onYield = nullptr;
+      ff.cmdHalt.click();
+    }
+  };
+  ff.cmdErupt.click();
+  fresh.pump.onYield = nullptr;
+  EXPECT_EQ(fresh.st().curPhase, kMaxLayers);
 }
 
 TEST_F(Auto, TheASwitchWritesTheHistoryAtStartUpUntilHaltAndALaterNewOnlyArmsIt) {

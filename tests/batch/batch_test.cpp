@@ -69,6 +69,7 @@ TEST(Batch, ErrorsNameTheLineAndStopTheScript) {
       {"print curPhase\nfrobnicate\nprint ventX\n", "line 2: unknown action 'frobnicate'"},
       {"print nosuch\nprint ventX\n", "line 1: unknown name 'nosuch'"},
       {"print layerTop[1281][0]\n", "line 1: unknown name 'layerTop[1281][0]'"},
+      {"print layerTop[640][101]\n", "line 1: unknown name 'layerTop[640][101]'"},
       {"click mnuNothing\n", "line 1: unknown control 'mnuNothing'"},
       {"png /tmp/x.png 0x10\n", "line 1: bad picture size"},
       {"png /unwritable.png\n", "line 1: cannot write '/unwritable.png'"},

@@ -121,6 +121,9 @@ inline std::vector<BadFile> badFiles() {
        "vent column of layer 1 is -32769", 8, 3},
       {"half-resolution layer vent column -16385", oneLayer("1,320", "0,0,0,0,0", "-16385,10,12"),
        "vent column of layer 1 is -16385", 8, 3},
+      // Value 3 of a half-resolution layer covers columns 5 and 6.
+      {"half-resolution top", withLine(oneLayer("1,320"), 5, "abc,6"),
+       "top of layer 1 at columns 5 and 6 \"abc\" is not a number", 13, 5},
       {"vent elevation far above any section", oneLayer("2001,640", "0,0,0,0,0", "640,1.1e7,12"),
        "vent elevation of layer 1 is 1.1E+07, outside -10000000 to 10000000", 9, 3},
       {"top just above the highest a file holds", withLine(good, 4, "5,10000001"),
@@ -134,6 +137,8 @@ inline std::vector<BadFile> badFiles() {
       {"inf", withLine(good, 4, "inf,6"), "top of layer 1 at column 1 \"inf\" is not a number", 11,
        4},
       {"1e39", withLine(good, 643, "5,1e39"), "column 1280 \"1e39\" is too large", 1290, 643},
+      {"1e49 spelled with a negative exponent",
+       withLine(good, 6, "5,1" + std::string(52, '0') + "e-3"), "is too large", 16, 6},
       {"text", withLine(good, 100, "5,abc"), "\"abc\" is not a number", 204, 100},
       {"trailing junk", withLine(good, 5, "5x,6"), "\"5x\" is not a number", 13, 5},
       {"empty field", oneLayer("2001,640", "0,,0,1,0"), "empty field", 4, 2},

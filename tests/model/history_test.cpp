@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "fakes/fakes.h"
 
 namespace tovan {
@@ -50,6 +53,33 @@ TEST_F(History, UndoingBackToTheSavedSectionLeavesNothingUnsaved) {
   EXPECT_FALSE(history.unsaved(st));
   history.redo(core);
   EXPECT_TRUE(history.unsaved(st));
+}
+
+// Undo puts back everything the step holds, each toggle into its own place; Redo the run's.
+TEST_F(History, UndoAndRedoPutBackEveryPartOfTheStep) {
+  const auto parts = [](const SimState& s, const Form& f) {
+    return std::vector<std::string>{
+        std::to_string(s.pfAlt),    std::to_string(s.stromAlt),
+        std::to_string(s.lavaAlt),  std::to_string(s.domeAlt),
+        std::to_string(s.plinAlt),  std::to_string(s.ventX),
+        std::to_string(s.ventKm),   std::to_string(kindCode(s.lastKind)),
+        std::to_string(s.caldLeft), std::to_string(s.caldRight),
+        f.messageLine.text(),       f.activityPanel.text()};
+  };
+  st.pfAlt = 1, st.stromAlt = 0, st.lavaAlt = 1, st.domeAlt = 0, st.plinAlt = 1;
+  const std::vector<std::string> before = parts(st, core.form);
+  run([&] {
+    st.pfAlt = 0, st.stromAlt = 1, st.lavaAlt = 0, st.domeAlt = 1, st.plinAlt = 0;
+    st.ventX = 333, st.ventKm = 6.66f, st.lastKind = EruptionKind::Plinian;
+    st.caldLeft = 300, st.caldRight = 360;
+    core.form.messageLine.setText("Plinian (Pumice) Eruption");
+    core.form.activityPanel.setText("Phase: 0   Burst: 3");
+  });
+  const std::vector<std::string> after = parts(st, core.form);
+  history.undo(core);
+  EXPECT_EQ(parts(st, core.form), before);
+  history.redo(core);
+  EXPECT_EQ(parts(st, core.form), after);
 }
 
 // The memory of a hundred steps: rows that did not change are shared with the step before, so

@@ -63,6 +63,8 @@ TEST(Invariants, EachRuleNamesWhereItBreaks) {
          for (int x = 1; x <= kColumns; ++x) s.surface[static_cast<size_t>(x)] += 1;
        },
        1},
+      {"surface[700] 22.42857 is not the top of layer 3, 21.42857 (and 1 more)",
+       [](SimState& s) { s.surface[700] += 1, s.surface[701] += 1; }, 1},
       {"surface[0] holds 2", [](SimState& s) { s.surface[0] = 2; }, 1},
       {"layerTop[0][2] holds 1", [](SimState& s) { s.layerTop(0, 2) = 1; }, 1},
       // Fronts, rims and spans are all 0 before their process ran, else all in the section.
@@ -84,10 +86,15 @@ TEST(Invariants, EachRuleNamesWhereItBreaks) {
       // Rows above the stored layers and the particle table are only to be finite.
       {"layerTop[9][50] is nan", [](SimState& s) { s.layerTop(9, 50) = kNaN; }, 1},
       {"pVx[3] is inf", [](SimState& s) { s.pVx[3] = kInf; }, 1},
+      // The first entry of each table counts as much as any other.
+      {"pDir[0] is nan", [](SimState& s) { s.pDir[0] = s.pVx[0] = s.pVy[0] = kNaN; }, 3},
+      {"ventElev[0] is nan", [](SimState& s) { s.ventElev[0] = kNaN; }, 1},
       {"gravity is nan", [](SimState& s) { s.gravity = kNaN; }, 1},
       {"cloudLeftDotY is inf", [](SimState& s) { s.cloud.left.dotY = kInf; }, 1},
       {"layerColor[50] 16 is not 0 to 15", [](SimState& s) { s.layerColor[50] = 16; }, 1},
       {"eruptKind 9 is not a kind", [](SimState& s) { s.eruptKind = static_cast<EruptionKind>(9); },
+       1},
+      {"lastKind 7 is not a kind", [](SimState& s) { s.lastKind = static_cast<EruptionKind>(7); },
        1},
       // Only the file knows that a toggle is 0 or 1.
       {"the saved layers do not read back", [](SimState& s) { s.pfAlt = 2; }, 1},

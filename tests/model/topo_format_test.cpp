@@ -129,10 +129,12 @@ TEST(TopoRead, LineLayoutAndNumberSpellingDoNotMatter) {
     EXPECT_EQ(writeTopo(*read.state), text);
   }
 
-  // Integral reals in integer fields, signs, no leading zero, exponents.
+  // Integral reals in integer fields, signs, no leading zero, exponents; values too small for
+  // any real read as 0.
   std::string spelled =
-      "+2001.0,6.4E2\r\n0,1e0,0.0,1.000,0\r\n1280.,.5e1,15\r\n-.5,5.,+1E-2,-0\r\n";
-  for (int j = 5; j < 1280; j += 2) spelled += "0,0\r\n";
+      "+2001.0,6.4E2\r\n0,1e0,0.0,1.000,0\r\n1280.,.5e1,15\r\n-.5,5.,+1E-2,-0\r\n"
+      "1e-400,-2e-50\r\n";
+  for (int j = 7; j < 1280; j += 2) spelled += "9,9\r\n";
   const TopoParse read = parseTopo(spelled);
   ASSERT_TRUE(read.ok()) << read.error.what;
   EXPECT_EQ(read.state->curPhase, 1);
@@ -145,6 +147,8 @@ TEST(TopoRead, LineLayoutAndNumberSpellingDoNotMatter) {
   EXPECT_EQ(read.state->layerTop(1, 1), -0.5f);
   EXPECT_EQ(read.state->layerTop(2, 1), 5.0f);
   EXPECT_EQ(read.state->layerTop(3, 1), 0.01f);
+  EXPECT_EQ(read.state->layerTop(5, 1), 0.0f);
+  EXPECT_EQ(read.state->layerTop(6, 1), 0.0f);
 }
 
 TEST(TopoRead, VentColumnsOutsideTheSectionAreKept) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fakes/fakes.h"
+#include "model/section.h"
 
 namespace tovan {
 namespace {
@@ -275,6 +276,41 @@ TEST_F(Erosion, CrestsWearDownAndHollowsFillWithYellowSediment) {
     }
   }
   EXPECT_TRUE(black && yellow);
+}
+
+// Filled ground is drawn in the first sweep from the top of the layer below the sediments,
+// wherever it rises and then stands more than one unit above that top, however little it rose.
+// A pit 10 deep in tephra: its left neighbour drops by 7.5 first, and the pit fills by 3.59375.
+// With 100 layers the top layer, 20 units above layer 99, takes the sediments: a pit 0.4 deep
+// in it fills by a few thousandths.
+TEST_F(Erosion, FillIsDrawnFromTheTopOfTheLayerBelow) {
+  struct Case {
+    const char* name;
+    int layers;
+    std::function<float(int x, int k)> top;
+    float from, toLow,
+        toHigh;  // plot rows; the live line at column 700 ends between toLow and toHigh
+  } cases[] = {
+      {"a pit", 2, [](int x, int k) { return k == 1 ? 5.0f : (x == 700 ? 10.0f : 20.0f); },
+       kDatumY - 10, kDatumY - 13.59375f, kDatumY - 13.59375f},
+      {"a full section", 100,
+       [](int x, int k) { return k < 100 ? k * 0.1f : (x == 700 ? 29.6f : 30.0f); },
+       kDatumY - 99 * 0.1f, kDatumY - 29.61f, kDatumY - 29.6f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    build(c.layers, c.top);
+    st.ventX = 700;
+    erode(1);
+    std::vector<WatchingPlot::Stroke> at700;
+    for (const auto& s : plot.strokes)
+      if (s.x == 700) at700.push_back(s);
+    ASSERT_EQ(at700.size(), 1u);
+    EXPECT_EQ(at700[0].colour, colour::kYellow);
+    EXPECT_FLOAT_EQ(at700[0].from, c.from);
+    EXPECT_GE(at700[0].to, c.toLow);
+    EXPECT_LE(at700[0].to, c.toHigh);
+  }
 }
 
 // What the sweeps lay in a hollow settles at the end: no sediment stands more than one unit above

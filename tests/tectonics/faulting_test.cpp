@@ -422,6 +422,32 @@ TEST_F(AutoFault, OnLevelGroundTheRightSideDrops) {
   }
 }
 
+// The highest ground of the fault's window may be its last column, 100 columns beyond the trace:
+// the left side drops. A vent far to the left puts the trace at column 40, its window 1 to 140.
+// The panel names the automatic phase.
+TEST_F(AutoFault, TheLastColumnOfTheWindowCanBeTheSummit) {
+  std::vector<std::string> texts;
+  f.observer = [&](Control& c) {
+    if (&c == &f.activityPanel) texts.push_back(c.text());
+  };
+  rig.c().rng.seed(1);
+  st.curPhase = 3;  // a throw of one unit
+  st.ventX = -200;
+  for (int x = 1; x <= kColumns; ++x) {
+    st.layerTop(x, 1) = 2;
+    st.layerTop(x, 2) = 4;
+    st.layerTop(x, 3) = x < 140 ? 5.0f : 10.0f;
+  }
+  groundIsTopLayer();
+  firstFault();
+  f.observer = nullptr;
+  EXPECT_EQ(km, "0.8");
+  for (int x = 1; x <= 40; ++x) ASSERT_FLOAT_EQ(firstDrop(x), 1) << x;
+  for (int x = 41; x <= kColumns; ++x) ASSERT_FLOAT_EQ(firstDrop(x), 0) << x;
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.front(), "Auto Phase: 3  (Dormant)   Cycle: ");
+}
+
 // A left block drops with the dip mirrored: the block narrows where the mirrored dip moves its
 // edge, at the trace for a dip shown positive, at the section's edge for one shown negative.
 TEST_F(AutoFault, ALeftBlockTakesTheMirroredDip) {
