@@ -287,6 +287,8 @@ TEST(Readout, APixelRowNamesTheLayerItsPixelsShow) {
   // A row that reaches the next layer's bottom edge shows that layer.
   EXPECT_EQ(readoutAt(*st, 640, 8.0f, 10.4f), "12.80 km, 184 m\nLayer 3: Mafic Lava, 192 m thick");
   EXPECT_EQ(readoutAt(*st, 640, 5.0f, 7.4f), "12.80 km, 124 m\nLayer 1: Mafic Lava, 200 m thick");
+  // A row whose bottom edge is a layer's top holds none of it: the row just above the ground.
+  EXPECT_EQ(readoutAt(*st, 640, 20.0f, 22.4f), "12.80 km, 424 m");
   // The row just under a layer still holds its bottom edge's cell.
   EXPECT_EQ(readoutAt(*st, 640, -2.4f, 0.0f), "12.80 km, -24 m\nLayer 1: Mafic Lava, 200 m thick");
   EXPECT_EQ(readoutAt(*st, 640, -4.8f, -2.4f), "12.80 km, -72 m\nBasement");
