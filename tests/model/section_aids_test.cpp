@@ -145,6 +145,8 @@ TEST_F(Aids, BoundariesMarkTheTopOfALayerUnderAnotherWhereItStaysInSight) {
       // Layer 2 keeps one row of its own, 590, between layers 3 and 1: a line would hide it.
       {{{12, 10}, {13, 11}, {12, 12}}, {591}, "none on the thin layer"},
       {{{12, 10}}, {}, "none against the sky"},
+      // Layer 1 runs past the picture's top under layer 2: nothing marks where the picture ends.
+      {{{12, 650}, {13, 700}}, {}, "none at the picture's top"},
   };
   for (const Case& c : cases) {
     layers(c.layers);
