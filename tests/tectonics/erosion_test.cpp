@@ -400,6 +400,26 @@ TEST_F(Erosion, AManualRunShowsItsCyclesAndEndsAfterTheHaltedOne) {
   EXPECT_FALSE(f.panFault.visible());
 }
 
+// The wear is measured against the section's own relief: the same gentle cone, a sixty-fourth as
+// high (less than one unit), wears to a sixty-fourth of the same profile.
+TEST_F(Erosion, TheWearIsTheSameAtAnyHeight) {
+  const auto cone = [](float scale) {
+    return [scale](int x, int k) {
+      return scale * std::max(0.0f, 30.0f - std::abs(x - 640.0f) / 4) / static_cast<float>(3 - k);
+    };
+  };
+  st.ventX = 640;
+  std::vector<float> worn[2];
+  for (int i = 0; i < 2; ++i) {
+    build(2, cone(i == 0 ? 1.0f : 1.0f / 64));
+    rig.c().rng.seed(9);
+    erode(4);
+    worn[i].assign(st.surface.begin(), st.surface.end());
+  }
+  ASSERT_LT(worn[0][640], 30.0f) << "the cone wears";
+  for (size_t x = 1; x <= kColumns; ++x) ASSERT_EQ(worn[1][x] * 64, worn[0][x]) << x;
+}
+
 // No ground above the datum, or a vent outside the section (a file may hold any column): every
 // cycle still treats a column, so Halt is seen, and nothing becomes infinite or NaN.
 TEST_F(Erosion, LowGroundAndStrayVents) {
