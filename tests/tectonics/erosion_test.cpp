@@ -359,6 +359,16 @@ TEST_F(Erosion, OnlyTheLeftHalfIsDespiked) {
   for (int k = 1; k <= 3; ++k) EXPECT_LE(st.layerTop(300, k), -5) << k;
 }
 
+// A slope that runs out onto a plain is no pit: the plain beyond the slope's reach stays level.
+TEST_F(Erosion, ThePlainAtTheFootOfASlopeStaysLevel) {
+  build(2, [](int x, int k) {
+    return k == 1 ? -1.0f : std::clamp(20.0f - (x - 200.0f) / 2, 0.0f, 20.0f);
+  });
+  st.ventX = 220;
+  erode(1);
+  for (int x = 300; x <= kColumns; ++x) ASSERT_EQ(ground(x), 0) << x;
+}
+
 // With 100 layers no layer opens: the top layer takes the sediments and turns yellow, and the
 // menus go to the static state.
 TEST_F(Erosion, AFullSectionErodesItsTopLayer) {
