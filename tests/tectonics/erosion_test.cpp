@@ -430,6 +430,26 @@ TEST_F(Erosion, TheWearIsTheSameAtAnyHeight) {
   for (size_t x = 1; x <= kColumns; ++x) ASSERT_EQ(worn[1][x] * 64, worn[0][x]) << x;
 }
 
+// The highest ground sets the relief wherever it stands, the first column included: a cone on a
+// plain of rock that does not wear wears alike under a peak at the edge or one a little in.
+TEST_F(Erosion, TheHighestGroundCountsAtTheEdgeToo) {
+  std::vector<float> worn[2];
+  for (int i = 0; i < 2; ++i) {
+    const int peak = i == 0 ? 1 : 3;
+    build(3, [peak](int x, int k) {
+      if (k == 1) return -1.0f;
+      if (x == peak) return 60.0f;
+      return k == 2 ? 0.0f : std::max(0.0f, 30.0f - std::abs(x - 640.0f) / 4);
+    });
+    st.layerColor[2] = colour::kMagenta;
+    st.ventX = 640;
+    erode(1);
+    worn[i].assign(st.surface.begin(), st.surface.end());
+  }
+  ASSERT_LT(worn[0][640], 30.0f) << "the cone wears";
+  for (size_t x = 500; x <= 780; ++x) ASSERT_EQ(worn[0][x], worn[1][x]) << x;
+}
+
 // No ground above the datum, or a vent outside the section (a file may hold any column): every
 // cycle still treats a column, so Halt is seen, and nothing becomes infinite or NaN.
 TEST_F(Erosion, LowGroundAndStrayVents) {
