@@ -70,6 +70,11 @@ TEST(Batch, ErrorsNameTheLineAndStopTheScript) {
       {"print nosuch\nprint ventX\n", "line 1: unknown name 'nosuch'"},
       {"print layerTop[1281][0]\n", "line 1: unknown name 'layerTop[1281][0]'"},
       {"print layerTop[640][101]\n", "line 1: unknown name 'layerTop[640][101]'"},
+      // A row of the record takes one index in its range, no more and no fewer.
+      {"print surface\n", "line 1: unknown name 'surface'"},
+      {"print surface[640][1]\n", "line 1: unknown name 'surface[640][1]'"},
+      {"print pCol[51]\n", "line 1: unknown name 'pCol[51]'"},
+      {"print ventCol[-1]\n", "line 1: unknown name 'ventCol[-1]'"},
       {"click mnuNothing\n", "line 1: unknown control 'mnuNothing'"},
       {"png /tmp/x.png 0x10\n", "line 1: bad picture size"},
       {"png /unwritable.png\n", "line 1: cannot write '/unwritable.png'"},

@@ -119,6 +119,16 @@ const Case kCases[] = {
      {{0, "Basement", "0", "80"},
       {2, "Pyroclastic Surge/Flow", "-80", "120"},
       {0, "Basement", "-200", ""}}},
+    {"a caldera filled up to the datum: no strip shows above the fill",
+     {{9, -10}, {7, 0}},
+     0,
+     640,
+     {{2, "Pyroclastic Surge/Flow", "0", "200"}, {0, "Basement", "-200", ""}}},
+    {"a crater cut where no layer has been laid: only the basement",
+     {},
+     -10,
+     640,
+     {{0, "Basement", "0", ""}}},
     {"a basement lowered under the first caldera, and its fill",
      {{15, -10}, {8, 5.5f}},
      -10,
@@ -287,6 +297,8 @@ TEST(Readout, APixelRowNamesTheLayerItsPixelsShow) {
   // A row that reaches the next layer's bottom edge shows that layer.
   EXPECT_EQ(readoutAt(*st, 640, 8.0f, 10.4f), "12.80 km, 184 m\nLayer 3: Mafic Lava, 192 m thick");
   EXPECT_EQ(readoutAt(*st, 640, 5.0f, 7.4f), "12.80 km, 124 m\nLayer 1: Mafic Lava, 200 m thick");
+  // A row whose bottom edge is a layer's top holds none of it: the row just above the ground.
+  EXPECT_EQ(readoutAt(*st, 640, 20.0f, 22.4f), "12.80 km, 424 m");
   // The row just under a layer still holds its bottom edge's cell.
   EXPECT_EQ(readoutAt(*st, 640, -2.4f, 0.0f), "12.80 km, -24 m\nLayer 1: Mafic Lava, 200 m thick");
   EXPECT_EQ(readoutAt(*st, 640, -4.8f, -2.4f), "12.80 km, -72 m\nBasement");

@@ -112,5 +112,20 @@ TEST_F(History, AHundredStepsShareWhatTheyDidNotChange) {
   RecordProperty("bytes_for_100_faulting_steps", std::to_string(faulting));
 }
 
+// The status texts a step keeps back count too, each as long as it is.
+TEST_F(History, TheTextsAStepKeepsCountInItsMemory) {
+  const std::string longText(4000, 'x');
+  const auto stepWith = [&](const std::string& message, const std::string& activity) {
+    history.restart(core);
+    core.form.messageLine.setText(message);
+    core.form.activityPanel.setText(activity);
+    run([&] { st.layerTop(5, 1) += 1; });
+    return history.bytes();
+  };
+  const std::size_t plain = stepWith("m", "a");
+  EXPECT_GE(stepWith(longText, "a"), plain + longText.size());
+  EXPECT_GE(stepWith("m", longText), plain + longText.size());
+}
+
 }  // namespace
 }  // namespace tovan

@@ -145,6 +145,10 @@ TEST_F(Aids, BoundariesMarkTheTopOfALayerUnderAnotherWhereItStaysInSight) {
       // Layer 2 keeps one row of its own, 590, between layers 3 and 1: a line would hide it.
       {{{12, 10}, {13, 11}, {12, 12}}, {591}, "none on the thin layer"},
       {{{12, 10}}, {}, "none against the sky"},
+      // Layer 1 runs past the picture's top under layer 2: nothing marks where the picture ends.
+      {{{12, 650}, {13, 700}}, {}, "none at the picture's top"},
+      // Layer 2 keeps the top row alone, over layer 1 which reaches it: layer 1's top is row 1.
+      {{{12, 600}, {13, 700}}, {1}, "one under the picture's top row"},
   };
   for (const Case& c : cases) {
     layers(c.layers);
@@ -169,6 +173,13 @@ TEST_F(Aids, BoundariesAreOnePixelWideAtEverySize) {
   auto expected = rows(202, 401, {1193});
   for (int row = 1188; row <= 1192; ++row) expected.insert({{201, row}, {402, row}});
   EXPECT_EQ(marked, expected);
+
+  // One pixel a unit: column x paints pixel x alone.
+  rig.plot.widthPx = 1280;
+  rig.plot.heightPx = 690;
+  auto single = rows(101, 200, {597});
+  for (int row = 594; row <= 596; ++row) single.insert({{100, row}, {201, row}});
+  EXPECT_EQ(boundaryPixels(redraw()), single);
 }
 
 }  // namespace

@@ -100,6 +100,25 @@ TEST(Section, YoungestVentAtPenWidthTwo) {
   EXPECT_EQ(*(older - 1), pen(1));
 }
 
+// Row by row, a vent is its whole mark: the feeder's rows from its top down to the datum, then
+// the red mark; a vent on or below the datum has no feeder.
+TEST(Section, AVentDrawnRowByRowIsItsWholeMark) {
+  const struct {
+    float ventElev;
+    int feederTop;  // the first black row; 601 for none
+  } cases[] = {{10, 591}, {1, 600}, {0, 601}, {-3, 601}, {700, 0}};
+  for (const auto& c : cases) {
+    RecordingPlot plot;
+    for (int row = 0; row <= 630; ++row) drawVentRow(plot, 300, c.ventElev, row);
+    std::vector<Call> expected;
+    for (int row = c.feederTop; row <= 620; ++row) {
+      const auto y = static_cast<float>(row);
+      expected.push_back(line(300, y, 300, y, row <= 600 ? 0 : 4));
+    }
+    EXPECT_EQ(plot.calls, expected) << c.ventElev;
+  }
+}
+
 TEST(Section, RedrawStopsEruptionSoundsButNotTheOpening) {
   test::TestRig rig;
   rig.form().mnuSound.setChecked(true);

@@ -73,6 +73,19 @@ TEST(TopoRead, FieldsAfterTheLastAreIgnoredButNoticed) {
   expectSameStack(*read.state, *model);
 }
 
+// The text read ends where it ends, even with no line end after the last field: what lies beyond
+// it in memory is no part of that field.
+TEST(TopoRead, TheLastFieldEndsWithTheText) {
+  const auto model = sampleStack(1);
+  std::string text = writeTopo(*model);
+  text.resize(text.size() - 2);  // without the last CR LF
+  const std::string memory = text + "9e9\r\n";
+  const TopoParse read = parseTopo(std::string_view(memory).substr(0, text.size()));
+  ASSERT_TRUE(read.ok()) << read.error.what;
+  EXPECT_EQ(read.state->layerTop(kColumns, 1), parseTopo(text).state->layerTop(kColumns, 1));
+  expectSameStack(*read.state, *model);
+}
+
 TEST(TopoRead, HalfResolutionFileDoublesColumnsAndSpreadsEachTop) {
   std::ostringstream file;
   file << "3,320\r\n1,0,1,0,1\r\n";
@@ -173,7 +186,8 @@ TEST(TopoRead, MessagesQuoteAShortEscapedPieceOfTheBadField) {
     std::string says;
   } cases[] = {
       {"ten million digits", huge + "x", "\"" + std::string(40, '7') + "...\" is not a number"},
-      {"control and high bytes", std::string("5\x01\xFF\"\\"), "\"5\\x01\\xFF\\x22\\x5C\""},
+      {"control and high bytes", std::string("5\x01\x7F\xFF\"\\"),
+       "\"5\\x01\\x7F\\xFF\\x22\\x5C\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -359,6 +359,16 @@ TEST_F(Erosion, OnlyTheLeftHalfIsDespiked) {
   for (int k = 1; k <= 3; ++k) EXPECT_LE(st.layerTop(300, k), -5) << k;
 }
 
+// A slope that runs out onto a plain is no pit: the plain beyond the slope's reach stays level.
+TEST_F(Erosion, ThePlainAtTheFootOfASlopeStaysLevel) {
+  build(2, [](int x, int k) {
+    return k == 1 ? -1.0f : std::clamp(20.0f - (x - 200.0f) / 2, 0.0f, 20.0f);
+  });
+  st.ventX = 220;
+  erode(1);
+  for (int x = 300; x <= kColumns; ++x) ASSERT_EQ(ground(x), 0) << x;
+}
+
 // With 100 layers no layer opens: the top layer takes the sediments and turns yellow, and the
 // menus go to the static state.
 TEST_F(Erosion, AFullSectionErodesItsTopLayer) {
@@ -398,6 +408,46 @@ TEST_F(Erosion, AManualRunShowsItsCyclesAndEndsAfterTheHaltedOne) {
   EXPECT_TRUE(st.wavPath.empty());  // the final redraw stopped it
   EXPECT_TRUE(f.opErode.checked());
   EXPECT_FALSE(f.panFault.visible());
+}
+
+// The wear is measured against the section's own relief: the same gentle cone, a sixty-fourth as
+// high (less than one unit), wears to a sixty-fourth of the same profile.
+TEST_F(Erosion, TheWearIsTheSameAtAnyHeight) {
+  const auto cone = [](float scale) {
+    return [scale](int x, int k) {
+      return scale * std::max(0.0f, 30.0f - std::abs(x - 640.0f) / 4) / static_cast<float>(3 - k);
+    };
+  };
+  st.ventX = 640;
+  std::vector<float> worn[2];
+  for (int i = 0; i < 2; ++i) {
+    build(2, cone(i == 0 ? 1.0f : 1.0f / 64));
+    rig.c().rng.seed(9);
+    erode(4);
+    worn[i].assign(st.surface.begin(), st.surface.end());
+  }
+  ASSERT_LT(worn[0][640], 30.0f) << "the cone wears";
+  for (size_t x = 1; x <= kColumns; ++x) ASSERT_EQ(worn[1][x] * 64, worn[0][x]) << x;
+}
+
+// The highest ground sets the relief wherever it stands, the first column included: a cone on a
+// plain of rock that does not wear wears alike under a peak at the edge or one a little in.
+TEST_F(Erosion, TheHighestGroundCountsAtTheEdgeToo) {
+  std::vector<float> worn[2];
+  for (int i = 0; i < 2; ++i) {
+    const int peak = i == 0 ? 1 : 3;
+    build(3, [peak](int x, int k) {
+      if (k == 1) return -1.0f;
+      if (x == peak) return 60.0f;
+      return k == 2 ? 0.0f : std::max(0.0f, 30.0f - std::abs(x - 640.0f) / 4);
+    });
+    st.layerColor[2] = colour::kMagenta;
+    st.ventX = 640;
+    erode(1);
+    worn[i].assign(st.surface.begin(), st.surface.end());
+  }
+  ASSERT_LT(worn[0][640], 30.0f) << "the cone wears";
+  for (size_t x = 500; x <= 780; ++x) ASSERT_EQ(worn[0][x], worn[1][x]) << x;
 }
 
 // No ground above the datum, or a vent outside the section (a file may hold any column): every
