@@ -299,6 +299,9 @@ TEST_F(Driver, EndPhaseClipsOlderLayersOnlyAfterACollapse) {
       st.surface[static_cast<size_t>(x)] = x > 600 && x < 680 ? 5.0f : 30.0f;  // a caldera floor
     }
     st.ventCol = {};
+    st.ventCol[1] = 630;  // the first layer's feeder stands above the basement's top
+    st.layerTop(630, 0) = 0;
+    st.ventElev[1] = 8;
     st.ventCol[2] = 640;
     st.ventElev[2] = 25;
   };
@@ -306,7 +309,8 @@ TEST_F(Driver, EndPhaseClipsOlderLayersOnlyAfterACollapse) {
   endPhase(rig.c());
   EXPECT_FLOAT_EQ(st.layerTop(640, 3), 5);
   EXPECT_FLOAT_EQ(st.layerTop(640, 2), 20);  // no caldera: older layers untouched
-  EXPECT_FLOAT_EQ(st.ventElev[2], 10);       // but the feeder stays inside its rock
+  EXPECT_FLOAT_EQ(st.ventElev[2], 10);       // but the feeders stay inside their rock
+  EXPECT_FLOAT_EQ(st.ventElev[1], 0);
   EXPECT_EQ(st.stepBusy, 0);
 
   build();
