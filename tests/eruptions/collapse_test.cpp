@@ -218,6 +218,21 @@ TEST_F(Collapse, TheToeRetreatsOneOverHeimColumnsASweepUntilTheSpanIsNarrow) {
   EXPECT_EQ(st.surface, ground5);
 }
 
+// Under a high scarp the head waits while the toe retreats two columns a sweep: the sweeps go
+// on while the span is wider than 60 columns and end when it is exactly 60.
+TEST_F(Collapse, TheSweepsEndWhenTheSpanIsNoWiderThanTheStopWidth) {
+  ground([](int x) { return x <= 640 || x >= 740 ? 1000.0f : 0.0f; });  // a wall ends the run-out
+  st.ventX = 640;
+  st.scarpBaseX = 700;
+  st.heimCoef = 0.5f;
+  std::vector<int> widths;
+  run([&] { widths.push_back(st.collapse.spanEnd - st.collapse.spanStart); });
+  ASSERT_FALSE(widths.empty());
+  EXPECT_EQ(widths.front(), 98);  // 100 wide at the start
+  EXPECT_EQ(widths.back(), 60);
+  EXPECT_EQ(widths.size(), 20u);
+}
+
 TEST_F(Collapse, TheHeadWaitsCreepsThenSpeedsUpSoonerUnderALowerScarp) {
   // A plateau 100 high ends at the scarp top (640) and falls by `drop` to the scarp base (700).
   struct Case {
