@@ -90,6 +90,27 @@ TEST_F(AutoVent, EachPlacementIsTheTablesStepScaledByTheDraws) {
   }
 }
 
+// A draw of exactly one half is in the upper half: it turns the vent right, and as the second
+// draw it leaves the step whole. The seeds are ones whose draws hit one half exactly.
+TEST_F(AutoVent, ADrawOfExactlyOneHalfStepsRightAndKeepsTheWholeStep) {
+  struct Case {
+    uint64_t seed;
+    int half;  // which of the first two draws is one half
+    const char* box;
+  };
+  for (const Case c : {Case{1144774, 0, "8.6"}, Case{16655648, 1, "7.6"}}) {
+    rig.c().rng.seed(c.seed);
+    Random draws = rig.c().rng;
+    float r[3];
+    for (float& v : r) v = draws.next();
+    ASSERT_EQ(r[c.half], 0.5f) << c.seed;
+    ASSERT_GE(r[1 - c.half], 0.5f) << c.seed;
+    // From column 100 after no eruption to a Plinian one: 100 + r3 times the whole step of 400.
+    place(0, 5, 100);
+    EXPECT_EQ(f.txtLoc.text(), c.box) << c.seed;
+  }
+}
+
 // Near either edge of its window the vent is drawn again; the whole table of placements from a
 // fixed seed is kept, so that any change to the rule shows.
 TEST_F(AutoVent, SeededPlacementsNearBothEdgesMatchTheGoldenTable) {

@@ -102,6 +102,30 @@ TEST_F(Ok, TypingAStrengthReDerivesTheParticleCount) {
   }
 }
 
+// Typing a strength sets the caldera box by the kind's threshold, and static eruptions never
+// offer it.
+TEST_F(Ok, TypingAStrengthOffersTheCalderaBoxByTheKindsThreshold) {
+  struct Case {
+    Control Form::*item;
+    const char* typed;
+    bool still, enabled;
+  } cases[] = {
+      {&Form::mnuStrom, "0.3", false, true}, {&Form::mnuStrom, "0.31", false, false},
+      {&Form::mnuPlin, "0.5", false, true},  {&Form::mnuPlin, "0.49", false, false},
+      {&Form::mnuPfs, "0.4", false, true},   {&Form::mnuPfs, "0.41", false, false},
+      {&Form::mnuStrom, "0.3", true, false}, {&Form::mnuPlin, "0.5", true, false},
+      {&Form::mnuPfs, "0.4", true, false},
+  };
+  for (const Case& c : cases) {
+    f.mnuStatic.setChecked(c.still);
+    choose(f.*(c.item));
+    f.txtStr.setText("0.35");  // a start the typed value always changes
+    f.txtStr.setText(c.typed);
+    EXPECT_EQ(f.chkCaldDiat.enabled(), c.enabled)
+        << (f.*(c.item)).name() << " " << c.typed << (c.still ? " static" : "");
+  }
+}
+
 TEST_F(Ok, PyroclasticHeimLimitsKeepTheTypedStrength) {
   choose(f.mnuPfs);
   f.txtStr.setText("0.9");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "control/phase.h"
 #include "fakes/fakes.h"
 
@@ -29,6 +32,16 @@ struct Driver : test::StartedProgram {
     std::vector<float> rows;
     for (const auto& c : rig.plot.only("point")) rows.push_back(c.y1);
     return rows;
+  }
+  // The pen widths the calls of `op` were drawn with (0 before any width was set).
+  std::set<int> pensOf(const std::string& op) {
+    std::set<int> widths;
+    int pen = 0;
+    for (const auto& c : rig.plot.calls) {
+      if (c.op == "pen") pen = c.value;
+      if (c.op == op) widths.insert(pen);
+    }
+    return widths;
   }
 };
 
@@ -230,6 +243,7 @@ TEST_F(Driver, DikeRowsFollowTheVentGround) {
     EXPECT_EQ(rows.back(), c.lastRow) << kindCode(c.kind) << " " << c.ground;
     EXPECT_NEAR(elapsedSince(t0, rig.clock.now), 0.05 * static_cast<double>(rows.size()), 1e-3);
     for (const auto& p : rig.plot.only("point")) EXPECT_EQ(p.value, 12);
+    EXPECT_EQ(pensOf("point"), std::set<int>{2});  // the dike is two units wide
   }
   // Fast is three times Normal, not unbounded.
   st.surface[400] = 50;
@@ -270,6 +284,7 @@ TEST_F(Driver, CoolingPaintsTheVentAsTheRedrawDrawsIt) {
     coolDike(rig.c());
     std::vector<Call> drawn = rig.plot.only("line");
     EXPECT_EQ(drawn, cooled(c.firstRow, c.groundBelow)) << c.groundBelow;
+    EXPECT_EQ(pensOf("line"), std::set<int>{2});
     // Still a step and a yield for every row down to 630, where a Halt may come.
     EXPECT_EQ(rig.pump.calls - yields, 631 - std::max(c.firstRow, 0)) << c.groundBelow;
   }
@@ -284,6 +299,9 @@ TEST_F(Driver, EndPhaseClipsOlderLayersOnlyAfterACollapse) {
       st.surface[static_cast<size_t>(x)] = x > 600 && x < 680 ? 5.0f : 30.0f;  // a caldera floor
     }
     st.ventCol = {};
+    st.ventCol[1] = 630;  // the first layer's feeder stands above the basement's top
+    st.layerTop(630, 0) = 0;
+    st.ventElev[1] = 8;
     st.ventCol[2] = 640;
     st.ventElev[2] = 25;
   };
@@ -291,7 +309,8 @@ TEST_F(Driver, EndPhaseClipsOlderLayersOnlyAfterACollapse) {
   endPhase(rig.c());
   EXPECT_FLOAT_EQ(st.layerTop(640, 3), 5);
   EXPECT_FLOAT_EQ(st.layerTop(640, 2), 20);  // no caldera: older layers untouched
-  EXPECT_FLOAT_EQ(st.ventElev[2], 10);       // but the feeder stays inside its rock
+  EXPECT_FLOAT_EQ(st.ventElev[2], 10);       // but the feeders stay inside their rock
+  EXPECT_FLOAT_EQ(st.ventElev[1], 0);
   EXPECT_EQ(st.stepBusy, 0);
 
   build();

@@ -126,6 +126,27 @@ TEST_F(Collapse, FillsTheLowestGroundOfTheSpanFirstThenBuildsAFan) {
   EXPECT_GT(fan, 100);
 }
 
+// Each unit laid is drawn at once from the top of the layer below the avalanche up to the new
+// ground, over a run-out whose older layers have thickness.
+TEST_F(Collapse, EachUnitLaidIsDrawnFromTheTopOfTheLayerBelowUpToTheNewGround) {
+  ground([](int x) { return std::max(20.0f, 150.0f - std::abs(x - 640)); });
+  st.ventX = 640;
+  st.scarpBaseX = 760;
+  int deposits = 0, overThinnerLayers = 0;
+  plot.onDeposit = [&](int x) {
+    if (st.haltFlag == 1) return;  // the section's redraw at the end
+    ++deposits;
+    const auto& drawn = plot.calls.back();
+    ASSERT_EQ(drawn.y1, 600 - st.layerTop(x, 3)) << "unit at " << x;
+    ASSERT_EQ(drawn.y2, 600 - s(x)) << "unit at " << x;
+    overThinnerLayers += st.layerTop(x, 2) < st.layerTop(x, 3);
+  };
+  run();
+  plot.onDeposit = nullptr;
+  EXPECT_EQ(deposits, static_cast<int>(st.collapse.laid));
+  EXPECT_GT(overThinnerLayers, deposits / 2);
+}
+
 // Every unit cut is erased in black from the new ground two rows up, and over it dust rises from
 // one row above the new ground up to Heim times the distance to the far end of the first span.
 TEST_F(Collapse, DustRisesOverTheCutColumnUpToHeimTimesItsDistanceToTheToe) {
@@ -195,6 +216,21 @@ TEST_F(Collapse, TheToeRetreatsOneOverHeimColumnsASweepUntilTheSpanIsNarrow) {
     if (typed == 0.5f) ground5 = st.surface;
   }
   EXPECT_EQ(st.surface, ground5);
+}
+
+// Under a high scarp the head waits while the toe retreats two columns a sweep: the sweeps go
+// on while the span is wider than 60 columns and end when it is exactly 60.
+TEST_F(Collapse, TheSweepsEndWhenTheSpanIsNoWiderThanTheStopWidth) {
+  ground([](int x) { return x <= 640 || x >= 740 ? 1000.0f : 0.0f; });  // a wall ends the run-out
+  st.ventX = 640;
+  st.scarpBaseX = 700;
+  st.heimCoef = 0.5f;
+  std::vector<int> widths;
+  run([&] { widths.push_back(st.collapse.spanEnd - st.collapse.spanStart); });
+  ASSERT_FALSE(widths.empty());
+  EXPECT_EQ(widths.front(), 98);  // 100 wide at the start
+  EXPECT_EQ(widths.back(), 60);
+  EXPECT_EQ(widths.size(), 20u);
 }
 
 TEST_F(Collapse, TheHeadWaitsCreepsThenSpeedsUpSoonerUnderALowerScarp) {

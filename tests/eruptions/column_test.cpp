@@ -79,8 +79,20 @@ TEST_F(Column, TheColumnRisesAFifthOfAUnitADotWidensIntoAConeInAboutThreeSeconds
     rig.plot.calls.clear();
     rig.pump.frames = 0;
     const int yields = rig.pump.calls;
+    std::vector<size_t> drawnAtFrame;  // the dots drawn when each frame was shown
+    rig.pump.onYield = [&] {
+      if (rig.pump.frames > static_cast<int>(drawnAtFrame.size()))
+        drawnAtFrame.push_back(rig.plot.calls.size());
+    };
     riseColumn(rig.c());
+    rig.pump.onYield = nullptr;
     const auto dots = rig.plot.only("point");
+    // The frames are spread evenly: each shows the same number of new dots, the first too.
+    ASSERT_EQ(drawnAtFrame.size(), static_cast<size_t>(rig.pump.frames));
+    ASSERT_FALSE(drawnAtFrame.empty());
+    for (size_t i = 0; i < drawnAtFrame.size(); ++i)
+      ASSERT_EQ(drawnAtFrame[i], (i + 1) * drawnAtFrame[0]) << "frame " << i;
+    EXPECT_LT(dots.size() - drawnAtFrame.back(), drawnAtFrame[0]);
     const auto n = static_cast<float>(dots.size());
     EXPECT_NEAR(n, c.dots, 0.1f * c.dots);
     EXPECT_NEAR(static_cast<float>(rig.pump.frames), c.frames, 0.15f * c.frames);

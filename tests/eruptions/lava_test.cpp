@@ -242,5 +242,25 @@ TEST_F(Lava, TheSpikeCutStopsAtTheOlderGround) {
   EXPECT_EQ(st.surface[640], 100.0f);  // not 2 below its right-hand neighbour
 }
 
+// The spike pass starts one column inside the left front and takes the right front too: a spike
+// on the left front stays, one just inside either front is cut below its right-hand neighbour.
+TEST_F(Lava, TheSpikePassRunsFromInsideTheLeftFrontToTheRightFront) {
+  struct Case {
+    int column;
+    float after;
+  };
+  for (const Case c : {Case{600, 3}, Case{601, -2}, Case{700, -2}, Case{701, 3}}) {
+    st.surface.fill(0);
+    for (int x = 0; x <= kColumns; ++x) st.layerTop(x, 0) = -50;
+    st.surface[static_cast<size_t>(c.column)] = 3;  // above both neighbours by more than a skin
+    st.lavaLeft = 600;
+    st.lavaRight = 700;
+    spreadLava(rig.c());
+    EXPECT_EQ(st.lavaLeft, 600);
+    EXPECT_EQ(st.lavaRight, 700);
+    EXPECT_EQ(st.surface[static_cast<size_t>(c.column)], c.after) << "spike at " << c.column;
+  }
+}
+
 }  // namespace
 }  // namespace tovan

@@ -35,6 +35,17 @@ struct Plinian : test::StartedProgram {
   }
 };
 
+// Unhalted, a manual eruption ends of itself once its thousandth burst is done.
+TEST_F(Plinian, AManualEruptionEndsAfterAThousandBursts) {
+  st.nPart = 1;
+  st.strength = 0.1f;
+  rig.c().rng.seed(7);
+  plinianEruption(rig.c());
+  EXPECT_EQ(st.burstMax, 1000);
+  EXPECT_EQ(st.burstNo, 1000);
+  EXPECT_EQ(st.haltFlag, 0);
+}
+
 TEST_F(Plinian, FirstBurstBlanketsBurstsTwoToFiveAddWideningBandsThenBlanketsAgain) {
   // Strength 1 without wind reaches both edges of the section every burst. Without the crater
   // (tectonic panel showing) the thickness is the count of bands over each column: the whole

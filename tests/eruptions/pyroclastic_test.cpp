@@ -67,6 +67,18 @@ struct Pyroclastic : test::StartedProgram {
   float s(int x) const { return st.surface[static_cast<size_t>(x)]; }
 };
 
+// Unhalted, a manual eruption ends of itself once its thousandth burst is done.
+TEST_F(Pyroclastic, AManualEruptionEndsAfterAThousandBursts) {
+  ground([](int) { return 0.0f; });
+  st.nPart = 1;
+  st.heimCoef = 0.8f;
+  rig.c().rng.seed(7);
+  pyroclasticEruption(rig.c());
+  EXPECT_EQ(st.burstMax, 1000);
+  EXPECT_EQ(st.burstNo, 1000);
+  EXPECT_EQ(st.haltFlag, 0);
+}
+
 TEST_F(Pyroclastic, OnFlatGroundFrictionStopsEachFlowWhereItsSpeedFallsToTwo) {
   // With a = -g h along flat ground, a flow launched at v0 stops (v < 2) after (v0 - 2) / (g h)
   // seconds, (v0^2 - 4) / (2 g h) columns out: at Heim 0.3 the slowest (7.28 columns a second)

@@ -40,6 +40,17 @@ struct Strombolian : test::StartedProgram {
   }
 };
 
+// Unhalted, a manual eruption ends of itself once its thousandth burst is done.
+TEST_F(Strombolian, AManualEruptionEndsAfterAThousandBursts) {
+  st.nPart = 1;
+  st.strength = 0.1f;
+  rig.c().rng.seed(7);
+  strombolianEruption(rig.c());
+  EXPECT_EQ(st.burstMax, 1000);
+  EXPECT_EQ(st.burstNo, 1000);
+  EXPECT_EQ(st.haltFlag, 0);
+}
+
 TEST_F(Strombolian, EveryClotThatLandsRaisesTheGroundWhereItLands) {
   f.Tectonic.setVisible(true);  // no crater: only the landings and the slopes, which keep all
   rig.c().rng.seed(4);

@@ -71,30 +71,38 @@ TEST_F(TectonicRun, ErosionRunsUntilHalt) {
   EXPECT_LT(st.surface[400], 50);  // the cone's crest is lower
 }
 
-// The erosion ends with the cycle in progress, yet the halted mark stays in sight half a second.
+// The erosion ends with the cycle in progress, yet the halted mark stays in sight half a second,
+// also when Halt is pressed at midnight exactly, when the timer reads 0.
 TEST_F(TectonicRun, TheHaltedMarkStaysHalfASecondThoughTheRunEndsAtOnce) {
-  commit(f.opErode);
-  double shown = -1, gone = -1;
-  f.observer = [&](Control& c) {
-    if (&c != &f.messageLine) return;
-    const bool marked = c.text().starts_with("(Halted) ");
-    if (marked && shown < 0) shown = rig.clock.now;
-    if (!marked && shown >= 0 && gone < 0) gone = rig.clock.now;
-  };
-  const long long first = rig.c().cyclesBegun;
-  rig.pump.onYield = [&] {
-    if (rig.c().cyclesBegun - first >= 2 && f.cmdHalt.reachable()) {
-      rig.pump.onYield = nullptr;
-      f.cmdHalt.click();
+  for (const bool atMidnight : {false, true}) {
+    SCOPED_TRACE(atMidnight ? "at midnight" : "by day");
+    commit(f.opErode);
+    double shown = -1, gone = -1;
+    f.observer = [&](Control& c) {
+      if (&c != &f.messageLine) return;
+      const bool marked = c.text().starts_with("(Halted) ");
+      if (marked && shown < 0) shown = rig.clock.now;
+      if (!marked && shown >= 0 && gone < 0) gone = rig.clock.now;
+    };
+    const long long first = rig.c().cyclesBegun;
+    rig.pump.onYield = [&] {
+      if (rig.c().cyclesBegun - first >= 2 && f.cmdHalt.reachable()) {
+        rig.pump.onYield = nullptr;
+        if (atMidnight) rig.clock.now = 0;
+        f.cmdHalt.click();
+      }
+    };
+    f.cmdErupt.click();
+    f.observer = nullptr;
+    ASSERT_GE(shown, 0);
+    ASSERT_GE(gone, 0);
+    if (atMidnight) {
+      EXPECT_EQ(shown, 0);
     }
-  };
-  f.cmdErupt.click();
-  f.observer = nullptr;
-  ASSERT_GE(shown, 0);
-  ASSERT_GE(gone, 0);
-  EXPECT_GE(elapsedSince(shown, gone), 0.5);
-  EXPECT_LT(elapsedSince(shown, gone), 0.55);
-  expectIdleAfter("Erosion");
+    EXPECT_GE(elapsedSince(shown, gone), 0.5);
+    EXPECT_LT(elapsedSince(shown, gone), 0.55);
+    expectIdleAfter("Erosion");
+  }
 }
 
 }  // namespace
