@@ -185,6 +185,12 @@ TEST_F(TopoFiles, AFileFarLargerThanAnyTopographicFileIsRefusedUnread) {
                 "another .TOP file."});
   EXPECT_EQ(rig.st().curPhase, 0);
   expectMenusBack();
+  // 64 MB itself is still read: the section before the padding opens.
+  rig.messages.texts.clear();
+  fs::resize_file(here() / "BIG.TOP", 64u << 20);
+  open("BIG.TOP");
+  EXPECT_TRUE(rig.messages.texts.empty());
+  EXPECT_EQ(rig.st().curPhase, 1);
 }
 
 // Puts the sample stack into the running model, as eruptions would have built it.
