@@ -30,25 +30,10 @@ struct SectionPixels : ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  void choose(Control& item) {
-    f.mnuPar.click();
-    ASSERT_TRUE(item.reachable()) << item.name();
-    item.click();
-  }
+  void choose(Control& item) { test::chooseKind(f, item); }
   void type(Control& field, const char* text) { field.setText(text); }
   // Erupt, and Halt once `bursts` bursts have begun; a collapse halts itself.
-  void eruptFor(long long bursts) {
-    const long long first = rig.c().burstsBegun;
-    rig.pump.onYield = [this, first, bursts] {
-      if (rig.c().burstsBegun - first >= bursts && f.cmdHalt.reachable()) {
-        rig.pump.onYield = nullptr;
-        f.cmdHalt.click();
-      }
-    };
-    ASSERT_TRUE(f.cmdErupt.reachable());
-    f.cmdErupt.click();
-    rig.pump.onYield = nullptr;
-  }
+  void eruptFor(long long bursts) { test::eruptFor(rig, bursts); }
   QImage screen() const { return plot.shown().copy(); }
 };
 

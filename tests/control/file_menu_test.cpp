@@ -246,6 +246,19 @@ TEST_F(TopoFiles, SaveRefusesOnlyTheProgramsOwnDefaultFile) {
   }
 }
 
+// File > Save with the process allowed to write files of at most `bytes` bytes, as a full quota
+// would stop it part way.
+void saveUnderFileSizeLimit(Core& core, rlim_t bytes) {
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit small{bytes, limit.rlim_max};
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  saveTopoFile(core);
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, previous);
+}
+
 TEST_F(TopoFiles, FailedSaveIsReportedAndLeavesFileAndNameAsTheyWere) {
   adopt(rig.st(), *sampleStack(2));
   rig.st().topoPath = "SAMPLE.TOP";
@@ -268,14 +281,7 @@ TEST_F(TopoFiles, FailedSaveIsReportedAndLeavesFileAndNameAsTheyWere) {
     SCOPED_TRACE("the write fails part way");
     put(here() / "KEEP.TOP", "old contents");
     rig.files.answer = "KEEP.TOP";
-    rlimit limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit small{4096, limit.rlim_max};
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    saveTopoFile(rig.c());
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, previous);
+    saveUnderFileSizeLimit(rig.c(), 4096);
     expectRefused("KEEP.TOP",
                   "the file could not be written to its end (the file would be larger than this "
                   "computer allows), so an existing file of that name was kept as it was");
@@ -285,14 +291,7 @@ TEST_F(TopoFiles, FailedSaveIsReportedAndLeavesFileAndNameAsTheyWere) {
   {
     SCOPED_TRACE("the write fails part way under a new name");
     rig.files.answer = "FRESH.TOP";
-    rlimit limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit small{4096, limit.rlim_max};
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    saveTopoFile(rig.c());
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, previous);
+    saveUnderFileSizeLimit(rig.c(), 4096);
     expectRefused("FRESH.TOP",
                   "the file could not be written to its end (the file would be larger than this "
                   "computer allows), so no file was made");

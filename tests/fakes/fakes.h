@@ -195,6 +195,29 @@ struct TestRig {
   void start();
 };
 
+// Opens the Parameters menu first, so that its opening rule runs, then clicks the item.
+inline void chooseKind(Form& f, Control& item) {
+  f.mnuPar.click();
+  ASSERT_TRUE(item.reachable()) << item.name();
+  item.click();
+}
+
+// Clicks Erupt and presses Halt, as a person would, once `bursts` bursts have begun; a run that
+// ends by itself (a collapse, a fault) needs no Halt.
+inline void eruptFor(TestRig& rig, long long bursts) {
+  Form& f = rig.form();
+  const long long first = rig.c().burstsBegun;
+  rig.pump.onYield = [&rig, &f, first, bursts] {
+    if (rig.c().burstsBegun - first >= bursts && f.cmdHalt.reachable()) {
+      rig.pump.onYield = nullptr;
+      f.cmdHalt.click();
+    }
+  };
+  ASSERT_TRUE(f.cmdErupt.reachable());
+  f.cmdErupt.click();
+  rig.pump.onYield = nullptr;
+}
+
 // A test that starts from a started program, with the menu choices a person makes.
 struct StartedProgram : ::testing::Test {
   TestRig rig;
@@ -204,25 +227,8 @@ struct StartedProgram : ::testing::Test {
     rig.start();
     st.speedCal = 100;
   }
-  // Opens the item's menu first, so that its opening rule runs, then clicks the item.
-  void choose(Control& item) {
-    f.mnuPar.click();
-    ASSERT_TRUE(item.reachable()) << item.name();
-    item.click();
-  }
-  // Clicks Erupt and presses Halt, as a person would, once `bursts` bursts have begun.
-  void eruptFor(long long bursts) {
-    const long long first = rig.c().burstsBegun;
-    rig.pump.onYield = [this, first, bursts] {
-      if (rig.c().burstsBegun - first >= bursts && f.cmdHalt.reachable()) {
-        rig.pump.onYield = nullptr;
-        f.cmdHalt.click();
-      }
-    };
-    ASSERT_TRUE(f.cmdErupt.reachable());
-    f.cmdErupt.click();
-    rig.pump.onYield = nullptr;
-  }
+  void choose(Control& item) { chooseKind(f, item); }
+  void eruptFor(long long bursts) { test::eruptFor(rig, bursts); }
 };
 
 }  // namespace tovan::test
