@@ -1,4 +1,4 @@
-// A seeded automatic history of a hundred layers through the core, with no pacing, drawing into
+// A seeded automatic history of a hundred layers through the program, with no pacing, drawing into
 // a real image: what a teacher waits for when preparing a file.
 #include <benchmark/benchmark.h>
 
@@ -12,20 +12,20 @@ namespace {
 
 void BM_AutoHistory100(benchmark::State& state) {
   BenchRig rig(1280, 690);
-  Core& core = *rig.core;
-  connectHandlers(core);
+  Program& program = *rig.program;
+  connectHandlers(program);
   // What the start-up's calibration leaves: Normal speed.
-  core.st.speedFactor = 1;
-  core.st.speedCal = 100;
+  program.st.speedFactor = 1;
+  program.st.speedCal = 100;
   long long turns = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    resetSimulation(core);
-    core.rng.seed(100);
-    autoMenuClicked(core);
+    resetSimulation(program);
+    program.rng.seed(100);
+    autoMenuClicked(program);
     state.ResumeTiming();
-    while (!autoHistoryComplete(core)) {
-      autoCycle(core);
+    while (!autoHistoryComplete(program)) {
+      autoCycle(program);
       ++turns;
     }
   }

@@ -1,4 +1,4 @@
-// The services a benchmark runs the core on: those of a headless run (no pacing, no sound, a
+// The services a benchmark runs the program on: those of a headless run (no pacing, no sound, a
 // virtual clock), drawing into a real image of the given pixel size.
 #pragma once
 
@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "batch/batch_services.h"
-#include "model/core.h"
+#include "model/program.h"
 #include "platform/qt/qt_plot.h"
 
 namespace tovan {
@@ -21,10 +21,10 @@ struct BenchRig {
   FixedDisplay display;
   BatchProcess process;
   AnsweredFiles files;
-  std::unique_ptr<Core> core;
+  std::unique_ptr<Program> program;
 
   BenchRig(int widthPx, int heightPx)
-      : plot(widthPx, heightPx), core(std::make_unique<Core>(servicesOf(*this))) {}
+      : plot(widthPx, heightPx), program(std::make_unique<Program>(servicesOf(*this))) {}
 };
 
 }  // namespace tovan

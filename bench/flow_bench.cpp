@@ -1,4 +1,4 @@
-// A pyroclastic burst and a sector collapse through the core with no pacing, drawing into a real
+// A pyroclastic burst and a sector collapse through the program with no pacing, drawing into a real
 // image: the simulation's and the drawing's own cost, which the window spreads over its display
 // frames (the burst) or its 0.2 s pauses (the collapse).
 #include <benchmark/benchmark.h>
@@ -14,8 +14,8 @@ namespace tovan {
 namespace {
 
 // Flat ground, one open layer, the vent in the middle, 50 flow particles at Heim 0.3.
-void prepareFlows(Core& core) {
-  SimState& st = core.st;
+void prepareFlows(Program& program) {
+  SimState& st = program.st;
   st.surface.fill(0);
   st.layerTop.clear();
   st.curPhase = 1;
@@ -26,42 +26,42 @@ void prepareFlows(Core& core) {
   st.gravity = 0.49f;
   st.speedFactor = 1;
   st.windSpeed = 5;
-  core.rng.seed(7);
+  program.rng.seed(7);
 }
 
 // One seeded burst with its ash cloud. An eruption's first burst follows the rising column,
 // which BM_EruptionColumn times alone.
 void BM_PyroclasticBurst(benchmark::State& state) {
   BenchRig rig(1280, 690);
-  Core& core = *rig.core;
+  Program& program = *rig.program;
   // A manual eruption plans 1000 bursts: the first yield makes it one.
-  rig.pump.onYield = [&core] {
-    if (core.st.burstMax == 1000) core.st.burstMax = 1;
+  rig.pump.onYield = [&program] {
+    if (program.st.burstMax == 1000) program.st.burstMax = 1;
   };
   long long steps = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    prepareFlows(core);
+    prepareFlows(program);
     state.ResumeTiming();
-    pyroclasticEruption(core);
-    steps += static_cast<long long>(core.st.tStep);
+    pyroclasticEruption(program);
+    steps += static_cast<long long>(program.st.tStep);
   }
   benchmark::DoNotOptimize(steps);
-  state.counters["bursts"] = core.st.burstNo;
+  state.counters["bursts"] = program.st.burstNo;
 }
 BENCHMARK(BM_PyroclasticBurst)->Unit(benchmark::kMillisecond);
 
 void BM_EruptionColumn(benchmark::State& state) {
   BenchRig rig(1280, 690);
-  Core& core = *rig.core;
+  Program& program = *rig.program;
   for (auto _ : state) {
     state.PauseTiming();
-    prepareFlows(core);
-    startAshCloud(core);
+    prepareFlows(program);
+    startAshCloud(program);
     state.ResumeTiming();
-    riseColumn(core);
+    riseColumn(program);
   }
-  benchmark::DoNotOptimize(core.st.cloud.columnTop);
+  benchmark::DoNotOptimize(program.st.cloud.columnTop);
 }
 BENCHMARK(BM_EruptionColumn)->Unit(benchmark::kMillisecond);
 
@@ -69,8 +69,8 @@ BENCHMARK(BM_EruptionColumn)->Unit(benchmark::kMillisecond);
 // layers), from its summit to a scarp base 120 columns out, at Heim 0.2.
 void BM_SectorCollapse(benchmark::State& state) {
   BenchRig rig(1280, 690);
-  Core& core = *rig.core;
-  SimState& st = core.st;
+  Program& program = *rig.program;
+  SimState& st = program.st;
   for (auto _ : state) {
     state.PauseTiming();
     for (int x = 0; x <= kColumns; ++x) {
@@ -86,9 +86,9 @@ void BM_SectorCollapse(benchmark::State& state) {
     st.heimCoef = 0.2f;
     st.haltFlag = 0;
     st.eruptKind = EruptionKind::SectorCollapse;
-    core.rng.seed(9);
+    program.rng.seed(9);
     state.ResumeTiming();
-    collapseSector(core);
+    collapseSector(program);
   }
   state.counters["sweeps"] = st.collapse.sweeps;
   state.counters["units cut"] = st.collapse.cut;

@@ -1,5 +1,5 @@
-// A whole basaltic eruption of 20 bursts on flat ground, through the core with no pacing, drawing
-// into a real image: the cost per eruption that a history of 100 layers multiplies.
+// A whole basaltic eruption of 20 bursts on flat ground, through the program with no pacing,
+// drawing into a real image: the cost per eruption that a history of 100 layers multiplies.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,8 +12,8 @@ namespace {
 
 void BM_LavaEruption20Bursts(benchmark::State& state) {
   BenchRig rig(633, 289);
-  Core* core = rig.core.get();
-  SimState& st = core->st;
+  Program* program = rig.program.get();
+  SimState& st = program->st;
   // The eruption sets 1000 bursts for a manual run; the first yield cuts that to 20.
   rig.pump.onYield = [&st] {
     if (st.burstMax == 1000) st.burstMax = 20;
@@ -26,9 +26,9 @@ void BM_LavaEruption20Bursts(benchmark::State& state) {
     st.curPhase = 1;
     st.ventX = 640;
     st.eruptKind = EruptionKind::BasalticLava;
-    core->rng.seed(20);
+    program->rng.seed(20);
     state.ResumeTiming();
-    lavaEruption(*core);
+    lavaEruption(*program);
     advances += st.lavaRight - st.lavaLeft;
   }
   benchmark::DoNotOptimize(advances);

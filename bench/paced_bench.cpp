@@ -13,12 +13,12 @@
 
 #include "app/view.h"
 #include "batch/batch_services.h"
-#include "control/phase.h"
 #include "eruptions/lava.h"
 #include "eruptions/plinian.h"
 #include "eruptions/pyroclastic.h"
 #include "eruptions/strombolian.h"
-#include "model/core.h"
+#include "framing/phase.h"
+#include "model/program.h"
 #include "model/section.h"
 #include "platform/qt/qt_plot.h"
 #include "platform/qt/qt_services.h"
@@ -81,16 +81,16 @@ struct PacedRig {
   FixedDisplay display;
   BatchProcess process;
   AnsweredFiles files;
-  std::unique_ptr<Core> core;
+  std::unique_ptr<Program> program;
   std::unique_ptr<View> view;
   PaintCounter counter;
 
-  PacedRig() : core(std::make_unique<Core>(servicesOf(*this))) {
-    connectHandlers(*core);
-    view = std::make_unique<View>(*core, plot);
+  PacedRig() : program(std::make_unique<Program>(servicesOf(*this))) {
+    connectHandlers(*program);
+    view = std::make_unique<View>(*program, plot);
     process.arguments = "/s";
-    QTimer::singleShot(0, [this] { core->form.introLabel4.click(); });
-    startUp(*core);
+    QTimer::singleShot(0, [this] { program->form.introLabel4.click(); });
+    startUp(*program);
     view->mainWindow().plotWidget()->installEventFilter(&counter);
   }
 };
@@ -126,16 +126,16 @@ void prepareSection(SimState& st, bool cone) {
 // and erosion, which are run directly).
 struct PacedRun {
   Control Form::*kindItem;
-  void (*run)(Core&);
+  void (*run)(Program&);
   bool cone = false;
   int erosionCycles = 0;  // erosion: Halt once this many cycles have begun
 };
 
 void runPaced(benchmark::State& state, Control Form::*speed, const PacedRun& what) {
   PacedRig& r = rig();
-  Core& core = *r.core;
-  Form& f = core.form;
-  SimState& st = core.st;
+  Program& program = *r.program;
+  Form& f = program.form;
+  SimState& st = program.st;
   (f.*speed).click();
   if (what.kindItem) {
     f.mnuPar.click();
@@ -146,7 +146,7 @@ void runPaced(benchmark::State& state, Control Form::*speed, const PacedRun& wha
   r.pump.onYield = [&] {
     // A manual eruption plans 1000 bursts: the first yield makes it one.
     if (st.burstMax == 1000) st.burstMax = 1;
-    if (what.erosionCycles > 0 && core.cyclesBegun - firstCycle >= what.erosionCycles)
+    if (what.erosionCycles > 0 && program.cyclesBegun - firstCycle >= what.erosionCycles)
       st.haltFlag = 1;
   };
   double pumpS = 0, sleptS = 0, frameS = 0;
@@ -156,21 +156,21 @@ void runPaced(benchmark::State& state, Control Form::*speed, const PacedRun& wha
     state.PauseTiming();
     prepareSection(st, what.cone);
     st.eruptKind = what.kindItem ? st.eruptKind : EruptionKind::BasalticLava;
-    firstCycle = core.cyclesBegun;
-    redrawSection(core);
+    firstCycle = program.cyclesBegun;
+    redrawSection(program);
     st.haltFlag = 0;
-    core.rng.seed(7);
+    program.rng.seed(7);
     r.pump.seconds = r.clock.slept = r.pump.frameSeconds = 0;
     r.counter.paints = 0;
     state.ResumeTiming();
-    what.run(core);
+    what.run(program);
     state.PauseTiming();
     st.haltFlag = 0;
     pumpS += r.pump.seconds;
     sleptS += r.clock.slept;
     frameS += r.pump.frameSeconds;
     paints += r.counter.paints;
-    cycles += core.cyclesBegun - firstCycle;
+    cycles += program.cyclesBegun - firstCycle;
     // What the run computed, the same at every speed where the kind's steps do not depend on it.
     ground = 0;
     for (int x = 1; x <= kColumns; ++x) ground += st.surface[static_cast<size_t>(x)];
@@ -187,9 +187,9 @@ void runPaced(benchmark::State& state, Control Form::*speed, const PacedRun& wha
     state.counters["cycles"] = benchmark::Counter(static_cast<double>(cycles), avg);
 }
 
-void dikeUpAndCooled(Core& core) {
-  intrudeDike(core);
-  coolDike(core);
+void dikeUpAndCooled(Program& program) {
+  intrudeDike(program);
+  coolDike(program);
 }
 
 void BM_PacedLavaBurst(benchmark::State& state, Control Form::*speed) {

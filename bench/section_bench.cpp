@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "bench_rig.h"
-#include "model/core.h"
 #include "model/core_sample.h"
+#include "model/program.h"
 #include "model/section.h"
 #include "platform/qt/qt_plot.h"
 
@@ -41,13 +41,13 @@ void buildSection(SimState& st) {
 }
 
 struct Bench : BenchRig {
-  Bench() : BenchRig(kWidthPx, kHeightPx) { buildSection(core->st); }
+  Bench() : BenchRig(kWidthPx, kHeightPx) { buildSection(program->st); }
 };
 
 void BM_RedrawSection(benchmark::State& state) {
   Bench bench;
   for (auto _ : state) {
-    redrawSection(*bench.core);
+    redrawSection(*bench.program);
     benchmark::DoNotOptimize(bench.plot.shown().constBits());
     benchmark::ClobberMemory();
   }
@@ -59,7 +59,7 @@ BENCHMARK(BM_RedrawSection)->Unit(benchmark::kMicrosecond);
 void BM_RedrawSectionThenDot(benchmark::State& state) {
   Bench bench;
   for (auto _ : state) {
-    redrawSection(*bench.core);
+    redrawSection(*bench.program);
     bench.plot.point(640, 300, 14);
     benchmark::DoNotOptimize(bench.plot.shown().constBits());
     benchmark::ClobberMemory();
@@ -70,10 +70,10 @@ BENCHMARK(BM_RedrawSectionThenDot)->Unit(benchmark::kMicrosecond);
 // The redraw with both reading aids on: the boundaries read every column's drill core.
 void BM_RedrawSectionWithReadingAids(benchmark::State& state) {
   Bench bench;
-  bench.core->form.mnuElev.setChecked(true);
-  bench.core->form.mnuBound.setChecked(true);
+  bench.program->form.mnuElev.setChecked(true);
+  bench.program->form.mnuBound.setChecked(true);
   for (auto _ : state) {
-    redrawSection(*bench.core);
+    redrawSection(*bench.program);
     benchmark::DoNotOptimize(bench.plot.shown().constBits());
     benchmark::ClobberMemory();
   }
@@ -85,7 +85,7 @@ void BM_ReadoutUnderThePointer(benchmark::State& state) {
   Bench bench;
   int column = 1;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(readoutAt(bench.core->st, column, 100.0f, 102.4f));
+    benchmark::DoNotOptimize(readoutAt(bench.program->st, column, 100.0f, 102.4f));
     column = column % kColumns + 1;
   }
 }
@@ -147,7 +147,7 @@ void BM_RedrawNaive(benchmark::State& state) {
   Bench bench;
   QImage image(kWidthPx, kHeightPx, QImage::Format_RGB32);
   for (auto _ : state) {
-    drawNaive(bench.core->st, image);
+    drawNaive(bench.program->st, image);
     benchmark::DoNotOptimize(image.constBits());
     benchmark::ClobberMemory();
   }

@@ -1,6 +1,6 @@
-// One seeded burst of 50 particles through the core, Strombolian and Plinian, drawing into a real
-// image with no pacing: the simulation's and the drawing's own cost of a burst, which the window
-// spreads over its display frames.
+// One seeded burst of 50 particles through the program, Strombolian and Plinian, drawing into a
+// real image with no pacing: the simulation's and the drawing's own cost of a burst, which the
+// window spreads over its display frames.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,7 +8,7 @@
 #include "batch/batch_services.h"
 #include "eruptions/plinian.h"
 #include "eruptions/strombolian.h"
-#include "model/core.h"
+#include "model/program.h"
 #include "platform/qt/qt_plot.h"
 
 namespace tovan {
@@ -20,7 +20,7 @@ struct BurstRig {
   NullSound sound;
   BatchProcess process;
   QtPlot plot{1280, 690};
-  std::unique_ptr<Core> core;
+  std::unique_ptr<Program> program;
   BurstRig() {
     Services sv;
     sv.clock = &clock;
@@ -28,15 +28,15 @@ struct BurstRig {
     sv.sound = &sound;
     sv.process = &process;
     sv.plot = &plot;
-    core = std::make_unique<Core>(sv);
+    program = std::make_unique<Program>(sv);
     // A manual eruption plans 1000 bursts: the first yield makes it one.
     pump.onYield = [this] {
-      if (core->st.burstMax == 1000) core->st.burstMax = 1;
+      if (program->st.burstMax == 1000) program->st.burstMax = 1;
     };
   }
   // Flat ground, one open layer, the vent in the middle, 50 particles of strength `strength`.
   void prepare(EruptionKind kind, float strength, uint64_t seed) {
-    SimState& st = core->st;
+    SimState& st = program->st;
     st.surface.fill(0);
     st.layerTop.clear();
     st.curPhase = 1;
@@ -47,23 +47,23 @@ struct BurstRig {
     st.gravity = 0.49f;
     st.speedFactor = 1;
     st.windSpeed = 5;
-    core->rng.seed(seed);
+    program->rng.seed(seed);
   }
 };
 
 void runBursts(benchmark::State& state, EruptionKind kind, float strength,
-               void (*eruption)(Core&)) {
+               void (*eruption)(Program&)) {
   BurstRig rig;
   long long steps = 0;
   for (auto _ : state) {
     state.PauseTiming();
     rig.prepare(kind, strength, 7);
     state.ResumeTiming();
-    eruption(*rig.core);
-    steps += static_cast<long long>(rig.core->st.tStep);
+    eruption(*rig.program);
+    steps += static_cast<long long>(rig.program->st.tStep);
   }
   benchmark::DoNotOptimize(steps);
-  state.counters["bursts"] = rig.core->st.burstNo;
+  state.counters["bursts"] = rig.program->st.burstNo;
 }
 
 void BM_StrombolianBurst(benchmark::State& state) {

@@ -21,8 +21,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/core.h"
 #include "model/core_sample.h"
+#include "model/program.h"
 #include "model/section.h"
 #include "platform/qt/qt_plot.h"
 #include "platform/qt/qt_services.h"
@@ -67,8 +67,8 @@ constexpr int kFrameHeight = 690;
 
 }  // namespace
 
-PlotWidget::PlotWidget(Core& core, QtPlot& plot, QWidget* parent)
-    : QWidget(parent), core_(core), plot_(plot) {
+PlotWidget::PlotWidget(Program& program, QtPlot& plot, QWidget* parent)
+    : QWidget(parent), core_(program), plot_(plot) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -199,8 +199,8 @@ void PlotWidget::resizeEvent(QResizeEvent*) {
     plot_.resize(std::max(1, width()), std::max(1, height()));
 }
 
-MainWindow::MainWindow(Core& core, QtPlot& plot, WidgetMap& widgets)
-    : core_(core), plot_(plot), widgets_(widgets) {
+MainWindow::MainWindow(Program& program, QtPlot& plot, WidgetMap& widgets)
+    : core_(program), plot_(plot), widgets_(widgets) {
   setFont(uiFont(11));
   client_ = new QWidget(this);
   QPalette p = client_->palette();

@@ -1,6 +1,6 @@
 // The main window: a view of the window model's Main window, its menus, status bars, panels,
 // buttons and the drawing surface. It holds no state of the program; every event becomes a call
-// on the core.
+// on the program.
 #pragma once
 
 #include <QMainWindow>
@@ -17,7 +17,7 @@ class QMenu;
 
 namespace tovan {
 
-struct Core;
+struct Program;
 class QtPlot;
 
 // Shows the drawing surface's current image, stretched to the widget, and reads the section:
@@ -26,7 +26,7 @@ class QtPlot;
 // choose a column, marked by a dotted line, and Space drills it.
 class PlotWidget : public QWidget {
  public:
-  PlotWidget(Core& core, QtPlot& plot, QWidget* parent);
+  PlotWidget(Program& program, QtPlot& plot, QWidget* parent);
   ~PlotWidget() override;
 
   // Called with the column to drill.
@@ -53,7 +53,7 @@ class PlotWidget : public QWidget {
   void showReadout(const QString& text, QPoint globalPos);
   void chooseColumn(int column);
 
-  Core& core_;
+  Program& core_;
   QtPlot& plot_;
   std::function<void(int)> drill_;
   QLabel* tip_ = nullptr;
@@ -63,7 +63,7 @@ class PlotWidget : public QWidget {
 
 class MainWindow : public QMainWindow {
  public:
-  MainWindow(Core& core, QtPlot& plot, WidgetMap& widgets);
+  MainWindow(Program& program, QtPlot& plot, WidgetMap& widgets);
 
   // Mirrors a change of a menu item, a status panel or the Main window itself.
   bool mirror(Control& control);
@@ -89,7 +89,7 @@ class MainWindow : public QMainWindow {
   void sizeChangedByUser();
   QSize clientSize() const;
 
-  Core& core_;
+  Program& core_;
   QtPlot& plot_;
   WidgetMap& widgets_;
   QWidget* client_ = nullptr;

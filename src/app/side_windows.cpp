@@ -12,7 +12,7 @@
 #include <cmath>
 #include <memory>
 
-#include "model/core.h"
+#include "model/program.h"
 #include "model/section.h"
 #include "platform/qt/qt_plot.h"
 #include "platform/qt/qt_services.h"
@@ -73,10 +73,10 @@ class CaptionBar : public QWidget {
 
 }  // namespace
 
-SideWindow::SideWindow(Core& core, Control& window, WidgetMap& widgets, Qt::WindowFlags flags,
+SideWindow::SideWindow(Program& program, Control& window, WidgetMap& widgets, Qt::WindowFlags flags,
                        bool clickHides, bool captioned)
     : QWidget(nullptr, captioned ? flags | Qt::FramelessWindowHint : flags),
-      core_(core),
+      core_(program),
       window_(window),
       clickHides_(clickHides) {
   setFont(uiFont(11));
@@ -93,7 +93,7 @@ SideWindow::SideWindow(Core& core, Control& window, WidgetMap& widgets, Qt::Wind
   }
   for (Control* child : window.children()) widgets.build(*child, client_ ? client_ : this);
 
-  const Form& f = core.form;
+  const Form& f = program.form;
   for (const Control* image : {&f.introImage1, &f.aboutImage1}) {
     if (auto* label = qobject_cast<QLabel*>(widgets.widget(*image)))
       label->setPixmap(QPixmap::fromImage(
@@ -127,12 +127,12 @@ SideWindow::SideWindow(Core& core, Control& window, WidgetMap& widgets, Qt::Wind
   if (auto* label = qobject_cast<QLabel*>(widgets.widget(f.aboutSSPanel3)))
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  if (&window == &core.form.About) {
+  if (&window == &program.form.About) {
     // Enter presses the OK button once it is the default.
     for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
       auto* shortcut = new QShortcut(QKeySequence(key), this);
-      connect(shortcut, &QShortcut::activated, this, [&core] {
-        Control& ok = core.form.aboutCommand1;
+      connect(shortcut, &QShortcut::activated, this, [&program] {
+        Control& ok = program.form.aboutCommand1;
         if (ok.isDefault() && ok.reachable()) ok.click();
       });
     }

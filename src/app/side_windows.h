@@ -8,7 +8,7 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 
 // The picture of the splash and the About box: a small volcano drawn by the section renderer.
 QImage volcanoPicture(int width, int height);
@@ -19,7 +19,7 @@ class SideWindow : public QWidget {
   // `clickHides`: a click anywhere runs the window's click handling (the splash). `captioned`: a
   // borderless window with a caption bar of its own at the top of the model's rectangle, the
   // client area below it, and no button of the window manager's (the About box).
-  SideWindow(Core& core, Control& window, WidgetMap& widgets, Qt::WindowFlags flags,
+  SideWindow(Program& program, Control& window, WidgetMap& widgets, Qt::WindowFlags flags,
              bool clickHides, bool captioned = false);
   void mirrorWindow();
   // The caption bar's height in pixels; 0 without one.
@@ -32,7 +32,7 @@ class SideWindow : public QWidget {
  private:
   // Waits until the window system shows the window, then draws it at once.
   void paintNow();
-  Core& core_;
+  Program& core_;
   Control& window_;
   bool clickHides_;
   QWidget* caption_ = nullptr;

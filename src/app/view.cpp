@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "app/window_placement.h"
-#include "model/core.h"
+#include "model/program.h"
 #include "platform/qt/qt_plot.h"
 #include "platform/qt/qt_services.h"
 
@@ -44,14 +44,15 @@ bool takesFocus(const Control& c) {
 
 }  // namespace
 
-View::View(Core& core, QtPlot& plot) : core_(core), plot_(plot) {
-  main_ = std::make_unique<MainWindow>(core, plot, widgets_);
+View::View(Program& program, QtPlot& plot) : core_(program), plot_(plot) {
+  main_ = std::make_unique<MainWindow>(program, plot, widgets_);
   splash_ = std::make_unique<SideWindow>(
-      core, core.form.Introduction, widgets_,
+      program, program.form.Introduction, widgets_,
       Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, true);
   // The About box has a caption and nothing else: window managers give a dialog's frame
   // minimise and maximise buttons whatever it asks, so it draws its caption itself.
-  about_ = std::make_unique<SideWindow>(core, core.form.About, widgets_, Qt::Dialog, false, true);
+  about_ =
+      std::make_unique<SideWindow>(program, program.form.About, widgets_, Qt::Dialog, false, true);
   // A click on the section, or Space on the column the keyboard chose, drills a core there; the
   // core follows every redraw of the section.
   main_->plotWidget()->setDrillHandler([this](int column) {
@@ -69,12 +70,12 @@ View::View(Core& core, QtPlot& plot) : core_(core), plot_(plot) {
       if (panel->visible())
         QTimer::singleShot(0, main_.get(), [this, panel] { focusFirstField(*panel); });
   });
-  core.sectionRedrawn = [this] {
+  program.sectionRedrawn = [this] {
     if (drillCore_ && drillCore_->isVisible()) drillCore_->refresh();
   };
   // Whoever watched the model before (a script's watch) keeps watching while the window shows.
-  previousObserver_ = core.form.observer;
-  core.form.observer = [this](Control& c) {
+  previousObserver_ = program.form.observer;
+  program.form.observer = [this](Control& c) {
     mirror(c);
     if (previousObserver_) previousObserver_(c);
   };
@@ -86,7 +87,7 @@ View::View(Core& core, QtPlot& plot) : core_(core), plot_(plot) {
   QObject::connect(frameTimer_, &QTimer::timeout, [this] { presentFrame(); });
   frameTimer_->start(16);
   // A paced animation presents each of its steps as the step's frame begins.
-  pacedPump_ = dynamic_cast<QtEventPump*>(core.sv.pump);
+  pacedPump_ = dynamic_cast<QtEventPump*>(program.sv.pump);
   if (pacedPump_) pacedPump_->setFramePresenter([this] { presentFrame(); });
 
   focusRing_ = new FocusRing(main_.get());

@@ -14,13 +14,13 @@ class QTimer;
 
 namespace tovan {
 
-struct Core;
+struct Program;
 class QtPlot;
 class QtEventPump;
 
 class View {
  public:
-  View(Core& core, QtPlot& plot);
+  View(Program& program, QtPlot& plot);
   ~View();
   MainWindow& mainWindow() { return *main_; }
   SideWindow& splash() { return *splash_; }
@@ -40,7 +40,7 @@ class View {
   // With the focus lost, gives it to the default button a person can press.
   void keepFocus();
 
-  Core& core_;
+  Program& core_;
   QtPlot& plot_;
   WidgetMap widgets_;
   std::unique_ptr<MainWindow> main_;

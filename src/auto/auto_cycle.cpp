@@ -3,10 +3,10 @@
 #include <string>
 
 #include "auto/transition.h"
-#include "control/parameters.h"
-#include "control/phase.h"
 #include "eruptions/eruptions.h"
-#include "model/core.h"
+#include "framing/phase.h"
+#include "model/fields.h"
+#include "model/program.h"
 #include "model/section.h"
 #include "platform/numbers.h"
 #include "tectonics/erosion.h"
@@ -29,29 +29,29 @@ void stopButtonsAndOks(Form& f) {
 }
 
 // The tectonic panel takes the place of the others for an interval.
-void showInterval(Core& core, const char* message, const std::string& activity,
+void showInterval(Program& program, const char* message, const std::string& activity,
                   const char* eruptCaption) {
-  Form& f = core.form;
+  Form& f = program.form;
   f.Change.setVisible(false);
   f.Legend.setVisible(false);
   f.Tectonic.setVisible(true);
   f.messageLine.setText(message);
   f.activityPanel.setText(activity);
   f.cmdErupt.setCaption(eruptCaption);
-  core.yield();
+  program.yield();
 }
 
-void tectonicIntervals(Core& core) {
-  SimState& st = core.st;
-  if (core.rng.next() > 0.8f && st.curPhase > 4) {
-    showInterval(core, "Faulting Interval", "Auto Phase: " + phaseText(st) + "   (Dormant)     ",
+void tectonicIntervals(Program& program) {
+  SimState& st = program.st;
+  if (program.rng.next() > 0.8f && st.curPhase > 4) {
+    showInterval(program, "Faulting Interval", "Auto Phase: " + phaseText(st) + "   (Dormant)     ",
                  "Fault");
-    faultLayers(core);
+    faultLayers(program);
   }
-  if (core.rng.next() > 0.9f && st.curPhase > 7) {
-    showInterval(core, "Erosion Interval",
+  if (program.rng.next() > 0.9f && st.curPhase > 7) {
+    showInterval(program, "Erosion Interval",
                  "Auto Phase: " + phaseText(st) + "   (Dormant)  Cycle:   ", "Erode");
-    erodeSurface(core);
+    erodeSurface(program);
   }
 }
 
@@ -108,8 +108,8 @@ void enableMainMenus(Form& f, bool enabled) {
 
 }  // namespace
 
-void autoMenuClicked(Core& core) {
-  Form& f = core.form;
+void autoMenuClicked(Program& program) {
+  Form& f = program.form;
   chooseOnly(f, f.mnuAuto);
   f.Tectonic.setVisible(false);
   f.Legend.setVisible(true);
@@ -124,45 +124,45 @@ void autoMenuClicked(Core& core) {
   f.modePanel.setText("Auto Erupt");
 }
 
-void autoCycle(Core& core) {
-  Form& f = core.form;
-  SimState& st = core.st;
+void autoCycle(Program& program) {
+  Form& f = program.form;
+  SimState& st = program.st;
   f.Change.setCaption("Auto Eruption Parameters");
   f.Tectonic.setCaption("Auto Tectonic Parameters");
   f.Tectonic.setEnabled(false);
   f.Change.setEnabled(false);
-  core.yield();
+  program.yield();
 
-  if (!f.mnuStatic.checked()) tectonicIntervals(core);
+  if (!f.mnuStatic.checked()) tectonicIntervals(program);
   f.cmdErupt.setCaption("Erupt");
   if (st.haltFlag == 1) return;
 
   showEruptionPanel(f);
   if (st.eruptKind == EruptionKind::None) st.eruptKind = EruptionKind::PyroclasticFlow;
   st.lastKind = st.eruptKind;
-  const float r = core.rng.next();
-  core.yield();
+  const float r = program.rng.next();
+  program.yield();
   st.eruptKind = nextKind(st.eruptKind, st.curPhase, r);
   if (f.mnuStatic.checked()) st.eruptKind = withoutLava(st.eruptKind);
 
   const AutoLayout* layout = layoutOf(st.eruptKind);
   const Eruption eruption = eruptionOf(st.eruptKind);
   if (layout) showLayout(f, *layout);
-  core.yield();
-  placeVent(core);
-  openLayer(core);
-  intrudeDike(core);
-  if (eruption) eruption(core);
-  coolDike(core);
+  program.yield();
+  placeVent(program);
+  openLayer(program);
+  intrudeDike(program);
+  if (eruption) eruption(program);
+  coolDike(program);
 }
 
-bool autoHistoryComplete(const Core& core) {
-  return core.st.curPhase >= kMaxLayers;
+bool autoHistoryComplete(const Program& program) {
+  return program.st.curPhase >= kMaxLayers;
 }
 
-void runAuto(Core& core) {
-  Form& f = core.form;
-  SimState& st = core.st;
+void runAuto(Program& program) {
+  Form& f = program.form;
+  SimState& st = program.st;
   enableMainMenus(f, false);
   f.Tectonic.setVisible(false);
   f.Legend.setVisible(true);
@@ -174,11 +174,11 @@ void runAuto(Core& core) {
   f.cmdHalt.setEnabled(true);
   do {
     enableMainMenus(f, false);
-    autoCycle(core);
-    if (core.autoTurnEnded) core.autoTurnEnded();
+    autoCycle(program);
+    if (program.autoTurnEnded) program.autoTurnEnded();
   } while (st.haltFlag == 0 && st.curPhase <= kMaxLayers);
 
-  holdHaltedMark(core);
+  holdHaltedMark(program);
   st.haltFlag = 0;
   enableMainMenus(f, true);
   f.mnuSave.setEnabled(true);
@@ -189,12 +189,12 @@ void runAuto(Core& core) {
   f.cmdErupt.setEnabled(true);
   f.cmdHalt.setDefault(false);
   f.cmdHalt.setEnabled(false);
-  redrawSection(core);
+  redrawSection(program);
 }
 
-void connectAutoHandlers(Core& core) {
-  core.form.mnuAuto.setHandler([&core] { autoMenuClicked(core); });
-  core.runAutomaticCycle = runAuto;
+void connectAutoHandlers(Program& program) {
+  program.form.mnuAuto.setHandler([&program] { autoMenuClicked(program); });
+  program.runAutomaticCycle = runAuto;
 }
 
 }  // namespace tovan

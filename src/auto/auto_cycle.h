@@ -5,22 +5,22 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 
 // The Click handler of Parameters > Auto: the window in automatic mode, Erupt ready.
-void autoMenuClicked(Core& core);
+void autoMenuClicked(Program& program);
 
 // One turn: perhaps a faulting and an erosion interval, then, unless halted, one eruption of the
 // next kind with its vent, layer and dike.
-void autoCycle(Core& core);
+void autoCycle(Program& program);
 
 // The history the "a" switch starts at start-up: turns until Halt, without a click on Erupt. Once
 // the section holds its hundred layers the turns go on static, without intervals or lava.
-void runAuto(Core& core);
+void runAuto(Program& program);
 
 // Whether an automatic history has built all the layers it can: from here on its turns are static.
-bool autoHistoryComplete(const Core& core);
+bool autoHistoryComplete(const Program& program);
 
-void connectAutoHandlers(Core& core);
+void connectAutoHandlers(Program& program);
 
 }  // namespace tovan

@@ -17,9 +17,9 @@
 #include "auto/auto_cycle.h"
 #include "batch/batch_services.h"
 #include "control/export_picture.h"
-#include "model/core.h"
 #include "model/core_sample.h"
 #include "model/invariants.h"
+#include "model/program.h"
 #include "model/record_fields.h"
 #include "model/reset.h"
 #include "options/help.h"
@@ -159,20 +159,20 @@ struct BatchSession::Impl {
     Services sv = servicesOf(*this);
     sv.help = hooks.help;
     sv.pictures = hooks.pictures;
-    core = std::make_unique<Core>(sv);
-    connectHandlers(*core);
+    program = std::make_unique<Program>(sv);
+    connectHandlers(*program);
     // The splash is clicked away at the first chance; the window then stands after start-up.
-    pump.onYield = [this] { core->form.Introduction.setVisible(false); };
-    startUp(*core);
+    pump.onYield = [this] { program->form.Introduction.setVisible(false); };
+    startUp(*program);
     pump.onYield = nullptr;
-    core->st.speedCal = 100;
-    core->layerOpened = [this] { verifyOpenedLayer(); };
+    program->st.speedCal = 100;
+    program->layerOpened = [this] { verifyOpenedLayer(); };
   }
 
   // Prints what is wrong with the record, layers 1 to `layers` stored, or nothing when `quiet`
   // and all holds; false when something is wrong.
   bool verify(int layers, const std::string& where, bool quiet) {
-    const std::vector<std::string> faults = recordFaults(core->st, layers);
+    const std::vector<std::string> faults = recordFaults(program->st, layers);
     if (faults.empty() && !quiet) out << "verify: ok\n";
     for (const std::string& fault : faults) out << "verify: " << where << fault << "\n";
     if (!faults.empty()) unsound = true;
@@ -182,7 +182,7 @@ struct BatchSession::Impl {
   // With "verify phases": as each layer opens, the record is verified up to the layer below it,
   // as the end of its phase stored it. Phases are verified until the first one that fails.
   void verifyOpenedLayer() {
-    const int phase = core->st.curPhase;
+    const int phase = program->st.curPhase;
     if (verifyingPhases && !verify(phase - 1, "layer " + std::to_string(phase) + " opened: ", true))
       verifyingPhases = false;
   }
@@ -198,7 +198,7 @@ struct BatchSession::Impl {
 
   // A control a person can use, or a reason it cannot: prints "disabled: NAME" when so.
   Control* usable(const std::string& name, int lineNo, bool& ok) {
-    Control* c = core->form.find(name);
+    Control* c = program->form.find(name);
     ok = c != nullptr;
     if (!c) {
       fail(lineNo, "unknown control '" + name + "'");
@@ -213,8 +213,8 @@ struct BatchSession::Impl {
 
   std::optional<std::string> value(const std::string& name) {
     if (name == "soundPlaying") return std::string(sound.looping() ? "1" : "0");
-    if (auto v = recordValue(core->st, name)) return v;
-    if (Control* c = core->form.find(name)) {
+    if (auto v = recordValue(program->st, name)) return v;
+    if (Control* c = program->form.find(name)) {
       switch (c->kind()) {
         case Kind::TextField:
         case Kind::ComboBox:
@@ -226,7 +226,7 @@ struct BatchSession::Impl {
     }
     const size_t dot = name.rfind('.');
     if (dot == std::string::npos) return std::nullopt;
-    Control* c = core->form.find(name.substr(0, dot));
+    Control* c = program->form.find(name.substr(0, dot));
     if (!c) return std::nullopt;
     const std::string prop = name.substr(dot + 1);
     auto flag = [](bool b) { return std::string(b ? "1" : "0"); };
@@ -258,12 +258,12 @@ struct BatchSession::Impl {
       constexpr uint64_t kMaxSeed = std::numeric_limits<uint64_t>::max();
       const auto seed = wholeNumber(w[1], kMaxSeed);
       if (!seed) return fail(lineNo, wholeNumberWanted("'seed'", kMaxSeed, w[1]));
-      core->rng.seed(*seed);
+      program->rng.seed(*seed);
       return true;
     }
     if (action == "speedcal") {
       if (!need(1)) return false;
-      core->st.speedCal = static_cast<float>(fieldNumber(w[1]));
+      program->st.speedCal = static_cast<float>(fieldNumber(w[1]));
       return true;
     }
     if (action == "new") return clickItem("mnuNew", lineNo, false);
@@ -296,10 +296,10 @@ struct BatchSession::Impl {
     }
     if (action == "watch") {
       if (!need(1)) return false;
-      Control* c = core->form.find(w[1]);
+      Control* c = program->form.find(w[1]);
       if (!c) return fail(lineNo, "unknown control '" + w[1] + "'");
       watched.try_emplace(c, Watched{w[1], shownText(*c)});
-      core->form.observer = [this](Control& changed) { reportChange(changed); };
+      program->form.observer = [this](Control& changed) { reportChange(changed); };
       return true;
     }
     if (action == "png") {
@@ -312,13 +312,13 @@ struct BatchSession::Impl {
             width > 16384 || height > 16384)
           return fail(lineNo, "bad picture size '" + w[2] + "' (use WIDTHxHEIGHT)");
       }
-      if (!hooks.png || !hooks.png(core->st, w[1], width, height))
+      if (!hooks.png || !hooks.png(program->st, w[1], width, height))
         return fail(lineNo, "cannot write '" + w[1] + "'");
       return true;
     }
     if (action == "verify") {
       if (w.size() == 1) {
-        verify(core->st.curPhase, "", false);
+        verify(program->st.curPhase, "", false);
         return true;
       }
       if (w.size() != 2 || w[1] != "phases") return fail(lineNo, "use 'verify' or 'verify phases'");
@@ -334,7 +334,7 @@ struct BatchSession::Impl {
     if (action == "help") {
       if (!need(1)) return false;
       if (!hooks.help) return fail(lineNo, "there is no help viewer in this run");
-      hooks.help->open(helpFile(*core), w[1]);
+      hooks.help->open(helpFile(*program), w[1]);
       out << "help: " << (hooks.helpShown ? hooks.helpShown() : std::string()) << "\n";
       return true;
     }
@@ -342,7 +342,7 @@ struct BatchSession::Impl {
       if (!need(1)) return false;
       if (!hooks.printWindow) return fail(lineNo, "there is no printer in this run");
       std::string error;
-      if (!hooks.printWindow(*core, restAfterWords(line, 1), &error)) messages.show("", error);
+      if (!hooks.printWindow(*program, restAfterWords(line, 1), &error)) messages.show("", error);
       return true;
     }
     if (action == "open" || action == "save") {
@@ -392,7 +392,7 @@ struct BatchSession::Impl {
     if (w.size() != 2) return fail(lineNo, "use 'core X', X the distance in km");
     const auto km = decimalNumber(w[1]);
     if (!km) return fail(lineNo, "'core' needs a distance in km, not '" + w[1] + "'");
-    for (const CoreRow& row : coreRows(drillCore(core->st, columnAtKm(*km))))
+    for (const CoreRow& row : coreRows(drillCore(program->st, columnAtKm(*km))))
       out << "core: " << coreLine(row) << "\n";
     return true;
   }
@@ -431,7 +431,7 @@ struct BatchSession::Impl {
   // What a click on Erupt runs, as the driver tells it from the Parameters menu.
   enum class RunKind { Eruption, Faulting, Erosion, Collapse, Automatic };
   RunKind runKind() const {
-    const Form& f = core->form;
+    const Form& f = program->form;
     if (f.mnuTec.checked()) return f.opErode.checked() ? RunKind::Erosion : RunKind::Faulting;
     if (f.mnuAuto.checked()) return RunKind::Automatic;
     if (f.mnuCol.checked()) return RunKind::Collapse;
@@ -444,7 +444,7 @@ struct BatchSession::Impl {
   // count for is refused before anything runs, and so is a kind that runs until Halt without a
   // goal.
   bool eruptUntil(Until until, long long target, int lineNo) {
-    Form& f = core->form;
+    Form& f = program->form;
     yields = 0;
     if (!f.cmdErupt.reachable()) {
       out << "disabled: cmdErupt\n";
@@ -472,19 +472,19 @@ struct BatchSession::Impl {
   // get there is halted at once, and one that is not there after kYieldBound yields as soon as
   // its pace says it would not be within kYieldReach; either is the line's error.
   bool haltingAt(Until until, long long target, int lineNo, const std::function<void()>& start) {
-    Form& f = core->form;
-    const SimState& st = core->st;
-    const long long firstBurst = core->burstsBegun;
-    const long long firstCycle = core->cyclesBegun;
+    Form& f = program->form;
+    const SimState& st = program->st;
+    const long long firstBurst = program->burstsBegun;
+    const long long firstCycle = program->cyclesBegun;
     const int firstPhase = st.curPhase;
     // How far the goal lies from the start, and how far the run has come, in its own units. A
     // history without a goal goes to its hundredth layer.
     const auto goal = [&]() -> std::pair<long long, long long> {
       switch (until) {
         case Until::Burst:
-          return {target, core->burstsBegun - firstBurst};
+          return {target, program->burstsBegun - firstBurst};
         case Until::Cycle:
-          return {target, core->cyclesBegun - firstCycle};
+          return {target, program->cyclesBegun - firstCycle};
         case Until::Phase:
           return {target - firstPhase, st.curPhase - firstPhase};
         case Until::Itself:
@@ -534,12 +534,12 @@ struct BatchSession::Impl {
       }
     };
     if (until == Until::Itself)
-      core->autoTurnEnded = [&] {
-        if (autoHistoryComplete(*core)) halt();
+      program->autoTurnEnded = [&] {
+        if (autoHistoryComplete(*program)) halt();
       };
     start();
     pump.onYield = nullptr;
-    core->autoTurnEnded = nullptr;
+    program->autoTurnEnded = nullptr;
     if (gaveUp) return fail(lineNo, "the eruption did not get there; it was halted");
     return true;
   }
@@ -558,10 +558,10 @@ struct BatchSession::Impl {
       target = *n;
     }
     process.arguments = w[1];
-    core->st.firstResetDone = 0;
+    program->st.firstResetDone = 0;
     const bool ok = haltingAt(w.size() == 5 ? Until::Phase : Until::Itself, target, lineNo, [this] {
-      soundAtStartUp(*core);
-      resetSimulation(*core);
+      soundAtStartUp(*program);
+      resetSimulation(*program);
     });
     process.arguments.clear();
     return ok;
@@ -602,7 +602,7 @@ struct BatchSession::Impl {
   // A person's click on a menu item or button; `openMenu` first opens the menus above it, as a
   // person does, so that the menus' opening handlers run.
   bool clickItem(const std::string& name, int lineNo, bool openMenu) {
-    Control* c = core->form.find(name);
+    Control* c = program->form.find(name);
     if (!c) return fail(lineNo, "unknown control '" + name + "'");
     if (openMenu) {
       std::vector<Control*> chain;
@@ -623,7 +623,7 @@ struct BatchSession::Impl {
   // A person's click on a reachable control. Erupt keeps the rules of a scripted run, and the
   // About box is read and closed, so that neither waits for a person who is not there.
   bool press(Control& c, int lineNo) {
-    Form& f = core->form;
+    Form& f = program->form;
     if (&c == &f.cmdErupt) return eruptUntil(Until::Itself, 0, lineNo);
     if (&c == &f.mnuAbout) pump.onYield = [this] { answerAbout(); };
     c.click();
@@ -633,7 +633,7 @@ struct BatchSession::Impl {
 
   // Once the About box's OK can be pressed: prints the box's text and presses OK.
   void answerAbout() {
-    Form& f = core->form;
+    Form& f = program->form;
     if (!f.About.visible() || !f.aboutCommand1.reachable()) return;
     std::string text;
     for (const std::string& line : panelLines(f.About)) text += (text.empty() ? "" : " / ") + line;
@@ -653,7 +653,7 @@ struct BatchSession::Impl {
   FixedDisplay display;
   BatchProcess process;
   AnsweredFiles files;
-  std::unique_ptr<Core> core;
+  std::unique_ptr<Program> program;
 };
 
 BatchSession::BatchSession(std::ostream& out, std::ostream& err, BatchHooks hooks,

@@ -1,4 +1,4 @@
-// The headless front end: runs a script of user actions against the same core the window drives.
+// The headless front end: runs a script of user actions against the same program the window drives.
 // One action a line; a "#" that begins a word, outside double quotes, starts a comment. An unknown
 // action or name stops the script with an error naming its line (exit status 2); nothing after it
 // runs.
@@ -11,7 +11,7 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 struct SimState;
 class HelpViewer;
 class Pictures;
@@ -23,9 +23,9 @@ struct BatchHooks {
   // The help viewer, and what it showed last: "FILE#KEYWORD" or its complaint.
   HelpViewer* help = nullptr;
   std::function<std::string()> helpShown;
-  // Prints the window of `core` to a PDF file, as File > Print does with a PDF printer; false
+  // Prints the window of `program` to a PDF file, as File > Print does with a PDF printer; false
   // with the reason in `error`.
-  std::function<bool(Core& core, const std::string& pdf, std::string* error)> printWindow;
+  std::function<bool(Program& program, const std::string& pdf, std::string* error)> printWindow;
   // The raster pictures of File > Export Picture; without them only SVG pictures can be written.
   Pictures* pictures = nullptr;
 };

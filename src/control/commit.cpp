@@ -5,14 +5,15 @@
 #include <string>
 
 #include "control/parameters.h"
-#include "model/core.h"
+#include "model/fields.h"
+#include "model/program.h"
 #include "platform/numbers.h"
 
 namespace tovan {
 namespace {
 
-void setMessage(Core& core, const std::string& text) {
-  core.form.messageLine.setText(text);
+void setMessage(Program& program, const std::string& text) {
+  program.form.messageLine.setText(text);
 }
 
 // Both OKs end the same way: Erupt is the default button, ready to run.
@@ -25,16 +26,16 @@ void readyToErupt(Form& f) {
   f.cmdHalt.setEnabled(false);
 }
 
-void capParticles(Core& core) {
-  if (core.st.nPart > 50) core.st.nPart = 50;
-  core.form.txtPart.setText(formatFixed(core.st.nPart, 0));
+void capParticles(Program& program) {
+  if (program.st.nPart > 50) program.st.nPart = 50;
+  program.form.txtPart.setText(formatFixed(program.st.nPart, 0));
 }
 
 // A Mazama caldera needs a composite cone: ground at the vent at least 15 units above the
 // ground 1 km away on at least one side. Anything but "Mazama Type" becomes "Valles Type".
-void calderaStyleCheck(Core& core) {
-  Form& f = core.form;
-  const SimState& st = core.st;
+void calderaStyleCheck(Program& program) {
+  Form& f = program.form;
+  const SimState& st = program.st;
   if (f.CaldStyle.text() != "Mazama Type") {
     f.CaldStyle.setText("Valles Type");
     return;
@@ -45,7 +46,7 @@ void calderaStyleCheck(Core& core) {
   const auto& s = st.surface;
   const float here = s[static_cast<size_t>(vent)];
   if (here < s[static_cast<size_t>(left)] + 15.0f && here < s[static_cast<size_t>(right)] + 15.0f) {
-    core.message("Composite cone structure not found for Mazama Type, using Valles Type");
+    program.message("Composite cone structure not found for Mazama Type, using Valles Type");
     f.CaldStyle.setText("Valles Type");
   }
 }
@@ -63,10 +64,10 @@ int16_t scarpColumn(const Control& field) {
 // Every field the chosen kind shows, checked before anything is stored, so that a refused OK
 // leaves the record as it was. A number too large for the model's singles would make the
 // eruption's arithmetic infinite, and a burst needs at least one particle.
-bool fieldsPass(Core& core, EruptionKind kind) {
-  const Form& f = core.form;
-  auto refuse = [&core](const char* what) {
-    core.message(std::string("Please enter a valid ") + what);
+bool fieldsPass(Program& program, EruptionKind kind) {
+  const Form& f = program.form;
+  auto refuse = [&program](const char* what) {
+    program.message(std::string("Please enter a valid ") + what);
     return false;
   };
   if (f.txtLoc.visible()) {
@@ -89,9 +90,9 @@ bool fieldsPass(Core& core, EruptionKind kind) {
 
 }  // namespace
 
-void eruptionOk(Core& core) {
-  Form& f = core.form;
-  SimState& st = core.st;
+void eruptionOk(Program& program) {
+  Form& f = program.form;
+  SimState& st = program.st;
   EruptionKind kind = EruptionKind::None;
   if (f.mnuPfs.checked())
     kind = EruptionKind::PyroclasticFlow;
@@ -109,7 +110,7 @@ void eruptionOk(Core& core) {
 
   if (f.mnuStatic.checked()) f.chkCaldDiat.setChecked(false);
   f.txtStr.finishEdit();  // OK ends an edit still open in the strength field
-  if (!fieldsPass(core, kind)) return;
+  if (!fieldsPass(program, kind)) return;
   if (f.txtLoc.visible()) {
     st.ventKm = fieldValue(f.txtLoc);
     st.ventX = toInt16(st.ventKm * 50.0f);
@@ -120,43 +121,43 @@ void eruptionOk(Core& core) {
 
   switch (kind) {
     case EruptionKind::BasalticLava:
-      setMessage(core, "Hawaiian (Basaltic) Lava Eruption");
+      setMessage(program, "Hawaiian (Basaltic) Lava Eruption");
       break;
     case EruptionKind::SilicicDome:
-      setMessage(core, "Dome (Silicic) Lava Eruption");
+      setMessage(program, "Dome (Silicic) Lava Eruption");
       break;
     case EruptionKind::Strombolian:
       st.strength = std::clamp(st.strength, 0.2f, 2.0f);
       f.txtStr.setText(formatFixed(st.strength, 2));
-      capParticles(core);
-      setMessage(core, "Strombolian (Scoria) Eruption");
-      if (f.chkCaldDiat.checked()) setMessage(core, "Diatreme Eruption");
+      capParticles(program);
+      setMessage(program, "Strombolian (Scoria) Eruption");
+      if (f.chkCaldDiat.checked()) setMessage(program, "Diatreme Eruption");
       break;
     case EruptionKind::PyroclasticFlow:
-      setMessage(core, "Pyroclastic Flow/Surge Eruption");
+      setMessage(program, "Pyroclastic Flow/Surge Eruption");
       st.heimCoef = std::clamp(st.strength, 0.05f, 0.8f);
       f.txtStr.setText(formatFixed(st.heimCoef, 2));
-      capParticles(core);
+      capParticles(program);
       if (f.chkCaldDiat.checked()) {
-        calderaStyleCheck(core);
-        setMessage(core, "Caldera Ignimbrite Eruption (" + f.CaldStyle.text() + ")");
+        calderaStyleCheck(program);
+        setMessage(program, "Caldera Ignimbrite Eruption (" + f.CaldStyle.text() + ")");
       }
       break;
     case EruptionKind::Plinian:
       st.strength = std::clamp(st.strength, 0.2f, 1.0f);
       f.txtStr.setText(formatFixed(st.strength, 2));
-      setMessage(core, st.strength < 0.5f ? "Subplinian Eruption" : "Plinian (Pumice) Eruption");
+      setMessage(program, st.strength < 0.5f ? "Subplinian Eruption" : "Plinian (Pumice) Eruption");
       st.caldStage = 0;
-      capParticles(core);
+      capParticles(program);
       if (f.chkCaldDiat.checked()) {
-        calderaStyleCheck(core);
-        setMessage(core, "Caldera Plinian Eruption (" + f.CaldStyle.text() + ")");
+        calderaStyleCheck(program);
+        setMessage(program, "Caldera Plinian Eruption (" + f.CaldStyle.text() + ")");
       }
       break;
     case EruptionKind::SectorCollapse:
       st.ventX = scarpColumn(f.txtCtop);
       st.scarpBaseX = scarpColumn(f.txtCbase);
-      setMessage(core, "Sector Collapse Eruption");
+      setMessage(program, "Sector Collapse Eruption");
       break;
     case EruptionKind::None:
       break;
@@ -166,28 +167,28 @@ void eruptionOk(Core& core) {
   readyToErupt(f);
 }
 
-void tectonicOk(Core& core) {
-  Form& f = core.form;
+void tectonicOk(Program& program) {
+  Form& f = program.form;
   // The throw is a 16-bit count of units: one that does not fit is refused rather than cut down.
   if (f.opFault.checked() && !(std::fabs(roundHalfEven(fieldValue(f.txtMag))) <= 32767.0)) {
-    core.message("Please enter a valid fault magnitude");
+    program.message("Please enter a valid fault magnitude");
     return;
   }
-  const std::string phase = "Phase: " + formatFixed(core.st.curPhase, 0);
+  const std::string phase = "Phase: " + formatFixed(program.st.curPhase, 0);
   if (f.opFault.checked()) {
-    setMessage(core, "Faulting Interval");
+    setMessage(program, "Faulting Interval");
     f.activityPanel.setText(phase + "  (Dormant)     ");
   } else {
-    setMessage(core, "Erosion Interval");
+    setMessage(program, "Erosion Interval");
     f.activityPanel.setText(phase + "  (Dormant)  Cycle:   ");
   }
   readyToErupt(f);
-  core.st.eruptStatus = f.messageLine.text();
+  program.st.eruptStatus = f.messageLine.text();
 }
 
-void strengthChanged(Core& core) {
-  Form& f = core.form;
-  SimState& st = core.st;
+void strengthChanged(Program& program) {
+  Form& f = program.form;
+  SimState& st = program.st;
   f.cmdErupt.setEnabled(false);
   offerOk(f, f.txtStr);
   if (!fitsSingle(f.txtStr)) return;  // kept out of the record; OK refuses it
@@ -204,26 +205,26 @@ void strengthChanged(Core& core) {
   if (f.mnuStrom.checked()) {
     st.strength = fieldValue(f.txtStr);
     calderaBox(st.strength <= 0.3f && still);
-    applyParticleRule(core, 50.0f * st.strength);
+    applyParticleRule(program, 50.0f * st.strength);
   } else if (f.mnuPfs.checked()) {
     st.heimCoef = fieldValue(f.txtStr);
     calderaBox(st.heimCoef <= 0.4f && still);
-    applyParticleRule(core, 20.0f + 30.0f * (1.0f - st.heimCoef) * st.speedCal);
+    applyParticleRule(program, 20.0f + 30.0f * (1.0f - st.heimCoef) * st.speedCal);
   } else if (f.mnuPlin.checked()) {
     st.strength = fieldValue(f.txtStr);
     calderaBox(st.strength >= 0.5f && still);
-    applyParticleRule(core, 50.0f * st.strength * st.speedCal);
+    applyParticleRule(program, 50.0f * st.strength * st.speedCal);
   } else if (f.mnuCol.checked()) {
     st.heimCoef = fieldValue(f.txtStr);
   }
 }
 
-void strengthEditFinished(Core& core) {
-  const Form& f = core.form;
+void strengthEditFinished(Program& program) {
+  const Form& f = program.form;
   // Once for the value the edit leaves, not for every text typed on the way to it.
   if (f.mnuCol.checked() && !f.mnuStatic.checked() && fitsSingle(f.txtStr) &&
       fieldValue(f.txtStr) >= 0.5f)
-    core.message("If Heim Coef. too large, avalanche may unrealistic!");
+    program.message("If Heim Coef. too large, avalanche may unrealistic!");
 }
 
 }  // namespace tovan

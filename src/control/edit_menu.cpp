@@ -1,18 +1,18 @@
 #include "control/edit_menu.h"
 
-#include "model/core.h"
+#include "model/program.h"
 
 namespace tovan {
 
-void connectEditHandlers(Core& core) {
-  core.form.mnuUndo.setHandler([&core] { core.history.undo(core); });
-  core.form.mnuRedo.setHandler([&core] { core.history.redo(core); });
+void connectEditHandlers(Program& program) {
+  program.form.mnuUndo.setHandler([&program] { program.undoStack.undo(program); });
+  program.form.mnuRedo.setHandler([&program] { program.undoStack.redo(program); });
 }
 
-void runAsOneStep(Core& core, const std::function<void()>& run) {
-  SectionHistory::Snapshot before = core.history.capture(core);
+void runAsOneStep(Program& program, const std::function<void()>& run) {
+  UndoStack::Snapshot before = program.undoStack.capture(program);
   run();
-  core.history.recordRun(core, std::move(before));
+  program.undoStack.recordRun(program, std::move(before));
 }
 
 }  // namespace tovan

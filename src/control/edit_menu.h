@@ -6,12 +6,12 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 
-void connectEditHandlers(Core& core);
+void connectEditHandlers(Program& program);
 
 // Runs `run` (a click on Erupt) and keeps the section as it stood before as an undo step, if the
 // run changed it.
-void runAsOneStep(Core& core, const std::function<void()>& run);
+void runAsOneStep(Program& program, const std::function<void()>& run);
 
 }  // namespace tovan

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "model/core.h"
 #include "model/picture.h"
+#include "model/program.h"
 #include "platform/files.h"
 #include "platform/svg_plot.h"
 
@@ -21,33 +21,33 @@ bool endsWith(const std::string& path, const std::string& ending) {
 
 }  // namespace
 
-std::optional<std::string> writePicture(Core& core, const PictureChoice& choice) {
+std::optional<std::string> writePicture(Program& program, const PictureChoice& choice) {
   if (choice.width < 1 || choice.width > kMaxPictureSide || choice.height < 1 ||
       choice.height > kMaxPictureSide)
     return "a picture is 1 to " + std::to_string(kMaxPictureSide) + " pixels wide and high, not " +
            std::to_string(choice.width) + " x " + std::to_string(choice.height);
   if (endsWith(choice.path, ".svg")) {
     SvgPlot svg(choice.width, choice.height);
-    paintPicture(core.st, svg, choice.white, aidsOf(core.form));
+    paintPicture(program.st, svg, choice.white, aidsOf(program.form));
     return replaceFileWith(choice.path, svg.document());
   }
   if (!endsWith(choice.path, ".png")) return std::string("the name must end in .png or .svg");
-  if (!core.sv.pictures) return std::string("this run cannot draw PNG pictures");
+  if (!program.sv.pictures) return std::string("this run cannot draw PNG pictures");
   const std::unique_ptr<PictureCanvas> canvas =
-      core.sv.pictures->canvas(choice.width, choice.height);
+      program.sv.pictures->canvas(choice.width, choice.height);
   if (!canvas) return std::string("there is not enough memory for a picture of that size");
-  paintPicture(core.st, *canvas, choice.white, aidsOf(core.form));
+  paintPicture(program.st, *canvas, choice.white, aidsOf(program.form));
   return canvas->savePng(choice.path);
 }
 
-void exportPicture(Core& core) {
-  const std::optional<PictureChoice> choice = core.sv.files->exportPicture("Export Picture");
+void exportPicture(Program& program) {
+  const std::optional<PictureChoice> choice = program.sv.files->exportPicture("Export Picture");
   if (!choice) return;
-  if (const auto failure = writePicture(core, *choice)) {
-    core.message("Cannot export picture " + choice->path + ": " + *failure + ".");
+  if (const auto failure = writePicture(program, *choice)) {
+    program.message("Cannot export picture " + choice->path + ": " + *failure + ".");
     return;
   }
-  core.form.messageLine.setText("Picture:  " + choice->path + " Saved");
+  program.form.messageLine.setText("Picture:  " + choice->path + " Saved");
 }
 
 }  // namespace tovan

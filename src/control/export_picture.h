@@ -9,17 +9,17 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 
 // The largest width and height of an exported picture, in pixels.
 inline constexpr int kMaxPictureSide = 8192;
 
 // Asks for the picture and writes it; a failure is reported in a message box, a success on the
 // message line.
-void exportPicture(Core& core);
+void exportPicture(Program& program);
 
 // Writes the section as `choice` says; the kind of file follows the name's ending, ".png" or
 // ".svg" in either case. Returns what went wrong, or nullopt.
-std::optional<std::string> writePicture(Core& core, const PictureChoice& choice);
+std::optional<std::string> writePicture(Program& program, const PictureChoice& choice);
 
 }  // namespace tovan

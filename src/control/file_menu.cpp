@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "model/core.h"
+#include "model/program.h"
 #include "model/reset.h"
 #include "model/topo_file.h"
 #include "platform/files.h"
@@ -12,8 +12,8 @@
 namespace tovan {
 namespace {
 
-void setMainMenusEnabled(Core& core, bool enabled) {
-  for (Control* menu : core.form.menus()) menu->setEnabled(enabled);
+void setMainMenusEnabled(Program& program, bool enabled) {
+  for (Control* menu : program.form.menus()) menu->setEnabled(enabled);
 }
 
 // What a refused Open or Save tells the user to do next.
@@ -24,11 +24,11 @@ constexpr const char* kSaveAdvice =
 
 // The name that the chosen path leaves once its folder is current, or nullopt after telling the
 // user why the folder cannot be used.
-std::optional<std::string> enterChosen(Core& core, const std::string& chosen,
+std::optional<std::string> enterChosen(Program& program, const std::string& chosen,
                                        const std::string& refusal, const char* advice) {
   EnteredFile entered = enterFolderOf(chosen);
   if (!entered.error.empty()) {
-    core.message(refusal + entered.name + ": " + entered.error + "." + advice);
+    program.message(refusal + entered.name + ": " + entered.error + "." + advice);
     return std::nullopt;
   }
   return entered.name;
@@ -48,73 +48,73 @@ std::optional<std::string> writeModel(const SimState& st, const std::string& nam
 
 }  // namespace
 
-void saveTopoFile(Core& core) {
+void saveTopoFile(Program& program) {
   const std::optional<std::string> chosen =
-      core.sv.files->saveFile("Save Topographic File", "Topographic File (*.TOP)|*.TOP", "TOP");
+      program.sv.files->saveFile("Save Topographic File", "Topographic File (*.TOP)|*.TOP", "TOP");
   if (!chosen) return;
   const std::optional<std::string> name =
-      enterChosen(core, *chosen, "Cannot save topographic file ", kSaveAdvice);
+      enterChosen(program, *chosen, "Cannot save topographic file ", kSaveAdvice);
   if (!name) return;
   if (*name == kProtectedTopoFile) {
-    core.message("Cannot replace TOVAN default topographic file");
+    program.message("Cannot replace TOVAN default topographic file");
     return;
   }
-  Control& messageLine = core.form.messageLine;
+  Control& messageLine = program.form.messageLine;
   const std::string before = messageLine.text();
   messageLine.setText("Saving Topographic File:  " + *name);
-  core.yield();
+  program.yield();
 
-  if (const std::optional<std::string> failure = writeModel(core.st, *name)) {
+  if (const std::optional<std::string> failure = writeModel(program.st, *name)) {
     messageLine.setText(before);
-    core.message("Cannot save topographic file " + *name + ": " + *failure + "." + kSaveAdvice);
+    program.message("Cannot save topographic file " + *name + ": " + *failure + "." + kSaveAdvice);
     return;
   }
-  core.st.topoPath = *name;
-  core.history.markSaved(core.st);
+  program.st.topoPath = *name;
+  program.undoStack.markSaved(program.st);
   messageLine.setText("Topographic File:  " + *name + " Saved");
 }
 
 namespace {
 
 // Reads the file `name`, found at `path`, whole; only a file that reads whole replaces the model.
-void openFileAt(Core& core, const std::string& name, const std::string& path) {
-  Control& messageLine = core.form.messageLine;
+void openFileAt(Program& program, const std::string& name, const std::string& path) {
+  Control& messageLine = program.form.messageLine;
   const std::string before = messageLine.text();
   messageLine.setText("Opening Topographic File:  " + name);
-  setMainMenusEnabled(core, false);
-  core.yield();
+  setMainMenusEnabled(program, false);
+  program.yield();
 
   // Check the whole file before anything of the current model is given up.
-  LoadedTopo loaded = loadTopoFile(core, name, path);
+  LoadedTopo loaded = loadTopoFile(program, name, path);
   if (!loaded.state) {
     messageLine.setText(before);
-    setMainMenusEnabled(core, true);
-    core.message(loaded.message + kOpenAdvice);
+    setMainMenusEnabled(program, true);
+    program.message(loaded.message + kOpenAdvice);
     return;
   }
-  core.st.openPending = 1;
-  resetSimulation(core);
-  setMainMenusEnabled(core, false);
-  installTopo(core, *loaded.state, path);
-  setMainMenusEnabled(core, true);
+  program.st.openPending = 1;
+  resetSimulation(program);
+  setMainMenusEnabled(program, false);
+  installTopo(program, *loaded.state, path);
+  setMainMenusEnabled(program, true);
 }
 
 }  // namespace
 
-void openTopoFile(Core& core) {
+void openTopoFile(Program& program) {
   const std::optional<std::string> chosen =
-      core.sv.files->openFile("Open Data File", "Data Files (*.TOP)|*.TOP");
+      program.sv.files->openFile("Open Data File", "Data Files (*.TOP)|*.TOP");
   if (!chosen) return;
   const std::optional<std::string> name =
-      enterChosen(core, *chosen, "Cannot read topographic file ", kOpenAdvice);
+      enterChosen(program, *chosen, "Cannot read topographic file ", kOpenAdvice);
   if (!name) return;
-  openFileAt(core, *name, locateTopoFile(core, *name));
+  openFileAt(program, *name, locateTopoFile(program, *name));
 }
 
-void openSampleFile(Core& core) {
+void openSampleFile(Program& program) {
   // From the program's folder, whatever lies in the current one; the current folder stays.
-  openFileAt(core, kDefaultTopoFile,
-             inProgramFolder(core.sv.process->programFolder(), kDefaultTopoFile));
+  openFileAt(program, kDefaultTopoFile,
+             inProgramFolder(program.sv.process->programFolder(), kDefaultTopoFile));
 }
 
 }  // namespace tovan

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "model/core.h"
+#include "model/fields.h"
+#include "model/program.h"
 #include "platform/numbers.h"
 
 namespace tovan {
@@ -57,9 +58,9 @@ void resetCalderaBox(Form& f, const char* caption, bool allowed) {
   f.CaldStyle.setVisible(false);
 }
 
-void kindSteps(Core& core, Control& item) {
-  Form& f = core.form;
-  SimState& st = core.st;
+void kindSteps(Program& program, Control& item) {
+  Form& f = program.form;
+  SimState& st = program.st;
   const bool noLayers = st.curPhase == 0;
   if (&item == &f.mnuStrom || &item == &f.mnuPlin) {
     const bool strom = &item == &f.mnuStrom;
@@ -69,10 +70,10 @@ void kindSteps(Core& core, Control& item) {
     f.chkDirected.setChecked(false);
     if (strom) {
       resetCalderaBox(f, "Diatreme", st.strength <= 0.3f);
-      applyParticleRule(core, 50.0f * st.strength);
+      applyParticleRule(program, 50.0f * st.strength);
     } else {
       resetCalderaBox(f, "Caldera", st.strength >= 0.5f);
-      applyParticleRule(core, 50.0f * st.strength * st.speedCal);
+      applyParticleRule(program, 50.0f * st.strength * st.speedCal);
     }
   } else if (&item == &f.mnuPfs) {
     if (fieldValue(f.txtStr) > 0.8f) f.txtStr.setText("0.50");
@@ -81,7 +82,7 @@ void kindSteps(Core& core, Control& item) {
     f.chkDirected.setEnabled(true);
     f.chkDirected.setChecked(false);
     resetCalderaBox(f, "Caldera", st.heimCoef <= 0.4f);
-    applyParticleRule(core, 20.0f + 30.0f * (1.0f - st.heimCoef) * st.speedCal);
+    applyParticleRule(program, 20.0f + 30.0f * (1.0f - st.heimCoef) * st.speedCal);
   } else if (&item == &f.mnuCol) {
     if (fieldValue(f.txtStr) > 0.4f) {
       f.txtStr.setText("0.30");
@@ -104,8 +105,8 @@ void awaitOk(Form& f, Control& ok, Control& otherOk, Control& close) {
   f.modePanel.setText("Manual Erupt");
 }
 
-void chooseEruptionKind(Core& core, const KindLayout& layout) {
-  Form& f = core.form;
+void chooseEruptionKind(Program& program, const KindLayout& layout) {
+  Form& f = program.form;
   Control& item = f.*(layout.item);
   chooseOnly(f, item);
   f.Tectonic.setVisible(false);
@@ -114,7 +115,7 @@ void chooseEruptionKind(Core& core, const KindLayout& layout) {
   f.Change.setEnabled(true);
   showRows(f, layout.rows);
   if (layout.strengthCaption) f.labStr.setCaption(layout.strengthCaption);
-  kindSteps(core, item);
+  kindSteps(program, item);
   f.Change.setCaption(layout.panelCaption);
   if (layout.prompt) f.messageLine.setText(layout.prompt);
   f.cmdErupt.setCaption(layout.eruptCaption);
@@ -125,8 +126,8 @@ void showDownWhenDipIsZero(Form& f) {
   f.Down.setVisible(fieldValue(f.txtDip) == 0.0f);
 }
 
-void chooseTectonic(Core& core) {
-  Form& f = core.form;
+void chooseTectonic(Program& program) {
+  Form& f = program.form;
   chooseOnly(f, f.mnuTec);
   f.Tectonic.setVisible(true);
   f.Tectonic.setEnabled(true);
@@ -143,8 +144,8 @@ void chooseTectonic(Core& core) {
   if (!f.opFault.checked() && !f.opErode.checked()) f.Command2.setEnabled(false);
 }
 
-void staticToggle(Core& core) {
-  Form& f = core.form;
+void staticToggle(Program& program) {
+  Form& f = program.form;
   f.Tectonic.setVisible(false);
   f.Change.setVisible(false);
   f.Legend.setVisible(true);
@@ -178,106 +179,83 @@ void offerOk(Form& f, const Control& field) {
 namespace {
 
 // Every field and box handler ends with Erupt disabled until the next OK, which Enter presses.
-void connectField(Core& core, Control& control, void (*effect)(Core&)) {
-  control.setHandler([&core, &control, effect] {
-    if (effect) effect(core);
-    core.form.cmdErupt.setEnabled(false);
-    offerOk(core.form, control);
+void connectField(Program& program, Control& control, void (*effect)(Program&)) {
+  control.setHandler([&program, &control, effect] {
+    if (effect) effect(program);
+    program.form.cmdErupt.setEnabled(false);
+    offerOk(program.form, control);
   });
 }
 
 }  // namespace
 
-float fieldValue(const Control& field) {
-  return static_cast<float>(fieldNumber(field.text()));
-}
-
-bool fitsSingle(const Control& field) {
-  return !overflowsSingle(field.text());
-}
-
-std::array<Control*, 8> kindItems(Form& f) {
-  return {&f.mnuLava, &f.mnuDome, &f.mnuStrom, &f.mnuPlin,
-          &f.mnuPfs,  &f.mnuCol,  &f.mnuTec,   &f.mnuAuto};
-}
-
-void chooseOnly(Form& f, Control& chosen) {
-  for (Control* item : kindItems(f)) item->setChecked(item == &chosen);
-}
-
-void applyStaticMenuState(Form& f) {
-  for (Control* item : {&f.mnuLava, &f.mnuDome, &f.mnuTec, &f.mnuCol}) item->setEnabled(false);
-  for (Control* item : {&f.mnuStrom, &f.mnuPlin, &f.mnuPfs, &f.mnuAuto}) item->setEnabled(true);
-  f.mnuStatic.setChecked(true);
-}
-
-void parametersMenuOpening(Core& core) {
-  Form& f = core.form;
-  if (core.st.curPhase == 0) {
+void parametersMenuOpening(Program& program) {
+  Form& f = program.form;
+  if (program.st.curPhase == 0) {
     f.mnuCol.setEnabled(false);
     f.mnuTec.setEnabled(false);
   } else if (!f.mnuStatic.checked()) {
     f.mnuCol.setEnabled(true);
     f.mnuTec.setEnabled(true);
   }
-  if (core.st.curPhase >= kMaxLayers) applyStaticMenuState(f);
+  if (program.st.curPhase >= kMaxLayers) applyStaticMenuState(f);
 }
 
-void applyParticleRule(Core& core, float count) {
+void applyParticleRule(Program& program, float count) {
   const float limited = std::clamp(count, 20.0f, 50.0f);
-  core.st.nPart = toInt16(limited);
-  core.form.txtPart.setText(formatFixed(core.st.nPart, 0));
+  program.st.nPart = toInt16(limited);
+  program.form.txtPart.setText(formatFixed(program.st.nPart, 0));
 }
 
-void connectParameterHandlers(Core& core) {
-  Form& f = core.form;
+void connectParameterHandlers(Program& program) {
+  Form& f = program.form;
   for (const KindLayout& layout : kLayouts)
-    (f.*(layout.item)).setHandler([&core, &layout] { chooseEruptionKind(core, layout); });
-  f.mnuTec.setHandler([&core] { chooseTectonic(core); });
-  f.mnuStatic.setHandler([&core] { staticToggle(core); });
-  f.mnuPar.setHandler([&core] { parametersMenuOpening(core); });
-  f.Command1.setHandler([&core] { eruptionOk(core); });
-  f.Command2.setHandler([&core] { tectonicOk(core); });
-  f.Command3.setHandler([&core] {
-    core.form.Change.setVisible(false);
-    core.form.Legend.setVisible(true);
-    core.yield();
+    (f.*(layout.item)).setHandler([&program, &layout] { chooseEruptionKind(program, layout); });
+  f.mnuTec.setHandler([&program] { chooseTectonic(program); });
+  f.mnuStatic.setHandler([&program] { staticToggle(program); });
+  f.mnuPar.setHandler([&program] { parametersMenuOpening(program); });
+  f.Command1.setHandler([&program] { eruptionOk(program); });
+  f.Command2.setHandler([&program] { tectonicOk(program); });
+  f.Command3.setHandler([&program] {
+    program.form.Change.setVisible(false);
+    program.form.Legend.setVisible(true);
+    program.yield();
   });
-  f.Command4.setHandler([&core] {
-    core.form.Tectonic.setVisible(false);
-    core.form.Legend.setVisible(true);
+  f.Command4.setHandler([&program] {
+    program.form.Tectonic.setVisible(false);
+    program.form.Legend.setVisible(true);
   });
-  f.txtStr.setHandler([&core] { strengthChanged(core); });
-  f.txtStr.setFinishHandler([&core] { strengthEditFinished(core); });
+  f.txtStr.setHandler([&program] { strengthChanged(program); });
+  f.txtStr.setFinishHandler([&program] { strengthEditFinished(program); });
 
-  connectField(core, f.txtLoc, [](Core& c) {
+  connectField(program, f.txtLoc, [](Program& c) {
     if (!fitsSingle(c.form.txtLoc)) return;
     c.st.ventKm = fieldValue(c.form.txtLoc);
     c.st.ventX = toInt16(c.st.ventKm * 50.0f);
   });
-  connectField(core, f.txtWind, [](Core& c) {
+  connectField(program, f.txtWind, [](Program& c) {
     if (fitsSingle(c.form.txtWind)) c.st.windSpeed = fieldValue(c.form.txtWind);
   });
-  connectField(core, f.txtPart, [](Core& c) {
+  connectField(program, f.txtPart, [](Program& c) {
     if (fitsSingle(c.form.txtPart)) c.st.nPart = toInt16(fieldNumber(c.form.txtPart.text()));
   });
-  connectField(core, f.txtDip, [](Core& c) { showDownWhenDipIsZero(c.form); });
-  connectField(core, f.txtMag, nullptr);
-  connectField(core, f.txtTloc, nullptr);
-  connectField(core, f.chkDirected, nullptr);
-  connectField(core, f.chkCaldDiat, [](Core& c) {
+  connectField(program, f.txtDip, [](Program& c) { showDownWhenDipIsZero(c.form); });
+  connectField(program, f.txtMag, nullptr);
+  connectField(program, f.txtTloc, nullptr);
+  connectField(program, f.chkDirected, nullptr);
+  connectField(program, f.chkCaldDiat, [](Program& c) {
     Form& form = c.form;
     if (form.mnuPfs.checked() || form.mnuPlin.checked())
       form.CaldStyle.setVisible(!form.CaldStyle.visible());
   });
-  connectField(core, f.opFault, [](Core& c) {
+  connectField(program, f.opFault, [](Program& c) {
     Form& form = c.form;
     form.panFault.setVisible(true);
     showDownWhenDipIsZero(form);
     form.cmdErupt.setCaption("Fault");
     if (!form.mnuAuto.checked()) form.Command2.setEnabled(true);
   });
-  connectField(core, f.opErode, [](Core& c) {
+  connectField(program, f.opErode, [](Program& c) {
     Form& form = c.form;
     form.panFault.setVisible(false);
     form.cmdErupt.setCaption("Erode");

@@ -1,17 +1,17 @@
 #include "control/unsaved_work.h"
 
 #include "control/file_menu.h"
-#include "model/core.h"
+#include "model/program.h"
 
 namespace tovan {
 
-bool settleUnsavedWork(Core& core) {
-  if (!core.history.unsaved(core.st)) return true;
-  switch (core.sv.messages->askSave(core.form.Main.caption(), kUnsavedQuestion)) {
+bool settleUnsavedWork(Program& program) {
+  if (!program.undoStack.unsaved(program.st)) return true;
+  switch (program.sv.messages->askSave(program.form.Main.caption(), kUnsavedQuestion)) {
     case SaveAnswer::Save:
-      saveTopoFile(core);
+      saveTopoFile(program);
       // A save that was cancelled or failed leaves the changes unsaved, and the section stays.
-      return !core.history.unsaved(core.st);
+      return !program.undoStack.unsaved(program.st);
     case SaveAnswer::Discard:
       return true;
     case SaveAnswer::Cancel:

@@ -4,7 +4,7 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 
 inline constexpr const char* kUnsavedQuestion =
     "The section has changed since it was last saved or opened. Save it first?";
@@ -12,6 +12,6 @@ inline constexpr const char* kUnsavedQuestion =
 // True when the section may go: it has no unsaved changes, the user discarded them, or saved them
 // (File > Save). False when the user cancelled or the save did not happen; the section is then
 // as it was.
-bool settleUnsavedWork(Core& core);
+bool settleUnsavedWork(Program& program);
 
 }  // namespace tovan

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "eruptions/particles.h"
-#include "model/core.h"
+#include "model/program.h"
 #include "platform/numbers.h"
 
 namespace tovan {
@@ -113,11 +113,11 @@ void cutWindow(SimState& st, int lo, int hi, float depth) {
 // Strombolian: nested passes of a halving window deepen the centre most. While a diatreme digs,
 // reaching the datum turns it to refilling; while it refills, the vent is cut only where it
 // stands above an end of the window.
-void cutStrombolianCrater(Core& core) {
-  SimState& st = core.st;
+void cutStrombolianCrater(Program& program) {
+  SimState& st = program.st;
   const int vent = ventColumn(st);
   float depth = 1;
-  int halfWidth = st.caldStage == 0 ? toInt16(10.0f * st.strength * core.rng.next())
+  int halfWidth = st.caldStage == 0 ? toInt16(10.0f * st.strength * program.rng.next())
                                     : toInt16(20.0f * st.strength);
   do {
     const int lo = std::max(1, vent - halfWidth);
@@ -137,24 +137,24 @@ bool mazama(const Form& f) {
 
 }  // namespace
 
-void relaxSlopes(Core& core) {
-  SimState& st = core.st;
+void relaxSlopes(Program& program) {
+  SimState& st = program.st;
   // With no layer above the basement (a static eruption on an empty section) nothing is loose.
   if (st.curPhase >= 1) {
     nineColumnPass(st);
     fourColumnPass(st);
     neighbourPass(st);
   }
-  if (!core.form.Tectonic.visible()) cutCrater(core);
+  if (!program.form.Tectonic.visible()) cutCrater(program);
 }
 
-void cutCrater(Core& core) {
-  SimState& st = core.st;
-  const Form& f = core.form;
+void cutCrater(Program& program) {
+  SimState& st = program.st;
+  const Form& f = program.form;
   const bool caldera = f.chkCaldDiat.checked();
-  if (caldera && (isPyroclastic(st) || isPlinian(st))) subsideCaldera(core);
+  if (caldera && (isPyroclastic(st) || isPlinian(st))) subsideCaldera(program);
   if (st.eruptKind == EruptionKind::Strombolian) {
-    cutStrombolianCrater(core);
+    cutStrombolianCrater(program);
     return;
   }
   const int vent = ventColumn(st);
@@ -180,7 +180,7 @@ void cutCrater(Core& core) {
     }
   } else if (!caldera) {
     depth = 2;
-    const int halfWidth = toInt16(10.0f * st.strength * core.rng.next());
+    const int halfWidth = toInt16(10.0f * st.strength * program.rng.next());
     lo = vent - halfWidth;
     hi = vent + halfWidth;
   } else {
@@ -192,9 +192,9 @@ void cutCrater(Core& core) {
   cutWindow(st, std::max(1, lo), std::min(kColumns, hi), depth);
 }
 
-void subsideCaldera(Core& core) {
-  SimState& st = core.st;
-  const bool narrow = mazama(core.form);
+void subsideCaldera(Program& program) {
+  SimState& st = program.st;
+  const bool narrow = mazama(program.form);
   const float s = isPyroclastic(st) ? 1.0f - st.heimCoef : st.strength;
   const int radius = toInt16((narrow ? 10.0f : 100.0f) * s * s * s);
   const int vent = ventColumn(st);

@@ -7,22 +7,22 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 
 // Three passes over pairs of columns nine, four and one apart; each unit moves from the higher
 // column to the lower one while their difference exceeds the repose slope. While a diatreme is
 // open, what slides in the two long passes is lost. Then, unless the tectonic panel shows,
 // cutCrater.
-void relaxSlopes(Core& core);
+void relaxSlopes(Program& program);
 
 // The vent crater of the eruption (a funnel of nested passes for Strombolian eruptions, which
 // digs and bounds a diatreme), or the wall cut of a caldera after its subsidence; cut through the
 // older layers.
-void cutCrater(Core& core);
+void cutCrater(Program& program);
 
 // Lowers the block under the vent by one unit through the whole layer stack, its ring faults
 // stepping outward layer by layer ("Mazama Type" narrow and steep, any other style wide), and
 // records the rim columns caldLeft and caldRight.
-void subsideCaldera(Core& core);
+void subsideCaldera(Program& program);
 
 }  // namespace tovan

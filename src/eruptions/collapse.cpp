@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "control/phase.h"
 #include "eruptions/caldera.h"
-#include "model/core.h"
+#include "framing/phase.h"
+#include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
 #include "platform/numbers.h"
@@ -87,10 +87,10 @@ void findLowPoint(SimState& st, Avalanche& av) {
 
 // One unit off column e: the older layers are cut down with the ground, the cut is erased, grey
 // dust rises over the cursor and the cut, and two units in three land at the lowest point.
-void cutUnit(Core& core, Avalanche& av, int e) {
-  SimState& st = core.st;
-  Plot& plot = *core.sv.plot;
-  Random& rng = core.rng;
+void cutUnit(Program& program, Avalanche& av, int e) {
+  SimState& st = program.st;
+  Plot& plot = *program.sv.plot;
+  Random& rng = program.rng;
   const float h = st.heimCoef;
   float& g = ground(st, e);
   g -= 1;
@@ -128,18 +128,18 @@ void cutUnit(Core& core, Avalanche& av, int e) {
 
 // One sweep of the span from its head to its toe: every column of the scarp zone standing above
 // the lowest point is cut, again and again while it still stands above its uphill neighbour.
-void sweep(Core& core, Avalanche& av) {
-  SimState& st = core.st;
-  core.rng.reseedFromTimer(core.timer());
+void sweep(Program& program, Avalanche& av) {
+  SimState& st = program.st;
+  program.rng.reseedFromTimer(program.timer());
   for (int e = av.a; inSpan(av, e); e += av.d) {
     while (ground(st, e) > av.m && inScarpZone(av, e)) {
-      cutUnit(core, av, e);
+      cutUnit(program, av, e);
       if (ground(st, e) > uphill(st, av, e)) continue;
       av.cursor += av.d;
       if (av.cursor == av.far) av.cursor = av.a;
       break;
     }
-    core.yield();
+    program.yield();
   }
 }
 
@@ -181,9 +181,9 @@ struct HeadSchedule {
 
 }  // namespace
 
-void collapseSector(Core& core) {
-  SimState& st = core.st;
-  Form& f = core.form;
+void collapseSector(Program& program) {
+  SimState& st = program.st;
+  Form& f = program.form;
   st.lastKind = st.eruptKind;
   st.burstMax = 1000;
   st.burstNo = 0;
@@ -191,8 +191,8 @@ void collapseSector(Core& core) {
   Avalanche av;
   av.layer = st.curPhase;
   st.layerColor[static_cast<size_t>(av.layer)] = colour::kBrightWhite;
-  st.wavPath = soundFile(core, "collapse.wav");
-  if (f.mnuSound.checked()) loopSound(core);  // the final redraw stops it
+  st.wavPath = soundFile(program, "collapse.wav");
+  if (f.mnuSound.checked()) loopSound(program);  // the final redraw stops it
 
   // The scarp columns come from the panel (1 to 25.6 km); a vent column from a file may be any.
   av.top = std::clamp<int>(st.ventX, 1, kColumns);
@@ -220,7 +220,7 @@ void collapseSector(Core& core) {
 
   const float stopWidth = 30.0f / (1.0f - st.heimCoef);
   do {
-    sweep(core, av);
+    sweep(program, av);
     ++st.collapse.sweeps;
     head.next();
     av.a = toInt16(av.a + av.d * head.step);
@@ -228,15 +228,15 @@ void collapseSector(Core& core) {
     st.collapse.spanStart = static_cast<int16_t>(av.a);
     st.collapse.spanEnd = static_cast<int16_t>(av.b);
     // Its own pace, whatever the speed setting; it sleeps and handles no events.
-    st.tMark = core.timer();
-    waitUntilElapsed(*core.sv.clock, st.tMark, kSweepSeconds);
-    st.tPrev = core.timer();
+    st.tMark = program.timer();
+    waitUntilElapsed(*program.sv.clock, st.tMark, kSweepSeconds);
+    st.tPrev = program.timer();
   } while (static_cast<float>(std::abs(av.b - av.a)) > stopWidth && st.haltFlag == 0);
 
   st.haltFlag = 1;
-  relaxSlopes(core);
-  endPhase(core);
-  redrawSection(core);
+  relaxSlopes(program);
+  endPhase(program);
+  redrawSection(program);
 }
 
 }  // namespace tovan

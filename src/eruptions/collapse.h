@@ -8,12 +8,12 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 
 // One whole collapse on the layer the driver has just opened: heimCoef kept within 0.05 to 0.5,
 // 0.2 s a sweep at every speed, Halt seen after the sweep in progress. Ends with haltFlag 1 (so
 // the driver's run ends), the slopes settled, the scarp-top crater cut, the layer stored and the
 // section redrawn; st.collapse tells what it found and did.
-void collapseSector(Core& core);
+void collapseSector(Program& program);
 
 }  // namespace tovan

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "eruptions/particles.h"
-#include "model/core.h"
+#include "model/program.h"
 #include "platform/numbers.h"
 
 namespace tovan {
@@ -30,10 +30,10 @@ void restartSide(CloudSide& side, int vent, float ventY) {
 // The left side's next column: still rising it widens slowly over the vent; under the ceiling
 // it spreads one column of width an event and drifts, and past its lateral limit (pulled in
 // towards the vent when the wind blows from that side) it falls back near the vent.
-void spreadLeft(Core& core, CloudSide& side, int vent, bool underCeiling) {
-  const SimState& st = core.st;
+void spreadLeft(Program& program, CloudSide& side, int vent, bool underCeiling) {
+  const SimState& st = program.st;
   const AshCloud& cloud = st.cloud;
-  Random& rng = core.rng;
+  Random& rng = program.rng;
   const float open = 1.0f - st.heimCoef;
   if (!underCeiling) {
     side.width += 0.1f * open;
@@ -56,10 +56,10 @@ void spreadLeft(Core& core, CloudSide& side, int vent, bool underCeiling) {
   side.column = static_cast<int16_t>(column);
 }
 
-void spreadRight(Core& core, CloudSide& side, int vent, bool underCeiling) {
-  const SimState& st = core.st;
+void spreadRight(Program& program, CloudSide& side, int vent, bool underCeiling) {
+  const SimState& st = program.st;
   const AshCloud& cloud = st.cloud;
-  Random& rng = core.rng;
+  Random& rng = program.rng;
   const float open = 1.0f - st.heimCoef;
   if (!underCeiling) {
     side.width += 0.1f * open;
@@ -85,14 +85,14 @@ void spreadRight(Core& core, CloudSide& side, int vent, bool underCeiling) {
 
 // Under the ceiling the cloud hangs deep near the vent and thins to a sheet far out; it never
 // reaches into the ground. `inward` is the column next to the vent on the side's own side.
-void hangUnderCeiling(Core& core, CloudSide& side, int vent, int inward) {
-  const SimState& st = core.st;
+void hangUnderCeiling(Program& program, CloudSide& side, int vent, int inward) {
+  const SimState& st = program.st;
   const float open = 1.0f - st.heimCoef;
   side.top = st.cloud.ceiling;
   const int from = side.column == vent ? inward : side.column;
   const float d = static_cast<float>(std::abs(vent - from)) / 2.0f;
   const float thickness = std::min(1280.0f / d * open * open * 11.4f, open * 200.0f);
-  side.dotY = st.cloud.ceiling + core.rng.next() * thickness;
+  side.dotY = st.cloud.ceiling + program.rng.next() * thickness;
   const float ground = groundY(st, side.column);
   if (side.dotY > ground) side.dotY = ground - 10.0f;
 }
@@ -103,8 +103,8 @@ float flowTimeStep(const SimState& st) {
   return 0.5f * st.speedFactor;
 }
 
-void startAshCloud(Core& core) {
-  SimState& st = core.st;
+void startAshCloud(Program& program) {
+  SimState& st = program.st;
   AshCloud& cloud = st.cloud;
   const int vent = ventColumn(st);
   const float ventY = groundY(st, vent);
@@ -117,14 +117,14 @@ void startAshCloud(Core& core) {
     side->restart = 0;
   }
   cloud.ceiling = 5.0f - st.layerTop(vent, st.curPhase) + 200.0f * st.heimCoef;
-  cloud.drift = core.form.chkDirected.checked() ? 0.0f : st.windDrift;
+  cloud.drift = program.form.chkDirected.checked() ? 0.0f : st.windDrift;
 }
 
-void riseColumn(Core& core) {
-  SimState& st = core.st;
+void riseColumn(Program& program) {
+  SimState& st = program.st;
   AshCloud& cloud = st.cloud;
-  Random& rng = core.rng;
-  Plot& plot = *core.sv.plot;
+  Random& rng = program.rng;
+  Plot& plot = *program.sv.plot;
   const float open = 1.0f - st.heimCoef;
   const float steps = open * 15000.0f;
   const int vent = ventColumn(st);
@@ -132,7 +132,7 @@ void riseColumn(Core& core) {
   const int dotsPerFrame =
       std::max(1, static_cast<int>(std::lround(0.2f * steps * st.speedFactor / kColumnFrames)));
   int dots = 0;
-  core.sv.pump->startFrames();
+  program.sv.pump->startFrames();
   for (st.tStep = 1; st.tStep <= steps; st.tStep += 1) {
     if (rng.next() >= 0.2f) continue;
     const float side = rng.next() < 0.5f ? -1.0f : 1.0f;
@@ -141,19 +141,19 @@ void riseColumn(Core& core) {
     const float y = cloud.columnTop - rng.next() * 0.4f;
     cloud.columnTop = std::min(cloud.columnTop, y);
     plot.point(x, y, colour::kLightGrey);
-    core.yield();
-    if (++dots % dotsPerFrame == 0) core.sv.pump->waitForFrame();
+    program.yield();
+    if (++dots % dotsPerFrame == 0) program.sv.pump->waitForFrame();
   }
   cloud.left.top = cloud.right.top = cloud.columnTop;
   cloud.left.width = cloud.right.width = cloud.columnWidth;
 }
 
-void ashCloudStep(Core& core) {
-  SimState& st = core.st;
+void ashCloudStep(Program& program) {
+  SimState& st = program.st;
   AshCloud& cloud = st.cloud;
   CloudSide& left = cloud.left;
   CloudSide& right = cloud.right;
-  Random& rng = core.rng;
+  Random& rng = program.rng;
   const float open = 1.0f - st.heimCoef;
   const int vent = ventColumn(st);
   if (st.tStep == 0 && st.burstNo > 1) {
@@ -167,17 +167,17 @@ void ashCloudStep(Core& core) {
   right.top = std::min(right.top, right.dotY);
   const bool leftUnder = left.top <= cloud.ceiling;
   const bool rightUnder = right.top <= cloud.ceiling;
-  spreadLeft(core, left, vent, leftUnder);
-  spreadRight(core, right, vent, rightUnder);
+  spreadLeft(program, left, vent, leftUnder);
+  spreadRight(program, right, vent, rightUnder);
   left.column = std::max<int16_t>(left.column, 1);
   right.column = std::min<int16_t>(right.column, kColumns);
-  if (leftUnder) hangUnderCeiling(core, left, vent, vent - 1);
-  if (rightUnder) hangUnderCeiling(core, right, vent, vent + 1);
+  if (leftUnder) hangUnderCeiling(program, left, vent, vent - 1);
+  if (rightUnder) hangUnderCeiling(program, right, vent, vent + 1);
   const float r = rng.next();
   int colour = colour::kBrightWhite;
   if (r < 0.8f) colour = colour::kLightGrey;
   if (st.burstNo > 1 && r < 0.5f) colour = colour::kBlack;
-  Plot& plot = *core.sv.plot;
+  Plot& plot = *program.sv.plot;
   for (const CloudSide* side : {&left, &right})
     if (side->dotY > 5) plot.point(static_cast<float>(side->column), side->dotY, colour);
 }

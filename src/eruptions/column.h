@@ -6,7 +6,7 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 struct SimState;
 
 // The flows' time step: 0.5 s of simulated time a step at Normal speed.
@@ -14,16 +14,16 @@ float flowTimeStep(const SimState& st);
 
 // The column's foot at the vent's ground, the cloud's ceiling (5 - layerTop(vent, curPhase) +
 // 200 x heimCoef) and its drift (none for a directed blast). Reads windDrift and chkDirected.
-void startAshCloud(Core& core);
+void startAshCloud(Program& program);
 
 // The column rises: (1 - heimCoef) x 15000 steps, a light grey dot at one step in five, each
 // followed by a yield; a display frame every few dots, so that it climbs in about 3 s at Normal
 // speed. Halt is not watched. Both sides of the cloud start from its top and width.
-void riseColumn(Core& core);
+void riseColumn(Program& program);
 
 // One cloud event for a moving flow particle (at most one dot each side): each side rises to the
 // ceiling, then spreads outward and drifts; a side that overruns its limit starts again from the
 // vent at the next burst. Does not yield.
-void ashCloudStep(Core& core);
+void ashCloudStep(Program& program);
 
 }  // namespace tovan

@@ -5,9 +5,9 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 
-using Eruption = void (*)(Core&);
+using Eruption = void (*)(Program&);
 
 // The eruption of a kind, or null for a kind that has none (no kind yet, the sector collapse,
 // which is not run as an eruption turn).

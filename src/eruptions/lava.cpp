@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "control/phase.h"
-#include "model/core.h"
+#include "framing/phase.h"
+#include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
 #include "platform/numbers.h"
@@ -23,12 +23,12 @@ bool isDome(const SimState& st) {
 
 // A front moves one column outward, raises the ground it covers, and is drawn over the lava it
 // lays, from the old ground up to the new, as the redraw will show it.
-void advance(Core& core, int16_t& front, int direction) {
-  SimState& st = core.st;
+void advance(Program& program, int16_t& front, int direction) {
+  SimState& st = program.st;
   front = static_cast<int16_t>(front + direction);
   const float below = ground(st, front);
   ground(st, front) += st.lavaStep;
-  drawLaid(*core.sv.plot, front, below, ground(st, front),
+  drawLaid(*program.sv.plot, front, below, ground(st, front),
            st.layerColor[static_cast<size_t>(st.curPhase)]);
 }
 
@@ -57,9 +57,9 @@ void cutDomeCrater(SimState& st) {
 
 namespace {
 
-std::string burstStatus(const Core& core) {
-  const SimState& st = core.st;
-  if (core.form.mnuAuto.checked())
+std::string burstStatus(const Program& program) {
+  const SimState& st = program.st;
+  if (program.form.mnuAuto.checked())
     return "Auto Phase: " + std::to_string(st.curPhase) +
            "   Burst: " + std::to_string(st.burstNo) + " of " + std::to_string(st.burstMax);
   return "Phase: " + std::to_string(st.curPhase) + "   Burst: " + std::to_string(st.burstNo);
@@ -69,21 +69,21 @@ std::string burstStatus(const Core& core) {
 
 // The fronts creep outward until the burst's length is used, Halt is pressed, or 50 steps pass
 // without an advance.
-void lavaBurst(Core& core) {
-  SimState& st = core.st;
+void lavaBurst(Program& program) {
+  SimState& st = program.st;
   ++st.burstNo;
-  ++core.burstsBegun;
+  ++program.burstsBegun;
   st.tStep = 0;
-  core.form.activityPanel.setText(burstStatus(core));
-  float length = core.rng.next() * 600.0f;
+  program.form.activityPanel.setText(burstStatus(program));
+  float length = program.rng.next() * 600.0f;
   if (isDome(st)) length /= 6.0f;
   length = std::max(length, 10.0f);
   st.lavaLeft = st.lavaRight = st.ventX;
   ground(st, st.ventX) += st.lavaStep;
   float lastAdvance = 0;
   do {
-    core.rng.reseedFromTimer(core.timer());
-    const bool preferLeft = core.rng.next() > 0.5f;
+    program.rng.reseedFromTimer(program.timer());
+    const bool preferLeft = program.rng.next() > 0.5f;
     const bool canLeft =
         st.lavaLeft > 2 && ground(st, st.lavaLeft - 1) <= ground(st, st.lavaLeft) - st.lavaStep;
     const bool canRight = st.lavaRight < kColumns - 1 &&
@@ -94,14 +94,14 @@ void lavaBurst(Core& core) {
     else
       direction = canRight ? 1 : (canLeft ? -1 : 0);
     if (direction != 0) {
-      advance(core, direction < 0 ? st.lavaLeft : st.lavaRight, direction);
+      advance(program, direction < 0 ? st.lavaLeft : st.lavaRight, direction);
       lastAdvance = st.tStep;
-      pace(core, 0.01);
+      pace(program, 0.01);
     }
     st.tStep += 1;
-    core.yield();
+    program.yield();
   } while (st.tStep < length && st.haltFlag == 0 && st.tStep - lastAdvance < 50);
-  spreadLava(core);
+  spreadLava(program);
 }
 
 void cutSummitPit(SimState& st) {
@@ -112,23 +112,23 @@ void cutSummitPit(SimState& st) {
   for (int c = left; c <= right; ++c) ground(st, c) = level;
 }
 
-void spreadLava(Core& core) {
-  SimState& st = core.st;
+void spreadLava(Program& program) {
+  SimState& st = program.st;
   const int reach = isDome(st) ? 1 : 10;
   const float drop = 2.0f * st.lavaStep;
   bool moved = false;
   do {
     moved = false;
     if (st.lavaLeft > 2 && ground(st, st.lavaLeft - 1) < ground(st, st.lavaLeft + reach) - drop) {
-      advance(core, st.lavaLeft, -1);
+      advance(program, st.lavaLeft, -1);
       moved = true;
     }
     if (st.lavaRight < kColumns - 1 &&
         ground(st, st.lavaRight + 1) < ground(st, st.lavaRight - reach) - drop) {
-      advance(core, st.lavaRight, 1);
+      advance(program, st.lavaRight, 1);
       moved = true;
     }
-    pace(core, 0.01);
+    pace(program, 0.01);
   } while (moved && st.haltFlag == 0);
 
   // Spikes: a column standing more than one flow thickness above both neighbours drops below
@@ -144,35 +144,35 @@ void spreadLava(Core& core) {
   } while (c < st.lavaRight + 1 && c < kColumns);
 
   if (st.lavaLeft > 1 && ground(st, st.lavaLeft) > ground(st, st.lavaLeft - 1) + drop)
-    advance(core, st.lavaLeft, -1);
+    advance(program, st.lavaLeft, -1);
   if (st.lavaRight < kColumns && ground(st, st.lavaRight) > ground(st, st.lavaRight + 1) + drop)
-    advance(core, st.lavaRight, 1);
+    advance(program, st.lavaRight, 1);
 }
 
-void lavaEruption(Core& core) {
-  SimState& st = core.st;
-  Form& f = core.form;
+void lavaEruption(Program& program) {
+  SimState& st = program.st;
+  Form& f = program.form;
   const bool dome = isDome(st);
   if (f.mnuAuto.checked()) {
-    st.burstMax = toInt16(4 + core.rng.next() * (dome ? 10.0f : 5.0f));
+    st.burstMax = toInt16(4 + program.rng.next() * (dome ? 10.0f : 5.0f));
   } else {
     st.lastKind = st.eruptKind;
     st.burstMax = 1000;
     st.burstNo = 0;
   }
   if (!f.mnuStatic.checked()) chooseColour(st);
-  st.wavPath = soundFile(core, dome ? "dome.wav" : "lava.wav");
-  if (f.mnuSound.checked()) loopSound(core);
+  st.wavPath = soundFile(program, dome ? "dome.wav" : "lava.wav");
+  if (f.mnuSound.checked()) loopSound(program);
   if (dome) cutDomeCrater(st);
   st.lavaStep = dome ? 4 : 2;
-  core.sv.plot->setPenWidth(dome ? 2 : 1);
+  program.sv.plot->setPenWidth(dome ? 2 : 1);
   st.burstNo = 0;
   do {
-    lavaBurst(core);
+    lavaBurst(program);
   } while (st.haltFlag == 0 && st.burstNo < st.burstMax);
   if (!dome && st.burstNo > 5) cutSummitPit(st);
-  endPhase(core);
-  redrawSection(core);
+  endPhase(program);
+  redrawSection(program);
 }
 
 }  // namespace tovan

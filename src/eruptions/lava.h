@@ -5,19 +5,19 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 struct SimState;
 
 // One whole lava eruption on the layer the driver opened; ends with the layer stored and the
 // section redrawn.
-void lavaEruption(Core& core);
+void lavaEruption(Program& program);
 
 // After a burst: the fronts run on where the ground beyond lies more than two flow thicknesses
 // below the flow, spikes are smoothed, and each front may take one last step.
-void spreadLava(Core& core);
+void spreadLava(Program& program);
 
 // One burst: the fronts restart at the vent and creep outward, then spread.
-void lavaBurst(Core& core);
+void lavaBurst(Program& program);
 // A shield's summit sinks into a pit crater 2b + 1 columns wide, b = burstNo up to 16.
 void cutSummitPit(SimState& st);
 // A dome's vent crater: five passes of a widening window, 5 units deep at the vent, cut through

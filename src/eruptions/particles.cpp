@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
-#include "control/phase.h"
 #include "eruptions/caldera.h"
-#include "model/core.h"
+#include "framing/phase.h"
+#include "model/program.h"
 #include "model/sound_player.h"
 
 namespace tovan {
@@ -18,14 +18,14 @@ int ventColumn(const SimState& st) {
   return std::clamp<int>(st.ventX, 1, kColumns);
 }
 
-void launchParticles(Core& core) {
-  SimState& st = core.st;
-  Random& rng = core.rng;
+void launchParticles(Program& program) {
+  SimState& st = program.st;
+  Random& rng = program.rng;
   st.maxFlight = 0;
   const float s = st.strength;
   for (int i = 1; i <= particlesInUse(st); ++i) {
     const auto p = static_cast<size_t>(i);
-    rng.reseedFromTimer(core.timer());
+    rng.reseedFromTimer(program.timer());
     st.pDir[p] = rng.next();
     switch (st.eruptKind) {
       case EruptionKind::PyroclasticFlow: {
@@ -51,9 +51,9 @@ void launchParticles(Core& core) {
   }
 }
 
-std::string burstStatus(const Core& core) {
-  const SimState& st = core.st;
-  const Form& f = core.form;
+std::string burstStatus(const Program& program) {
+  const SimState& st = program.st;
+  const Form& f = program.form;
   const std::string phase =
       (f.mnuAuto.checked() ? "Auto Phase: " : "Phase: ") + std::to_string(st.curPhase);
   if (f.mnuStatic.checked()) return "Static " + phase;
@@ -62,51 +62,51 @@ std::string burstStatus(const Core& core) {
   return text;
 }
 
-void beginBurst(Core& core) {
-  SimState& st = core.st;
+void beginBurst(Program& program) {
+  SimState& st = program.st;
   st.pLanded.fill(0);
   if (st.eruptKind == EruptionKind::PyroclasticFlow) st.pCol.fill(st.ventX);
   ++st.burstNo;
-  ++core.burstsBegun;
+  ++program.burstsBegun;
   st.tStep = 0;
-  core.form.activityPanel.setText(burstStatus(core));
-  launchParticles(core);
+  program.form.activityPanel.setText(burstStatus(program));
+  launchParticles(program);
 }
 
-void flyParticles(Core& core, float dt, float limit, const std::function<void()>& beforeStep,
+void flyParticles(Program& program, float dt, float limit, const std::function<void()>& beforeStep,
                   const std::function<void(int)>& move) {
-  SimState& st = core.st;
+  SimState& st = program.st;
   assert(dt > 0);  // speedFactor is 0.33, 1 or 3
   const int n = particlesInUse(st);
-  core.sv.pump->startFrames();
+  program.sv.pump->startFrames();
   for (st.tStep = 0; st.tStep <= limit; st.tStep += dt) {
-    core.rng.reseedFromTimer(core.timer());
+    program.rng.reseedFromTimer(program.timer());
     if (beforeStep) beforeStep();
     for (int i = 1; i <= n; ++i) {
       if (st.pLanded[static_cast<size_t>(i)] != 1) move(i);
-      core.yield();
+      program.yield();
     }
-    core.sv.pump->waitForFrame();
+    program.sv.pump->waitForFrame();
     int landed = 0;
     for (int i = 1; i <= n; ++i) landed += st.pLanded[static_cast<size_t>(i)];
     if (landed >= n) break;
   }
 }
 
-void afterBurst(Core& core) {
-  SimState& st = core.st;
+void afterBurst(Program& program) {
+  SimState& st = program.st;
   if (st.burstNo == st.burstMax || st.haltFlag == 1) {
-    st.wavPath = soundFile(core, "erode.wav");
-    if (core.form.mnuSound.checked()) loopSound(core);
+    st.wavPath = soundFile(program, "erode.wav");
+    if (program.form.mnuSound.checked()) loopSound(program);
   }
-  relaxSlopes(core);
-  endPhase(core);
-  if (st.burstNo < st.burstMax && st.haltFlag == 0) burstPause(core);
+  relaxSlopes(program);
+  endPhase(program);
+  if (st.burstNo < st.burstMax && st.haltFlag == 0) burstPause(program);
 }
 
-void burstPause(Core& core) {
-  SimState& st = core.st;
-  Plot& plot = *core.sv.plot;
+void burstPause(Program& program) {
+  SimState& st = program.st;
+  Plot& plot = *program.sv.plot;
   const int k = std::min<int>(st.curPhase, kMaxLayers);
   plot.setPenWidth(1);
   // With no layer above the basement (a static eruption on an empty section) there is nothing
@@ -126,13 +126,13 @@ void burstPause(Core& core) {
       paint(st.ventX + i);
     }
   }
-  core.form.activityPanel.setText("Dormant    ");
+  program.form.activityPanel.setText("Dormant    ");
 }
 
-void drawAutomaticWind(Core& core) {
-  SimState& st = core.st;
-  const float sign = core.rng.next() < 0.5f ? -1.0f : 1.0f;
-  st.windSpeed = sign * core.rng.next() * 20.0f;
+void drawAutomaticWind(Program& program) {
+  SimState& st = program.st;
+  const float sign = program.rng.next() < 0.5f ? -1.0f : 1.0f;
+  st.windSpeed = sign * program.rng.next() * 20.0f;
   st.windDrift = st.windSpeed / 20.0f;
 }
 

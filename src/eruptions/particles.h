@@ -11,7 +11,7 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 struct SimState;
 
 // The particles in use this burst: nPart kept within the table.
@@ -22,29 +22,29 @@ int ventColumn(const SimState& st);
 
 // Gives particles 1..nPart their side and launch speeds by eruptKind (pyroclastic flow,
 // Strombolian, Plinian), reseeding from the clock before each, and sets maxFlight.
-void launchParticles(Core& core);
+void launchParticles(Program& program);
 
 // The automatic cycle's wind: up to 20 m/s from either side, with its drift in columns a second.
-void drawAutomaticWind(Core& core);
+void drawAutomaticWind(Program& program);
 
 // "Phase: 3   Burst: 12", "Auto Phase: 3   Burst: 12 of 20", or "Static Phase: 3".
-std::string burstStatus(const Core& core);
+std::string burstStatus(const Program& program);
 
 // The start of a burst: burstNo counts on, tStep back to 0, the status text, the launch.
-void beginBurst(Core& core);
+void beginBurst(Program& program);
 
 // One burst's flight: tStep from 0 up to `limit` inclusive in steps of dt. Each step reseeds,
 // runs `beforeStep` (which may move tStep on), moves every particle not yet landed with `move`
 // and yields after every particle, landed or not, then waits for the step's display frame. The
 // flight ends early once every particle in use has landed.
-void flyParticles(Core& core, float dt, float limit, const std::function<void()>& beforeStep,
+void flyParticles(Program& program, float dt, float limit, const std::function<void()>& beforeStep,
                   const std::function<void(int)>& move);
 
 // After a burst: the end-of-eruption sound after the last burst or a Halt, the slopes settle,
 // the layer is stored, and the pause follows when more bursts come.
-void afterBurst(Core& core);
+void afterBurst(Program& program);
 
 // Repaints the current layer column by column outward from the vent and shows "Dormant    ".
-void burstPause(Core& core);
+void burstPause(Program& program);
 
 }  // namespace tovan

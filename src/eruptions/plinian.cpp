@@ -5,7 +5,7 @@
 #include <string>
 
 #include "eruptions/particles.h"
-#include "model/core.h"
+#include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
 #include "platform/numbers.h"
@@ -20,11 +20,11 @@ float& ground(SimState& st, int x) {
 // The parameters of an eruption of the automatic cycle: wind, strength, particles, bursts, and
 // whether it forms a caldera (strong, late in a history, long), Mazama-style where the vent
 // stands on an edifice more than 300 m above the ground 1 km to either side.
-void drawAutomaticParameters(Core& core) {
-  SimState& st = core.st;
-  Form& f = core.form;
-  Random& rng = core.rng;
-  drawAutomaticWind(core);
+void drawAutomaticParameters(Program& program) {
+  SimState& st = program.st;
+  Form& f = program.form;
+  Random& rng = program.rng;
+  drawAutomaticWind(program);
   st.caldStage = 0;
   st.strength = rng.next() / 1.43f + 0.3f;
   if (st.strength < 0.5f) f.messageLine.setText("Subplinian Eruption");
@@ -52,11 +52,11 @@ void drawAutomaticParameters(Core& core) {
 
 // Clast size: fine near the vent's ground, else up to four times the strength, smaller towards
 // the ends of the fall area.
-float clastSize(Core& core, int x, float y, const FallExtent& burst) {
-  SimState& st = core.st;
+float clastSize(Program& program, int x, float y, const FallExtent& burst) {
+  SimState& st = program.st;
   const int vent = st.ventX;
   if (y >= 600.0f - ground(st, ventColumn(st)) - 5.0f) return 1.0f;
-  float w = st.strength * core.rng.next() * 4.0f;
+  float w = st.strength * program.rng.next() * 4.0f;
   if (x != vent) {
     for (const int end : {burst.right, burst.left}) {
       if (end == vent) continue;
@@ -70,9 +70,9 @@ float clastSize(Core& core, int x, float y, const FallExtent& burst) {
 }
 
 // One time step of one particle: the column, the umbrella cloud and the fallout curtain.
-void moveParticle(Core& core, int i, float columnTime, FallExtent& burst) {
-  SimState& st = core.st;
-  Random& rng = core.rng;
+void moveParticle(Program& program, int i, float columnTime, FallExtent& burst) {
+  SimState& st = program.st;
+  Random& rng = program.rng;
   const auto p = static_cast<size_t>(i);
   const float t = st.tStep;
   int d = toInt16(st.pVx[p] * t);
@@ -88,8 +88,8 @@ void moveParticle(Core& core, int i, float columnTime, FallExtent& burst) {
   }
   const float ventY = 600.0f - ground(st, ventColumn(st));
   const float y = ventY - (st.pVy[p] * t - (st.gravity / 2.0f) * t * t);
-  const float w = clastSize(core, x, y, burst);
-  Plot& plot = *core.sv.plot;
+  const float w = clastSize(program, x, y, burst);
+  Plot& plot = *program.sv.plot;
   plot.setPenWidth(static_cast<int>(std::floor(w + 0.5f)));
   const float groundY = 600.0f - ground(st, x);
   if (y > groundY) {
@@ -139,11 +139,11 @@ void layFallDeposit(SimState& st, const FallExtent& burst, FallExtent& widest) {
   }
 }
 
-void plinianEruption(Core& core) {
-  SimState& st = core.st;
-  Form& f = core.form;
+void plinianEruption(Program& program) {
+  SimState& st = program.st;
+  Form& f = program.form;
   if (f.mnuAuto.checked()) {
-    drawAutomaticParameters(core);
+    drawAutomaticParameters(program);
   } else {
     st.lastKind = st.eruptKind;
     st.burstMax = 1000;
@@ -157,27 +157,27 @@ void plinianEruption(Core& core) {
         toggle == 0 ? colour::kLightCyan : colour::kLightBlue;
     toggle = toggle == 0 ? 1 : 0;
   }
-  core.sv.plot->setPenWidth(1);
+  program.sv.plot->setPenWidth(1);
   const float columnTime = 10.0f * st.strength;
   st.burstNo = 0;
-  st.wavPath = soundFile(core, "plinian.wav");
-  if (f.mnuSound.checked()) loopSound(core);
+  st.wavPath = soundFile(program, "plinian.wav");
+  if (f.mnuSound.checked()) loopSound(program);
 
   FallExtent widest;
   do {
-    beginBurst(core);
+    beginBurst(program);
     FallExtent burst{st.ventX, st.ventX};
     const float dt = 0.1f * st.speedFactor;
     // Once the column phase is over, simulated time runs eleven times faster.
     auto afterColumn = [&st, columnTime, dt] {
       if (st.tStep > columnTime) st.tStep += 10.0f * dt;
     };
-    flyParticles(core, dt, 500.0f, afterColumn,
-                 [&](int i) { moveParticle(core, i, columnTime, burst); });
+    flyParticles(program, dt, 500.0f, afterColumn,
+                 [&](int i) { moveParticle(program, i, columnTime, burst); });
     if (!f.mnuStatic.checked()) layFallDeposit(st, burst, widest);
-    afterBurst(core);
+    afterBurst(program);
   } while (st.haltFlag == 0 && st.burstNo < st.burstMax);
-  redrawSection(core);
+  redrawSection(program);
 }
 
 }  // namespace tovan

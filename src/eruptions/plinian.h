@@ -5,7 +5,7 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 struct SimState;
 
 // Columns reached by fallout, leftmost and rightmost (1 to 1280).
@@ -16,7 +16,7 @@ struct FallExtent {
 // One whole Plinian, subplinian or caldera Plinian eruption at ventX on layer curPhase; ends with
 // the section redrawn. Bursts run until burstMax or Halt; a static eruption lays no fall deposit
 // but still lets the ground settle and cuts its crater after every burst.
-void plinianEruption(Core& core);
+void plinianEruption(Program& program);
 
 // A burst's fall deposit, one unit thick: the whole fall area on the first burst and from the
 // sixth, a band of strength x e^burstNo columns either side of the vent for bursts 2 to 5, and a

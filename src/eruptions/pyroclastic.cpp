@@ -6,7 +6,7 @@
 
 #include "eruptions/column.h"
 #include "eruptions/particles.h"
-#include "model/core.h"
+#include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
 #include "platform/numbers.h"
@@ -21,11 +21,11 @@ float& ground(SimState& st, int x) {
 // The parameters of an eruption of the automatic cycle: wind, Heim coefficient, particles,
 // bursts, a directed blast three times in ten, and a caldera ignimbrite for a mobile, long
 // eruption late in a history (Mazama-style where the vent stands on a composite cone).
-void drawAutomaticParameters(Core& core) {
-  SimState& st = core.st;
-  Form& f = core.form;
-  Random& rng = core.rng;
-  drawAutomaticWind(core);
+void drawAutomaticParameters(Program& program) {
+  SimState& st = program.st;
+  Form& f = program.form;
+  Random& rng = program.rng;
+  drawAutomaticWind(program);
   st.heimCoef = 0.05f + rng.next() * 0.75f;
   const float open = 1.0f - st.heimCoef;
   st.nPart = toInt16(std::clamp(20.0f + 30.0f * open * st.speedCal, 20.0f, 50.0f));
@@ -55,9 +55,9 @@ void drawAutomaticParameters(Core& core) {
 // A directed blast goes away from the highest ground within 200 columns of the vent (the
 // leftmost of equal summits; to the right when nothing stands above the vent's datum), at a
 // drift that grows with the flows' mobility. Otherwise the flows drift with the wind.
-void aimBlast(Core& core) {
-  SimState& st = core.st;
-  Form& f = core.form;
+void aimBlast(Program& program) {
+  SimState& st = program.st;
+  Form& f = program.form;
   if (!f.chkDirected.checked()) {
     st.windDrift = st.windSpeed / 20.0f;
     f.chkDirected.setChecked(false);
@@ -78,9 +78,9 @@ void aimBlast(Core& core) {
 }
 
 // "Phase: 3   Burst: 1" while the column rises, as the first burst will show it.
-std::string firstBurstStatus(const Core& core) {
-  const SimState& st = core.st;
-  const Form& f = core.form;
+std::string firstBurstStatus(const Program& program) {
+  const SimState& st = program.st;
+  const Form& f = program.form;
   const std::string phase =
       (f.mnuAuto.checked() ? "Auto Phase: " : "Phase: ") + formatFixed(st.curPhase, 0);
   if (f.mnuStatic.checked()) return "Static " + phase;
@@ -90,9 +90,9 @@ std::string firstBurstStatus(const Core& core) {
 
 // One time step of one flow particle: its acceleration along the path from the vent's ground,
 // where that puts it, whether it came to rest, its dot and the ash cloud above it.
-void moveFlow(Core& core, int i, RunOut& burst) {
-  SimState& st = core.st;
-  Random& rng = core.rng;
+void moveFlow(Program& program, int i, RunOut& burst) {
+  SimState& st = program.st;
+  Random& rng = program.rng;
   const auto p = static_cast<size_t>(i);
   const int last = st.pCol[p];
   if (last < 1 || last > kColumns) return;
@@ -118,7 +118,7 @@ void moveFlow(Core& core, int i, RunOut& burst) {
   const int x = toInt16(rightward ? vent + st.pVx[p] * t + st.windDrift * t + fall
                                   : vent - st.pVx[p] * t + st.windDrift * t - fall);
 
-  if (core.form.chkDirected.checked()) {
+  if (program.form.chkDirected.checked()) {
     // The back side of a blast gets only a short spill.
     const int reach = toInt16(100.0f * open * open * rng.next());
     if ((st.windDrift < 0 && x > vent + reach) || (st.windDrift > 0 && x < vent - reach)) {
@@ -140,7 +140,7 @@ void moveFlow(Core& core, int i, RunOut& burst) {
   if (groundY - cloudTop < 1) return;
   if (v < 2) {
     st.pLanded[p] = 1;
-    if (!core.form.mnuStatic.checked()) ground(st, x) += 1;
+    if (!program.form.mnuStatic.checked()) ground(st, x) += 1;
     return;
   }
   // Below the cloud top by a share that shrinks with time, never in the ground.
@@ -150,8 +150,8 @@ void moveFlow(Core& core, int i, RunOut& burst) {
   const float r = rng.next();
   int colour = r < 0.8f ? colour::kLightGrey : colour::kBrightWhite;
   if (st.burstNo > 1 && r < 0.3f) colour = colour::kBlack;
-  if (t > 3.0f * open * open) core.sv.plot->point(static_cast<float>(x), y, colour);
-  ashCloudStep(core);
+  if (t > 3.0f * open * open) program.sv.plot->point(static_cast<float>(x), y, colour);
+  ashCloudStep(program);
 }
 
 }  // namespace
@@ -167,17 +167,17 @@ void layFlowSheet(SimState& st, const RunOut& burst) {
   for (int x = std::max(from, 1); x <= std::min(to, kColumns); ++x) ground(st, x) += 1;
 }
 
-void pyroclasticEruption(Core& core) {
-  SimState& st = core.st;
-  Form& f = core.form;
+void pyroclasticEruption(Program& program) {
+  SimState& st = program.st;
+  Form& f = program.form;
   if (f.mnuAuto.checked()) {
-    drawAutomaticParameters(core);
+    drawAutomaticParameters(program);
   } else {
     st.lastKind = st.eruptKind;
     st.burstMax = 1000;
     st.burstNo = 0;
   }
-  aimBlast(core);
+  aimBlast(program);
   const bool still = f.mnuStatic.checked();
   if (!still) {
     int16_t& toggle = st.pfAlt;
@@ -186,38 +186,38 @@ void pyroclasticEruption(Core& core) {
     toggle = toggle == 0 ? 1 : 0;
     st.heimSaved = st.heimCoef;
   }
-  startAshCloud(core);
-  st.wavPath = soundFile(core, "surge.wav");
-  if (f.mnuSound.checked()) loopSound(core);
+  startAshCloud(program);
+  st.wavPath = soundFile(program, "surge.wav");
+  if (f.mnuSound.checked()) loopSound(program);
   st.burstNo = 0;
-  Plot& plot = *core.sv.plot;
+  Plot& plot = *program.sv.plot;
   plot.setPenWidth(2);
-  f.activityPanel.setText(firstBurstStatus(core));
-  riseColumn(core);
+  f.activityPanel.setText(firstBurstStatus(program));
+  riseColumn(program);
 
   do {
     plot.setPenWidth(2);
-    beginBurst(core);
+    beginBurst(program);
     const int vent = ventColumn(st);
     RunOut burst{vent, vent};
     const float dt = flowTimeStep(st);
     // After the first (1 - heimCoef) x 20 s simulated time runs twice as fast, and the dots
     // thin at random.
-    auto later = [&core, dt] {
-      SimState& s = core.st;
+    auto later = [&program, dt] {
+      SimState& s = program.st;
       if (s.tStep > (1.0f - s.heimCoef) * 20.0f) {
         s.tStep += dt;
-        core.sv.plot->setPenWidth(core.rng.next() < 0.5f ? 2 : 1);
+        program.sv.plot->setPenWidth(program.rng.next() < 0.5f ? 2 : 1);
       }
     };
-    flyParticles(core, dt, 1000.0f, later, [&](int i) { moveFlow(core, i, burst); });
+    flyParticles(program, dt, 1000.0f, later, [&](int i) { moveFlow(program, i, burst); });
     if (!still) {
       layFlowSheet(st, burst);
-      afterBurst(core);
+      afterBurst(program);
     }
   } while (st.haltFlag == 0 && st.burstNo < st.burstMax);
   st.heimCoef = st.heimSaved;
-  redrawSection(core);
+  redrawSection(program);
 }
 
 }  // namespace tovan

@@ -7,7 +7,7 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 struct SimState;
 
 // Columns the flows of one burst reached, leftmost and rightmost (1 to 1280).
@@ -18,7 +18,7 @@ struct RunOut {
 // One whole pyroclastic flow and surge eruption at ventX on layer curPhase; ends with heimCoef
 // back at heimSaved and the section redrawn. Bursts run until burstMax or Halt; a static eruption
 // lays nothing and runs no steps after its bursts.
-void pyroclasticEruption(Core& core);
+void pyroclasticEruption(Program& program);
 
 // A burst's sheet, one unit thick: its whole run-out on the first burst and from the sixth, a
 // strip of (1 - heimCoef) x e^burstNo columns either side of the vent for bursts 2 to 5, kept

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "control/phase.h"
 #include "eruptions/particles.h"
-#include "model/core.h"
+#include "framing/phase.h"
+#include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
 #include "platform/numbers.h"
@@ -24,11 +24,11 @@ void chooseConeColour(SimState& st) {
 }
 
 // The parameters of an eruption of the automatic cycle, drawn here and shown in the panel.
-void drawAutomaticParameters(Core& core) {
-  SimState& st = core.st;
-  Form& f = core.form;
-  Random& rng = core.rng;
-  drawAutomaticWind(core);
+void drawAutomaticParameters(Program& program) {
+  SimState& st = program.st;
+  Form& f = program.form;
+  Random& rng = program.rng;
+  drawAutomaticWind(program);
   st.strength = 0.4f + rng.next() / 1.5f;
   if (f.mnuStatic.checked()) st.strength *= 2.0f;
   st.nPart = toInt16(std::clamp(50.0f * st.strength, 20.0f, 50.0f));
@@ -43,20 +43,20 @@ void drawAutomaticParameters(Core& core) {
 
 // The clot's colour as it cools over the burst's longest flight, with light grey and, after the
 // first burst, black dots mixed in (the black ones wear away earlier trails).
-int clotColour(Core& core, float t) {
-  const SimState& st = core.st;
+int clotColour(Program& program, float t) {
+  const SimState& st = program.st;
   int colour = colour::kYellow;
   if (t > 0.1f * st.maxFlight) colour = colour::kLightRed;
   if (t > 0.4f * st.maxFlight) colour = colour::kRed;
   if (t > 0.8f * st.maxFlight) colour = colour::kGrey;
-  if (core.rng.next() < 0.1f) colour = colour::kLightGrey;
-  if (core.rng.next() < 0.3f && st.burstNo > 1) colour = colour::kBlack;
+  if (program.rng.next() < 0.1f) colour = colour::kLightGrey;
+  if (program.rng.next() < 0.3f && st.burstNo > 1) colour = colour::kBlack;
   return colour;
 }
 
 // One time step of one clot: where it is, whether it left the section or landed, its dot.
-void moveClot(Core& core, int i) {
-  SimState& st = core.st;
+void moveClot(Program& program, int i) {
+  SimState& st = program.st;
   const auto p = static_cast<size_t>(i);
   const float t = st.tStep;
   const float side = st.pDir[p] < 0.5f ? -1.0f : 1.0f;
@@ -68,16 +68,16 @@ void moveClot(Core& core, int i) {
   // The vent's ground is read afresh: the cone growing there lifts later launches.
   const float y = 600.0f - ground(st, ventColumn(st)) - st.pVy[p] * t + (st.gravity / 2.0f) * t * t;
   if (y < 1) return;  // above the top of the picture
-  Plot& plot = *core.sv.plot;
+  Plot& plot = *program.sv.plot;
   const float groundY = 600.0f - ground(st, x);
   if (y > groundY) {
     plot.point(static_cast<float>(x), groundY - 2.0f, colour::kBrown);
     st.pLanded[p] = 1;
-    if (!core.form.mnuStatic.checked() && st.caldStage != 1) ground(st, x) += 1;
+    if (!program.form.mnuStatic.checked() && st.caldStage != 1) ground(st, x) += 1;
     return;
   }
   const float dotY = std::min(y, groundY - 2.0f);
-  const int colour = clotColour(core, t);
+  const int colour = clotColour(program, t);
   // Clots start up to twice the strength wide and shrink as the burst ages.
   const float age = st.maxFlight > 0 ? t / st.maxFlight : 0.0f;
   const float w = std::max(st.strength * (2.0f - age), 1.0f);
@@ -87,16 +87,16 @@ void moveClot(Core& core, int i) {
 
 }  // namespace
 
-void strombolianEruption(Core& core) {
-  SimState& st = core.st;
-  Form& f = core.form;
+void strombolianEruption(Program& program) {
+  SimState& st = program.st;
+  Form& f = program.form;
   if (f.mnuStatic.checked() && st.caldStage == 1) {
     st.caldStage = 0;
     f.chkCaldDiat.setChecked(false);
   }
   float refillLevel = 0;
   if (f.mnuAuto.checked()) {
-    drawAutomaticParameters(core);
+    drawAutomaticParameters(program);
   } else {
     st.lastKind = st.eruptKind;
     st.burstMax = 1000;
@@ -115,24 +115,25 @@ void strombolianEruption(Core& core) {
     else
       chooseConeColour(st);
   }
-  st.wavPath = soundFile(core, "stromb.wav");
-  if (f.mnuSound.checked()) loopSound(core);
+  st.wavPath = soundFile(program, "stromb.wav");
+  if (f.mnuSound.checked()) loopSound(program);
   st.burstNo = 0;
-  core.sv.plot->setPenWidth(1);
+  program.sv.plot->setPenWidth(1);
 
   do {
     // The diatreme is full: the cone builds on top of it in a layer of its own. Where no layer
     // can open (100 layers), the eruption goes on static and the diatreme keeps its colour.
     if (st.caldStage == 2 && ground(st, ventColumn(st)) >= refillLevel) {
       st.caldStage = 0;
-      openLayer(core);
+      openLayer(program);
       if (!f.mnuStatic.checked()) chooseConeColour(st);
     }
-    beginBurst(core);
-    flyParticles(core, st.speedFactor, 500.0f, nullptr, [&core](int i) { moveClot(core, i); });
-    if (!f.mnuStatic.checked()) afterBurst(core);
+    beginBurst(program);
+    flyParticles(program, st.speedFactor, 500.0f, nullptr,
+                 [&program](int i) { moveClot(program, i); });
+    if (!f.mnuStatic.checked()) afterBurst(program);
   } while (st.haltFlag == 0 && st.burstNo < st.burstMax);
-  redrawSection(core);
+  redrawSection(program);
 }
 
 }  // namespace tovan

@@ -5,11 +5,11 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 
 // One whole Strombolian or diatreme eruption at ventX on layer curPhase (the driver opened it);
 // ends with the section redrawn. Bursts run until burstMax or Halt; each landing clot raises the
 // ground by one unit, except in a static eruption or while a diatreme digs.
-void strombolianEruption(Core& core);
+void strombolianEruption(Program& program);
 
 }  // namespace tovan

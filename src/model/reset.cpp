@@ -1,6 +1,6 @@
 #include "model/reset.h"
 
-#include "model/core.h"
+#include "model/program.h"
 #include "model/section.h"
 #include "model/topo_file.h"
 #include "platform/numbers.h"
@@ -40,9 +40,9 @@ void clearRecord(SimState& st) {
 }
 
 // Writing a field runs its change handling; the member values set after each field hold.
-void loadParameterDefaults(Core& core) {
-  Form& f = core.form;
-  SimState& st = core.st;
+void loadParameterDefaults(Program& program) {
+  Form& f = program.form;
+  SimState& st = program.st;
   f.txtLoc.setText("12.8");
   st.ventKm = 12.8f;
   st.ventX = toInt16(st.ventKm * 50.0f);
@@ -67,17 +67,17 @@ void loadParameterDefaults(Core& core) {
 
 }  // namespace
 
-void resetSimulation(Core& core) {
-  Form& f = core.form;
-  SimState& st = core.st;
+void resetSimulation(Program& program) {
+  Form& f = program.form;
+  SimState& st = program.st;
   clearRecord(st);
   // A fresh section: nothing to undo, nothing unsaved.
-  core.history.restart(core);
+  program.undoStack.restart(program);
   for (Control* item : {&f.mnuAuto, &f.mnuCol, &f.mnuDome, &f.mnuLava, &f.mnuPfs, &f.mnuPlin,
                         &f.mnuStrom, &f.mnuTec})
     item->setChecked(false);
   f.mnuSave.setEnabled(false);
-  loadParameterDefaults(core);
+  loadParameterDefaults(program);
   f.messageLine.setText("");
 
   f.Main.setVisible(true);
@@ -88,28 +88,28 @@ void resetSimulation(Core& core) {
   f.cmdErupt.setCaption("Erupt");
 
   if (st.openPending == 0) {
-    if (core.switchSet('f')) {
+    if (program.switchSet('f')) {
       st.speedFactor = 3.0f;
       f.mnuFast.setChecked(true);
       f.mnuSlow.setChecked(false);
       f.mnuInter.setChecked(false);
     }
-    if (core.switchSet('l'))
-      readTopoFile(core);
+    if (program.switchSet('l'))
+      readTopoFile(program);
     else
-      redrawSection(core);
+      redrawSection(program);
 
-    if (core.switchSet('a')) {
+    if (program.switchSet('a')) {
       f.modePanel.setText("Auto Erupt");
       f.mnuAuto.setChecked(true);
       st.autoStartPhase = st.curPhase;
-      if (st.firstResetDone == 1 || core.runAutomaticCycle == nullptr) {
+      if (st.firstResetDone == 1 || program.runAutomaticCycle == nullptr) {
         f.messageLine.setText("Select Erupt Parameters or Continue with Auto Erupt");
         f.cmdErupt.setEnabled(true);
       } else {
         // At start-up the history is written at once, and the reset returns when it is done.
         f.messageLine.setText("Auto Eruption");
-        core.runAutomaticCycle(core);
+        program.runAutomaticCycle(program);
       }
     } else {
       f.messageLine.setText("Select Erupt Parameters");

@@ -3,11 +3,11 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 
 // Empties the layer stack and the particle table, loads the parameter controls with their
 // defaults and, unless File > Open is under way (openPending), applies the "f", "l" and "a"
 // switches and draws the section.
-void resetSimulation(Core& core);
+void resetSimulation(Program& program);
 
 }  // namespace tovan

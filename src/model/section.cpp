@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/core.h"
+#include "model/program.h"
 #include "model/section_aids.h"
 #include "model/sound_player.h"
 
@@ -99,27 +99,28 @@ void paintSection(const SimState& st, Plot& plot, const SectionAids& aids) {
   drawPicture(st, plot, aids);
 }
 
-void repaintSection(Core& core) {
-  Plot& plot = *core.sv.plot;
+void repaintSection(Program& program) {
+  Plot& plot = *program.sv.plot;
   plot.setPersistent(true);
-  drawPicture(core.st, plot, aidsOf(core.form));
+  drawPicture(program.st, plot, aidsOf(program.form));
   plot.setPersistent(false);
 }
 
-void redrawSection(Core& core) {
-  SimState& st = core.st;
-  Plot& plot = *core.sv.plot;
+void redrawSection(Program& program) {
+  SimState& st = program.st;
+  Plot& plot = *program.sv.plot;
   plot.setPersistent(true);
-  drawPicture(st, plot, aidsOf(core.form));
-  if (st.curPhase > 0) core.yield();
+  drawPicture(st, plot, aidsOf(program.form));
+  if (st.curPhase > 0) program.yield();
   plot.setPersistent(false);
-  core.form.activityPanel.setText("Dormant    ");
+  program.form.activityPanel.setText("Dormant    ");
   // A halted run keeps its halted mark until the run ends: the dike may cool for a while yet.
-  if (!core.form.mnuAuto.checked() && core.haltedAt < 0)
-    core.form.messageLine.setText("Select Erupt Parameters");
-  if (core.form.mnuSound.checked() && st.wavPath != soundFile(core, "opening.wav")) stopSound(core);
-  if (core.sectionRedrawn) core.sectionRedrawn();
-  core.yield();
+  if (!program.form.mnuAuto.checked() && program.haltedAt < 0)
+    program.form.messageLine.setText("Select Erupt Parameters");
+  if (program.form.mnuSound.checked() && st.wavPath != soundFile(program, "opening.wav"))
+    stopSound(program);
+  if (program.sectionRedrawn) program.sectionRedrawn();
+  program.yield();
 }
 
 }  // namespace tovan

@@ -5,7 +5,7 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 struct Form;
 struct SimState;
 class Plot;
@@ -26,7 +26,7 @@ SectionAids aidsOf(const Form& f);
 
 // Redraws the whole section into the persistent picture (basement strip, km scale, every layer,
 // vents and feeders), shows it, and returns the activity panel to "Dormant    ".
-void redrawSection(Core& core);
+void redrawSection(Program& program);
 
 // A vent as the section shows it: a black feeder from the datum up to `ventElev`, the ground the
 // layer began on (none for a vent on or below the datum), then the red mark in the basement strip,
@@ -47,6 +47,6 @@ void paintSection(const SimState& st, Plot& plot, const SectionAids& aids = {});
 
 // Draws the persistent picture again as the options now ask, leaving the status bar and the sound
 // as they are (a change of the reading aids is no redraw of the section's story).
-void repaintSection(Core& core);
+void repaintSection(Program& program);
 
 }  // namespace tovan

@@ -15,6 +15,9 @@ namespace tovan {
 
 constexpr int kColumns = 1280;
 constexpr int kMaxLayers = 100;
+// The largest elevation, up or down, the record holds: 200,000 km, far beyond any section. The end
+// of every phase keeps the ground within it, so whatever the program builds can be saved and read.
+constexpr float kMaxElevation = 1e7f;
 constexpr int kMaxParticles = 50;
 
 // layerTop(x, k): top elevation of layer k at column x. Stored layer by layer, so that a layer's

@@ -5,15 +5,15 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 
 // The full path of one of the program's wave files ("lava.wav").
-std::string soundFile(Core& core, const std::string& fileName);
+std::string soundFile(Program& program, const std::string& fileName);
 // Plays the file in wavPath, repeating until another sound starts or stopSound runs.
-void loopSound(Core& core);
+void loopSound(Program& program);
 // Empties wavPath and stops whatever plays.
-void stopSound(Core& core);
+void stopSound(Program& program);
 // Sets wavPath to `path` and plays that file once.
-void playSoundOnce(Core& core, const std::string& path);
+void playSoundOnce(Program& program, const std::string& path);
 
 }  // namespace tovan

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "model/core.h"
+#include "model/program.h"
 #include "model/section.h"
 #include "platform/files.h"
 #include "platform/program_folder.h"
@@ -14,14 +14,14 @@ namespace {
 // The largest full file is about 1.5 MB; anything far beyond that is not a topographic file.
 constexpr std::size_t kMaxFileBytes = 64u << 20;
 
-void setMainMenusEnabled(Core& core, bool enabled) {
-  for (Control* menu : core.form.menus()) menu->setEnabled(enabled);
+void setMainMenusEnabled(Program& program, bool enabled) {
+  for (Control* menu : program.form.menus()) menu->setEnabled(enabled);
 }
 
 }  // namespace
 
-std::string locateTopoFile(Core& core, const std::string& name) {
-  Process& process = *core.sv.process;
+std::string locateTopoFile(Program& program, const std::string& name) {
+  Process& process = *program.sv.process;
   if (process.fileExists(name) && process.fileLength(name) > 0) return name;
   return inProgramFolder(process.programFolder(), name);
 }
@@ -51,8 +51,8 @@ std::string refusal(const TopoError& e) {
 
 }  // namespace
 
-LoadedTopo loadTopoFile(Core& core, const std::string& name, const std::string& path) {
-  Process& process = *core.sv.process;
+LoadedTopo loadTopoFile(Program& program, const std::string& name, const std::string& path) {
+  Process& process = *program.sv.process;
   if (!process.fileExists(path)) {
     const std::string cannot = "Cannot read topographic file " + name + ": ";
     const std::string there = "the program's folder (" + process.programFolder() + ")";
@@ -80,8 +80,8 @@ LoadedTopo loadTopoFile(Core& core, const std::string& name, const std::string& 
   return {std::move(parsed.state), {}};
 }
 
-void installTopo(Core& core, const SimState& file, const std::string& path) {
-  SimState& st = core.st;
+void installTopo(Program& program, const SimState& file, const std::string& path) {
+  SimState& st = program.st;
   st.curPhase = file.curPhase;
   st.ventX = file.ventX;
   st.pfAlt = file.pfAlt;
@@ -96,33 +96,33 @@ void installTopo(Core& core, const SimState& file, const std::string& path) {
   for (int x = 1; x <= kColumns; ++x)
     st.surface[static_cast<size_t>(x)] = st.layerTop(x, st.curPhase);
   st.ventKm = static_cast<float>(st.ventX) / 50.0f;
-  core.history.markSaved(st);
+  program.undoStack.markSaved(st);
 
-  Form& f = core.form;
+  Form& f = program.form;
   st.topoPath = path;
   for (Control* item : {&f.mnuTec, &f.mnuSave}) item->setEnabled(true);
-  setMainMenusEnabled(core, true);
+  setMainMenusEnabled(program, true);
   f.fileNamePanel.setText(path);
-  redrawSection(core);
+  redrawSection(program);
 }
 
-void readTopoFile(Core& core) {
-  SimState& st = core.st;
+void readTopoFile(Program& program) {
+  SimState& st = program.st;
   if (st.topoPath.empty()) st.topoPath = kDefaultTopoFile;
-  core.form.messageLine.setText("Opening Topographic File:  " + st.topoPath);
-  setMainMenusEnabled(core, false);
-  core.yield();
+  program.form.messageLine.setText("Opening Topographic File:  " + st.topoPath);
+  setMainMenusEnabled(program, false);
+  program.yield();
 
-  const std::string path = locateTopoFile(core, st.topoPath);
-  LoadedTopo loaded = loadTopoFile(core, st.topoPath, path);
+  const std::string path = locateTopoFile(program, st.topoPath);
+  LoadedTopo loaded = loadTopoFile(program, st.topoPath, path);
   if (!loaded.state) {
     // The model stays as it was; show it (after a reset, the empty section).
-    setMainMenusEnabled(core, true);
-    redrawSection(core);
-    core.message(loaded.message + " The section starts empty; File > Open reads another file.");
+    setMainMenusEnabled(program, true);
+    redrawSection(program);
+    program.message(loaded.message + " The section starts empty; File > Open reads another file.");
     return;
   }
-  installTopo(core, *loaded.state, path);
+  installTopo(program, *loaded.state, path);
 }
 
 }  // namespace tovan

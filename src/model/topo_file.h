@@ -9,7 +9,7 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 
 // The name of the file a reset reads, and the one a save may never replace.
 inline constexpr const char* kDefaultTopoFile = "TOVAN2.TOP";
@@ -24,16 +24,16 @@ struct LoadedTopo {
 
 // The file `name` from the current folder, unless it is missing or empty there: then from the
 // program's folder. `path` is where it was found.
-std::string locateTopoFile(Core& core, const std::string& name);
-LoadedTopo loadTopoFile(Core& core, const std::string& name, const std::string& path);
+std::string locateTopoFile(Program& program, const std::string& name);
+LoadedTopo loadTopoFile(Program& program, const std::string& name, const std::string& path);
 
 // Puts a loaded layer stack into the model (the surface becomes its top layer), names the file
 // in the status bar, gives the menus back and redraws. The section then counts as saved.
-void installTopo(Core& core, const SimState& file, const std::string& path);
+void installTopo(Program& program, const SimState& file, const std::string& path);
 
 // Reads the file named by topoPath (from the current folder, else the program's folder) into the
 // model and redraws. A file that cannot be read whole leaves the model as it was, says why in a
 // message box, gives the menus back and redraws the section of the model kept.
-void readTopoFile(Core& core);
+void readTopoFile(Program& program);
 
 }  // namespace tovan

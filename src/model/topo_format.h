@@ -16,10 +16,6 @@
 
 namespace tovan {
 
-// The largest elevation, up or down, a file may hold: 200,000 km, far beyond any section. The end
-// of every phase keeps the ground within it, so whatever the program builds can be saved and read.
-constexpr float kMaxElevation = 1e7f;
-
 // Where and why reading stopped: `field` counts the fields of the stream from 1, `line` is the
 // line (from 1) that field lies on. `what` quotes at most 40 characters of the bad field.
 struct TopoError {

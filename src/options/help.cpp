@@ -1,29 +1,29 @@
 #include "options/help.h"
 
-#include "model/core.h"
+#include "model/program.h"
 #include "platform/program_folder.h"
 
 namespace tovan {
 
-std::string helpFile(Core& core) {
-  return inProgramFolder(core.sv.process->programFolder(), "tovan.html");
+std::string helpFile(Program& program) {
+  return inProgramFolder(program.sv.process->programFolder(), "tovan.html");
 }
 
-void connectHelpHandlers(Core& core) {
-  Form& f = core.form;
-  auto topic = [&core](const char* keyword) {
-    return [&core, keyword] {
-      if (core.sv.help) core.sv.help->open(helpFile(core), keyword);
+void connectHelpHandlers(Program& program) {
+  Form& f = program.form;
+  auto topic = [&program](const char* keyword) {
+    return [&program, keyword] {
+      if (program.sv.help) program.sv.help->open(helpFile(program), keyword);
     };
   };
   f.mnuHContents.setHandler(topic("Contents"));
   f.mnuHOptions.setHandler(topic("Options"));
   f.mnuHParam.setHandler(topic("Parameters"));
-  f.mnuSetup.setHandler([&core] {
-    if (core.sv.printer) core.sv.printer->setup();
+  f.mnuSetup.setHandler([&program] {
+    if (program.sv.printer) program.sv.printer->setup();
   });
-  f.mnuPrintform.setHandler([&core] {
-    if (core.sv.printer) core.sv.printer->printWindow();
+  f.mnuPrintform.setHandler([&program] {
+    if (program.sv.printer) program.sv.printer->printWindow();
   });
 }
 

@@ -6,13 +6,13 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 
 // The help file in the program's folder.
-std::string helpFile(Core& core);
+std::string helpFile(Program& program);
 
 // Attaches the three Help topics and the two Print items to their handlers. A missing help
 // viewer or printer makes them do nothing.
-void connectHelpHandlers(Core& core);
+void connectHelpHandlers(Program& program);
 
 }  // namespace tovan

@@ -1,6 +1,6 @@
 #include "options/options.h"
 
-#include "model/core.h"
+#include "model/program.h"
 #include "model/section.h"
 
 namespace tovan {
@@ -29,16 +29,16 @@ constexpr Speed kSpeeds[] = {{&Form::mnuFast, 3.0f, "Fast Speed"},
                              {&Form::mnuInter, 1.0f, "Normal Speed"},
                              {&Form::mnuSlow, 0.33f, "Slow Speed"}};
 
-void chooseGravity(Core& core, const Gravity& choice) {
-  Form& f = core.form;
-  core.st.gravity = static_cast<float>(choice.g / 20.0);
+void chooseGravity(Program& program, const Gravity& choice) {
+  Form& f = program.form;
+  program.st.gravity = static_cast<float>(choice.g / 20.0);
   for (const Gravity& g : kGravities) (f.*(g.item)).setChecked(&g == &choice);
   f.gravityPanel.setText(choice.status);
 }
 
-void chooseSpeed(Core& core, const Speed& choice) {
-  Form& f = core.form;
-  core.st.speedFactor = choice.factor;
+void chooseSpeed(Program& program, const Speed& choice) {
+  Form& f = program.form;
+  program.st.speedFactor = choice.factor;
   for (const Speed& s : kSpeeds) (f.*(s.item)).setChecked(&s == &choice);
   if (choice.item == &Form::mnuFast) {
     // Fast runs silent: the sounds could not keep up.
@@ -46,7 +46,7 @@ void chooseSpeed(Core& core, const Speed& choice) {
     f.mnuSound.setEnabled(false);
   } else {
     // Without a sound output there is nothing to turn on.
-    f.mnuSound.setEnabled(core.sv.sound->outputDeviceCount() > 0);
+    f.mnuSound.setEnabled(program.sv.sound->outputDeviceCount() > 0);
   }
   f.speedPanel.setText(choice.status);
 }
@@ -61,35 +61,37 @@ constexpr ReadingAid kReadingAids[] = {{&Form::mnuElev, "ElevationScale"},
                                        {&Form::mnuBound, "LayerBoundaries"}};
 constexpr const char* kAidsSection = "Options";
 
-void toggleReadingAid(Core& core, const ReadingAid& aid) {
-  Control& item = core.form.*(aid.item);
+void toggleReadingAid(Program& program, const ReadingAid& aid) {
+  Control& item = program.form.*(aid.item);
   item.setChecked(!item.checked());
-  core.sv.settings->write(core.st.settingsApp, kAidsSection, aid.key, item.checked() ? "1" : "0");
-  repaintSection(core);
+  program.sv.settings->write(program.st.settingsApp, kAidsSection, aid.key,
+                             item.checked() ? "1" : "0");
+  repaintSection(program);
 }
 
 }  // namespace
 
-void restoreReadingAids(Core& core) {
+void restoreReadingAids(Program& program) {
   for (const ReadingAid& aid : kReadingAids) {
-    const auto stored = core.sv.settings->read(core.st.settingsApp, kAidsSection, aid.key);
-    (core.form.*(aid.item)).setChecked(stored && *stored == "1");
+    const auto stored = program.sv.settings->read(program.st.settingsApp, kAidsSection, aid.key);
+    (program.form.*(aid.item)).setChecked(stored && *stored == "1");
   }
 }
 
-void connectOptionHandlers(Core& core) {
-  Form& f = core.form;
+void connectOptionHandlers(Program& program) {
+  Form& f = program.form;
   f.mnuSound.setHandler([&f] { f.mnuSound.setChecked(!f.mnuSound.checked()); });
   for (const Gravity& g : kGravities)
-    (f.*(g.item)).setHandler([&core, &g] { chooseGravity(core, g); });
-  for (const Speed& s : kSpeeds) (f.*(s.item)).setHandler([&core, &s] { chooseSpeed(core, s); });
+    (f.*(g.item)).setHandler([&program, &g] { chooseGravity(program, g); });
+  for (const Speed& s : kSpeeds)
+    (f.*(s.item)).setHandler([&program, &s] { chooseSpeed(program, s); });
   f.mnuLedg.setHandler([&f] {
     f.Tectonic.setVisible(false);
     f.Change.setVisible(false);
     f.Legend.setVisible(true);
   });
   for (const ReadingAid& aid : kReadingAids)
-    (f.*(aid.item)).setHandler([&core, &aid] { toggleReadingAid(core, aid); });
+    (f.*(aid.item)).setHandler([&program, &aid] { toggleReadingAid(program, aid); });
 }
 
 }  // namespace tovan

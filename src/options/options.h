@@ -3,12 +3,12 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 
-void connectOptionHandlers(Core& core);
+void connectOptionHandlers(Program& program);
 
 // Checks Elevation Scale and Layer Boundaries as the settings store remembers them ("1" checked,
 // anything else not), for the start-up before the first drawing.
-void restoreReadingAids(Core& core);
+void restoreReadingAids(Program& program);
 
 }  // namespace tovan

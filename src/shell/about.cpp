@@ -1,16 +1,16 @@
 #include <algorithm>
 
-#include "model/core.h"
+#include "model/program.h"
 #include "shell/shell.h"
 
 namespace tovan {
 
-void aboutSetup(Core& core) {
-  Form& f = core.form;
+void aboutSetup(Program& program) {
+  Form& f = program.form;
   Control& main = f.Main;
   Control& about = f.About;
-  const int screenH = core.sv.display->screenHeight();
-  const int screenW = core.sv.display->screenWidth();
+  const int screenH = program.sv.display->screenHeight();
+  const int screenW = program.sv.display->screenWidth();
 
   main.setEnabled(false);
   if (main.visible()) {
@@ -31,12 +31,12 @@ void aboutSetup(Core& core) {
   if (f.mnuAbout.checked()) {
     about.setVisible(true);
     f.aboutCommand1.setEnabled(false);
-    core.yield();
-    core.st.tMark = core.timer();
-    waitUntilElapsed(*core.sv.clock, core.st.tMark, 3.0);
+    program.yield();
+    program.st.tMark = program.timer();
+    waitUntilElapsed(*program.sv.clock, program.st.tMark, 3.0);
     f.aboutCommand1.setEnabled(true);
     f.aboutCommand1.setDefault(true);
-    while (about.visible()) core.sv.pump->waitForEvents(0.05);
+    while (about.visible()) program.sv.pump->waitForEvents(0.05);
     f.mnuAbout.setChecked(false);
   }
   main.setEnabled(true);

@@ -4,30 +4,30 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 
 // Attaches every handler of the window model to the operation that owns it.
-void connectHandlers(Core& core);
+void connectHandlers(Program& program);
 
 // The main window's load: splash, geometry, legend, calibration, sound, the splash wait, and the
 // first reset.
-void startUp(Core& core);
+void startUp(Program& program);
 
 // The Sound item as a start sets it: on when there is a sound output, off with the "s" switch;
 // without that switch the opening sound starts.
-void soundAtStartUp(Core& core);
+void soundAtStartUp(Program& program);
 
 // Runs on every size change of the main window (the model's Main rect and window state).
-void resizeRule(Core& core);
+void resizeRule(Program& program);
 
 // Exit, from the menu or the window's close (`fromUnload`); ends the program.
-void exitProgram(Core& core, bool fromUnload);
+void exitProgram(Program& program, bool fromUnload);
 // The exit a person asks for: unsaved changes are offered for saving first, and a cancel (or a
 // save that did not happen) keeps the program running.
-void requestExit(Core& core, bool fromUnload);
+void requestExit(Program& program, bool fromUnload);
 
 // Gives the main window its caption and, with the About item checked, shows the About box.
-void aboutSetup(Core& core);
+void aboutSetup(Program& program);
 
 // Converts seconds of the calibration to the factor that scales particle counts. The elapsed time
 // is floored at one millisecond, so a timer that did not move gives 168 rather than infinity.

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "model/core.h"
+#include "model/program.h"
 #include "model/reset.h"
 #include "model/section.h"
 #include "model/sound_player.h"
@@ -15,55 +15,55 @@ namespace {
 constexpr int kLegendColors[12] = {12, 13, 4, 6, 2, 10, 11, 9, 7, 8, 15, 14};
 
 // A stored decimal value, or the default when it is missing or not a number.
-int storedInt(Core& core, const char* key, int fallback) {
-  const auto text = core.sv.settings->read(core.st.settingsApp, "Startup", key);
+int storedInt(Program& program, const char* key, int fallback) {
+  const auto text = program.sv.settings->read(program.st.settingsApp, "Startup", key);
   const auto number = text ? leadingNumber(*text) : std::nullopt;
   return number ? toInt16(*number) : fallback;
 }
 
-void restoreGeometry(Core& core) {
-  Control& main = core.form.Main;
-  const int screenH = core.sv.display->screenHeight();
-  const int screenW = core.sv.display->screenWidth();
+void restoreGeometry(Program& program) {
+  Control& main = program.form.Main;
+  const int screenH = program.sv.display->screenHeight();
+  const int screenW = program.sv.display->screenWidth();
   Rect r = main.rect();
 
-  int height = storedInt(core, "Height", kMainHeight);
+  int height = storedInt(program, "Height", kMainHeight);
   if (height > screenH) height = kMainHeight;
   r.height = height;
   main.setRect(r);
-  resizeRule(core);
+  resizeRule(program);
   r = main.rect();
 
-  int width = storedInt(core, "Width", kMainWidth);
+  int width = storedInt(program, "Width", kMainWidth);
   if (width > screenW) width = kMainWidth;
   r.width = width;
   main.setRect(r);
-  resizeRule(core);
+  resizeRule(program);
   r = main.rect();
 
   // The checks use the size as the resize rule left it.
   const int c = toInt16(screenH / 2.0 - r.height / 2.0);
   const int d = toInt16(screenW / 2.0 - r.width / 2.0);
-  int top = storedInt(core, "Top", c);
+  int top = storedInt(program, "Top", c);
   if (top > screenH - r.height || top < 0) top = toInt16(screenH / 2.0 - r.height / 2.0);
-  int left = storedInt(core, "Left", d);
+  int left = storedInt(program, "Left", d);
   if (left > screenW - r.width || left < 0) left = toInt16(screenW / 2.0 - r.width / 2.0);
   r.top = top;
   r.left = left;
   main.setRect(r);
 }
 
-void calibrate(Core& core) {
-  SimState& st = core.st;
-  core.rng.reseedFromTimer(core.timer());
-  st.tMark = core.timer();
-  Plot& plot = *core.sv.plot;
+void calibrate(Program& program) {
+  SimState& st = program.st;
+  program.rng.reseedFromTimer(program.timer());
+  st.tMark = program.timer();
+  Plot& plot = *program.sv.plot;
   for (int i = 0; i < 1000; ++i) {
-    const float x = core.rng.next() * 1280.0f;
-    const float y = core.rng.next() * 330.0f;
+    const float x = program.rng.next() * 1280.0f;
+    const float y = program.rng.next() * 330.0f;
     plot.point(x, y, 0);
   }
-  st.tPrev = core.timer();
+  st.tPrev = program.timer();
   st.speedCal = calibrationFactor(elapsedSince(st.tMark, st.tPrev));
   st.speedFactor = 1.0f;
 }
@@ -74,35 +74,35 @@ float calibrationFactor(double elapsedSeconds) {
   return static_cast<float>(0.168 / std::max(elapsedSeconds, 0.001));
 }
 
-void soundAtStartUp(Core& core) {
-  Form& f = core.form;
-  const bool haveSound = core.sv.sound->outputDeviceCount() > 0;
+void soundAtStartUp(Program& program) {
+  Form& f = program.form;
+  const bool haveSound = program.sv.sound->outputDeviceCount() > 0;
   f.mnuSound.setEnabled(haveSound);
   f.mnuSound.setChecked(haveSound);
-  if (core.switchSet('s'))
+  if (program.switchSet('s'))
     f.mnuSound.setChecked(false);
   else if (f.Main.windowState() != WindowState::Minimized)
-    playSoundOnce(core, soundFile(core, "opening.wav"));
+    playSoundOnce(program, soundFile(program, "opening.wav"));
 }
 
-void startUp(Core& core) {
-  Form& f = core.form;
-  SimState& st = core.st;
-  const int screenH = core.sv.display->screenHeight();
-  const int screenW = core.sv.display->screenWidth();
+void startUp(Program& program) {
+  Form& f = program.form;
+  SimState& st = program.st;
+  const int screenH = program.sv.display->screenHeight();
+  const int screenW = program.sv.display->screenWidth();
 
   Rect splash = f.Introduction.rect();
   splash.top = static_cast<int>(screenH / 2.0 - splash.height / 2.0);
   splash.left = static_cast<int>(screenW / 2.0 - splash.width / 2.0);
   f.Introduction.setRect(splash);
   f.Introduction.setVisible(true);
-  core.yield();
+  program.yield();
 
   st.normHeight = kMainHeight;
   st.normWidth = kMainWidth;
-  aboutSetup(core);
-  restoreReadingAids(core);
-  if (f.Main.windowState() == WindowState::Normal) restoreGeometry(core);
+  aboutSetup(program);
+  restoreReadingAids(program);
+  if (f.Main.windowState() == WindowState::Normal) restoreGeometry(program);
 
   f.Down.setItems({"Left", "Right"});
   f.CaldStyle.setItems({"Mazama Type", "Valles Type"});
@@ -112,23 +112,23 @@ void startUp(Core& core) {
   f.speedPanel.setText("Normal Speed");
   f.gravityPanel.setText("Earth Gravity");
 
-  calibrate(core);
+  calibrate(program);
 
-  soundAtStartUp(core);
+  soundAtStartUp(program);
 
-  st.tMark = core.timer();
+  st.tMark = program.timer();
   while (f.Introduction.visible()) {
-    const double left = 7.0 - elapsedSince(st.tMark, core.timer());
+    const double left = 7.0 - elapsedSince(st.tMark, program.timer());
     if (left <= 0) break;
-    core.sv.pump->waitForEvents(std::min(left, 0.05));
+    program.sv.pump->waitForEvents(std::min(left, 0.05));
   }
   f.Introduction.setVisible(false);
-  resetSimulation(core);
+  resetSimulation(program);
 }
 
-void resizeRule(Core& core) {
-  Form& f = core.form;
-  SimState& st = core.st;
+void resizeRule(Program& program) {
+  Form& f = program.form;
+  SimState& st = program.st;
   if (f.Main.windowState() == WindowState::Minimized) return;
   Rect r = f.Main.rect();
   if (r.height < kMainHeight) r.height = kMainHeight;
@@ -151,7 +151,7 @@ void resizeRule(Core& core) {
   move(f.Plot, 0, 0, dH, dW);
   for (Control* panel : {&f.Change, &f.Legend, &f.Tectonic}) move(*panel, dH, 0, 0, 0);
   for (Control* button : {&f.cmdErupt, &f.cmdHalt}) move(*button, dH, dW, 0, 0);
-  redrawSection(core);
+  redrawSection(program);
 }
 
 }  // namespace tovan

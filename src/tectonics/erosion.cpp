@@ -4,13 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "control/phase.h"
 #include "eruptions/caldera.h"
 #include "eruptions/particles.h"
-#include "model/core.h"
+#include "framing/phase.h"
+#include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
-#include "model/topo_format.h"
 #include "platform/numbers.h"
 
 namespace tovan {
@@ -66,8 +65,8 @@ void takeSample(const SimState& st, Run& run, int x, float curvature) {
   run.last.ratio = ratio;
 }
 
-void treatColumn(Core& core, Run& run, int c) {
-  SimState& st = core.st;
+void treatColumn(Program& program, Run& run, int c) {
+  SimState& st = program.st;
   const int n = st.curPhase;
   const int cl = std::max(1, c - run.reach);
   const int cr = std::min(kColumns, c + run.reach);
@@ -92,29 +91,29 @@ void treatColumn(Core& core, Run& run, int c) {
   st.layerTop(c, n) = s;
   for (int k = 1; k <= n; ++k) st.layerTop(c, k) = std::min(st.layerTop(c, k), s);
 
-  Plot& plot = *core.sv.plot;
+  Plot& plot = *program.sv.plot;
   const float x = static_cast<float>(c);
   const float below = st.layerTop(c, layerBelow(st));
   if (delta < 0)
     plot.line(x, kDatumY - s, x, 1, colour::kBlack);
   else if (delta > 0 && s > below + 1)
     plot.line(x, kDatumY - below, x, kDatumY - s, st.layerColor[static_cast<size_t>(n)]);
-  core.yield();
+  program.yield();
 }
 
-std::string cycleStatus(const Core& core, const Run& run) {
-  const std::string phase = formatFixed(core.st.curPhase, 0) + "  (Dormant)   Cycle: ";
+std::string cycleStatus(const Program& program, const Run& run) {
+  const std::string phase = formatFixed(program.st.curPhase, 0) + "  (Dormant)   Cycle: ";
   const std::string cycle = formatFixed(run.cycle, 0);
   if (run.automatic) return "Auto Phase: " + phase + cycle + " of " + formatFixed(run.cycles, 0);
   return "Phase: " + phase + cycle;
 }
 
 // One cycle; false when the run is over.
-bool runCycle(Core& core, Run& run) {
-  SimState& st = core.st;
+bool runCycle(Program& program, Run& run) {
+  SimState& st = program.st;
   ++run.cycle;
-  ++core.cyclesBegun;
-  core.form.activityPanel.setText(cycleStatus(core, run));
+  ++program.cyclesBegun;
+  program.form.activityPanel.setText(cycleStatus(program, run));
 
   // The sweep covers the ground above the datum and the vent, widened by the reach. A vent from
   // outside the section starts from its nearest column, so that every cycle treats at least one
@@ -137,10 +136,10 @@ bool runCycle(Core& core, Run& run) {
     lo = std::min(kColumns, lo + run.reach);
     hi = std::max(1, hi - run.reach);
   }
-  for (int c = lo; run.dir > 0 ? c <= hi : c >= hi; c += run.dir) treatColumn(core, run, c);
+  for (int c = lo; run.dir > 0 ? c <= hi : c >= hi; c += run.dir) treatColumn(program, run, c);
   // A cycle takes a millisecond on a current machine: one a display frame, so that the wear can
   // be watched before the volcano is gone.
-  pace(core, kCycleSeconds);
+  pace(program, kCycleSeconds);
 
   run.dir = -run.dir;
   if (++run.reach >= 15) run.reach = 5;
@@ -183,33 +182,33 @@ float erodibility(int16_t layerColour) {
   }
 }
 
-void erodeSurface(Core& core) {
-  SimState& st = core.st;
-  Form& f = core.form;
+void erodeSurface(Program& program) {
+  SimState& st = program.st;
+  Form& f = program.form;
   f.opErode.setChecked(true);
   f.panFault.setVisible(false);
-  openLayer(core);
+  openLayer(program);
   // The sediment layer starts empty, its top on the ground; a top left at the datum would show
   // as sediment wherever the ground lies below it.
   for (int x = 1; x <= kColumns; ++x) st.layerTop(x, st.curPhase) = ground(st, x);
 
   Run run;
   run.automatic = f.mnuAuto.checked();
-  run.cycles = toInt16(core.rng.next() * st.curPhase);
+  run.cycles = toInt16(program.rng.next() * st.curPhase);
   if (run.cycles > 30) run.cycles = 30;
   if (run.cycles < 5) run.cycles = 3;
   st.layerColor[static_cast<size_t>(st.curPhase)] = colour::kYellow;
-  core.sv.plot->setPenWidth(1);
-  st.wavPath = soundFile(core, "erode.wav");
-  if (f.mnuSound.checked()) loopSound(core);  // the final redraw stops it
+  program.sv.plot->setPenWidth(1);
+  st.wavPath = soundFile(program, "erode.wav");
+  if (f.mnuSound.checked()) loopSound(program);  // the final redraw stops it
 
-  while (runCycle(core, run)) {
+  while (runCycle(program, run)) {
   }
 
   despikeLeftHalf(st);
-  relaxSlopes(core);
-  endPhase(core);
-  redrawSection(core);
+  relaxSlopes(program);
+  endPhase(program);
+  redrawSection(program);
 }
 
 }  // namespace tovan

@@ -7,14 +7,14 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 
 // One erosion run on a new sediment layer (on the top layer, recoloured, when no layer can open):
 // cycles that sweep the ground alternately left to right and right to left with a reach of 1, 2,
 // ... 14 columns and then 5 to 14 again, until Halt (seen after the cycle in progress) or, in
 // automatic mode, the drawn number of cycles, the last with reach 1. Then the left half is
 // despiked, the sediments settle and the section is redrawn. One yield per column treated.
-void erodeSurface(Core& core);
+void erodeSurface(Program& program);
 
 // How readily the rock of a layer of this colour wears away: 1 for tephra, flow deposits,
 // avalanche debris and sediments, 0.5 for basaltic lava, 0.05 for dome lava, 0 for diatreme fill.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "control/parameters.h"
-#include "control/phase.h"
-#include "model/core.h"
+#include "framing/phase.h"
+#include "model/fields.h"
+#include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
 #include "platform/numbers.h"
@@ -31,8 +31,8 @@ float traceColumn(float p) {
   return std::clamp(p, 40.0f, 600.0f);
 }
 
-Fault faultFromPanel(Core& core) {
-  Form& f = core.form;
+Fault faultFromPanel(Program& program) {
+  Form& f = program.form;
   Fault fault;
   const float p = traceColumn(fieldValue(f.txtTloc) * 50.0f);
   fault.throwUnits = toInt16(fieldValue(f.txtMag));
@@ -42,23 +42,24 @@ Fault faultFromPanel(Core& core) {
   const bool leftDown = fault.dip < 0 || (fault.dip == 0 && f.Down.text() == "Left");
   fault.first = leftDown ? 1 : trace;
   fault.last = leftDown ? trace : kColumns;
-  f.activityPanel.setText("Phase: " + formatFixed(core.st.curPhase, 0) + "  (Dormant)   Cycle: ");
+  f.activityPanel.setText("Phase: " + formatFixed(program.st.curPhase, 0) +
+                          "  (Dormant)   Cycle: ");
   return fault;
 }
 
 // A fault within 3 km of the vent; older sections get larger throws. The side away from the
 // highest ground near the fault drops; a fault on that summit itself drops a graben 200 columns
 // wide.
-Fault inventFault(Core& core) {
-  Form& f = core.form;
-  const SimState& st = core.st;
-  const float s = core.rng.next() < 0.5f ? -1.0f : 1.0f;
-  const float p = traceColumn(st.ventX + s * core.rng.next() * 150.0f);
+Fault inventFault(Program& program) {
+  Form& f = program.form;
+  const SimState& st = program.st;
+  const float s = program.rng.next() < 0.5f ? -1.0f : 1.0f;
+  const float p = traceColumn(st.ventX + s * program.rng.next() * 150.0f);
   f.txtTloc.setText(formatFixed(p / 50.0f, 1));
   Fault fault;
-  fault.throwUnits = toInt16(1.0f + core.rng.next() * st.curPhase / 10.0f);
+  fault.throwUnits = toInt16(1.0f + program.rng.next() * st.curPhase / 10.0f);
   f.txtMag.setText(formatFixed(fault.throwUnits, 0));
-  fault.dip = toInt16(s * 5.0f * core.rng.next());
+  fault.dip = toInt16(s * 5.0f * program.rng.next());
   if (fault.dip == 0) {
     f.Down.setText(s < 0 ? "Left" : "Right");
     f.Down.setVisible(true);
@@ -132,39 +133,39 @@ void lowerLayers(SimState& st, Fault fault) {
   }
 }
 
-void oneFault(Core& core) {
-  SimState& st = core.st;
-  Form& f = core.form;
+void oneFault(Program& program) {
+  SimState& st = program.st;
+  Form& f = program.form;
   f.opFault.setChecked(true);
   f.panFault.setVisible(true);
-  st.wavPath = soundFile(core, "fault.wav");
-  if (f.mnuSound.checked()) loopSound(core);
+  st.wavPath = soundFile(program, "fault.wav");
+  if (f.mnuSound.checked()) loopSound(program);
 
-  const Fault fault = f.mnuAuto.checked() ? inventFault(core) : faultFromPanel(core);
+  const Fault fault = f.mnuAuto.checked() ? inventFault(program) : faultFromPanel(program);
   lowerLayers(st, fault);
   for (int x = 1; x <= kColumns; ++x)
     st.surface[static_cast<size_t>(x)] = st.layerTop(x, st.curPhase);
   if (fault.throwUnits > 0) {
-    endPhase(core);
-    redrawSection(core);
+    endPhase(program);
+    redrawSection(program);
   }
 }
 
 }  // namespace
 
-void faultLayers(Core& core) {
-  SimState& st = core.st;
+void faultLayers(Program& program) {
+  SimState& st = program.st;
   bool again = false;
   do {
-    oneFault(core);
+    oneFault(program);
     // Before any layer is added after an automatic start, faults come in swarms.
     again = false;
-    if (core.form.mnuAuto.checked()) {
-      const float r = core.rng.next();
+    if (program.form.mnuAuto.checked()) {
+      const float r = program.rng.next();
       again = st.curPhase == st.autoStartPhase ? r > 0.4f : r > 0.8f;
     }
   } while (again);
-  if (core.form.mnuSound.checked()) stopSound(core);
+  if (program.form.mnuSound.checked()) stopSound(program);
 }
 
 }  // namespace tovan

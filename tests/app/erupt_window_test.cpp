@@ -25,7 +25,7 @@ TEST(EruptWindow, HaltClickedDuringTheFlowEndsTheRunAndLeavesTheShield) {
   QtPlot plot;
   test::TestRig rig(&plot);
   QtEventPump pump;  // the real pump: clicks arrive as window events
-  rig.core->sv.pump = &pump;
+  rig.program->sv.pump = &pump;
   View view(rig.c(), plot);
   rig.form().Introduction.setVisible(false);
   QTimer::singleShot(0, [&] { rig.form().introLabel4.click(); });
@@ -74,7 +74,7 @@ TEST(EruptWindow, ClosingTheWindowDuringARunRunsTheExitSequenceOnce) {
   QtPlot plot;
   test::TestRig rig(&plot);
   QtEventPump pump;
-  rig.core->sv.pump = &pump;
+  rig.program->sv.pump = &pump;
   View view(rig.c(), plot);
   QTimer::singleShot(0, [&] { rig.form().introLabel4.click(); });
   startUp(rig.c());

@@ -43,7 +43,7 @@ struct TephraWindow : ::testing::Test {
   // The test's eye on the model, kept by the view behind its own.
   std::function<void(Control&)> watch;
   void SetUp() override {
-    rig.core->sv.pump = &pump;
+    rig.program->sv.pump = &pump;
     f.observer = [this](Control& c) {
       if (watch) watch(c);
     };
@@ -124,7 +124,7 @@ TEST_F(TephraWindow, ClosingTheWindowDuringAFlightRunsTheExitSequenceOnce) {
     // The closing splash waits on the test's still clock: a click ends its wait.
     QTimer::singleShot(0, [&] { f.introLabel4.click(); });
     rig.messages.answers.push_back(SaveAnswer::Discard);  // the run has changed the section
-    view->mainWindow().close();  // the real program ends inside this call
+    view->mainWindow().close();                           // the real program ends inside this call
     // The test's process does not end: press Halt so that the run comes back.
     QTimer::singleShot(0, [&] { f.cmdHalt.click(); });
   });

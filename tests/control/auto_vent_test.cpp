@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "control/phase.h"
 #include "fakes/fakes.h"
+#include "framing/phase.h"
 #include "platform/numbers.h"
 
 namespace tovan {

@@ -1,12 +1,12 @@
-#include "control/driver/driver.h"
+#include "control/driver.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "control/phase.h"
 #include "fakes/fakes.h"
+#include "framing/phase.h"
 
 namespace tovan {
 namespace {

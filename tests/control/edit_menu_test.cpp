@@ -86,14 +86,14 @@ TEST_F(Undo, ANewRunForgetsRedoAndARunThatChangesNothingIsNoStep) {
   ASSERT_TRUE(f.mnuRedo.enabled());
   eruptFor(1);
   EXPECT_FALSE(f.mnuRedo.enabled());
-  EXPECT_EQ(rig.c().history.undoSteps(), 2u);
+  EXPECT_EQ(rig.c().undoStack.undoSteps(), 2u);
 
   // A run that leaves the section as it was (a kind that is not there, a Halt before the vent
   // moved) is no step.
   runAsOneStep(rig.c(), [] {});
-  EXPECT_EQ(rig.c().history.undoSteps(), 2u);
+  EXPECT_EQ(rig.c().undoStack.undoSteps(), 2u);
   runAsOneStep(rig.c(), [this] { st.lavaAlt = static_cast<int16_t>(1 - st.lavaAlt); });
-  EXPECT_EQ(rig.c().history.undoSteps(), 3u);
+  EXPECT_EQ(rig.c().undoStack.undoSteps(), 3u);
 }
 
 TEST_F(Undo, NewAndOpenStartAFreshHistory) {

@@ -248,13 +248,13 @@ TEST_F(TopoFiles, SaveRefusesOnlyTheProgramsOwnDefaultFile) {
 
 // File > Save with the process allowed to write files of at most `bytes` bytes, as a full quota
 // would stop it part way.
-void saveUnderFileSizeLimit(Core& core, rlim_t bytes) {
+void saveUnderFileSizeLimit(Program& program, rlim_t bytes) {
   rlimit limit{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
   const rlimit small{bytes, limit.rlim_max};
   const auto previous = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  saveTopoFile(core);
+  saveTopoFile(program);
   ::setrlimit(RLIMIT_FSIZE, &limit);
   std::signal(SIGXFSZ, previous);
 }

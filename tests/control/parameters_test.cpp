@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fakes.h"
+#include "model/fields.h"
 
 namespace tovan {
 namespace {

@@ -49,10 +49,10 @@ struct UnsavedWork : test::StartedProgram {
 
 // What each action leaves once it has gone ahead.
 bool newDone(const test::TestRig& rig) {
-  return rig.core->st.curPhase == 0;
+  return rig.program->st.curPhase == 0;
 }
 bool sampleDone(const test::TestRig& rig) {
-  return rig.core->st.curPhase == 3;
+  return rig.program->st.curPhase == 3;
 }
 bool exitDone(const test::TestRig& rig) {
   return rig.process.exits == 1;
@@ -148,7 +148,7 @@ TEST_F(UnsavedWork, OpenSampleReadsTheProgramsFileWhateverLiesHere) {
   EXPECT_EQ(st.curPhase, 3);
   EXPECT_EQ(f.fileNamePanel.text(), (root / "program" / kDefaultTopoFile).string());
   EXPECT_EQ(fs::current_path(), root / "work");
-  EXPECT_FALSE(rig.c().history.unsaved(st));
+  EXPECT_FALSE(rig.c().undoStack.unsaved(st));
 
   // Without the sample the section stays and the message says where it was looked for.
   fs::remove(root / "program" / kDefaultTopoFile);

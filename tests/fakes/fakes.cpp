@@ -27,14 +27,14 @@ long long FakeProcess::fileLength(const std::string& path) {
 TestRig::TestRig(Plot* realPlot) {
   Services sv = servicesOf(*this);
   if (realPlot) sv.plot = realPlot;
-  core = std::make_unique<Core>(sv);
-  core->rng.seed(1);
-  connectHandlers(*core);
+  program = std::make_unique<Program>(sv);
+  program->rng.seed(1);
+  connectHandlers(*program);
 }
 
 void TestRig::start() {
   pump.queue.push_back([this] { form().introLabel4.click(); });
-  startUp(*core);
+  startUp(*program);
   pump.queue.clear();
 }
 

@@ -1,5 +1,5 @@
-// Fakes of the services, and a rig that builds a Core on them. The clock is virtual: waits take no
-// real time, and the pump runs scripted actions the way queued window events would run.
+// Fakes of the services, and a rig that builds a Program on them. The clock is virtual: waits take
+// no real time, and the pump runs scripted actions the way queued window events would run.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-#include "model/core.h"
+#include "model/program.h"
 #include "platform/memory_settings.h"
 #include "platform/virtual_clock.h"
 
@@ -171,7 +171,7 @@ class FakeHelp : public HelpViewer {
   void quit() override { ++quits; }
 };
 
-// A Core on fakes with every handler connected. `start()` runs the start-up with the splash
+// A Program on fakes with every handler connected. `start()` runs the start-up with the splash
 // clicked away at once; tests that look at the start-up itself drive it by hand.
 struct TestRig {
   FakeClock clock;
@@ -184,13 +184,13 @@ struct TestRig {
   FakeProcess process;
   FakeFiles files;
   FakeHelp help;
-  std::unique_ptr<Core> core;
+  std::unique_ptr<Program> program;
 
   // `plot`: a real drawing surface in place of the recording one.
   explicit TestRig(Plot* plot = nullptr);
-  Core& c() { return *core; }
-  SimState& st() { return core->st; }
-  Form& form() { return core->form; }
+  Program& c() { return *program; }
+  SimState& st() { return program->st; }
+  Form& form() { return program->form; }
   // Start-up with the splash clicked at the first chance.
   void start();
 };

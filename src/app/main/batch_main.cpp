@@ -13,7 +13,7 @@
 #include "app/printing.h"
 #include "app/view.h"
 #include "batch/batch.h"
-#include "model/core.h"
+#include "model/program.h"
 #include "model/section.h"
 #include "platform/files.h"
 #include "platform/program_folder.h"
@@ -35,11 +35,11 @@ bool writePng(const tovan::SimState& st, const std::string& file, int width, int
 }
 
 // The window as it stands, built for the moment of printing: the run itself draws nowhere.
-bool printWindow(tovan::Core& core, const std::string& pdf, std::string* error) {
+bool printWindow(tovan::Program& program, const std::string& pdf, std::string* error) {
   tovan::QtPlot plot;
-  tovan::View view(core, plot);
+  tovan::View view(program, plot);
   QApplication::processEvents();
-  paintPersistent(core.st, plot);
+  paintPersistent(program.st, plot);
   return tovan::printWindowToPdf(view.mainWindow(), plot, QString::fromStdString(pdf), error);
 }
 

@@ -5,7 +5,7 @@
 #include "app/help_window.h"
 #include "app/printing.h"
 #include "app/view.h"
-#include "model/core.h"
+#include "model/program.h"
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_plot.h"
 #include "platform/qt/qt_services.h"
@@ -32,17 +32,17 @@ int main(int argc, char** argv) {
     tovan::QtPictures pictures;
   } services;
 
-  tovan::Core core(tovan::servicesOf(services));
-  tovan::connectHandlers(core);
-  tovan::View view(core, services.plot);
+  tovan::Program program(tovan::servicesOf(services));
+  tovan::connectHandlers(program);
+  tovan::View view(program, services.plot);
   services.messages.setParent(&view.mainWindow());
   services.files.setParent(&view.mainWindow());
   services.help.setPlacer([&view](QWidget& w) { view.placeNewWindow(w); });
   tovan::QtPrinter printer(view.mainWindow(), services.plot, services.messages);
-  core.sv.printer = &printer;
+  program.sv.printer = &printer;
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(tovan::volcanoPicture(64, 64))));
 
   // The main window's load runs once the event loop is up, as a window's load event does.
-  QTimer::singleShot(0, [&core] { tovan::startUp(core); });
+  QTimer::singleShot(0, [&program] { tovan::startUp(program); });
   return app.exec();
 }

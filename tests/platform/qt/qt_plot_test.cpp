@@ -55,11 +55,11 @@ int countNot(const QImage& image, QRgb color) {
   return n;
 }
 
-// A Core on fakes that draws on a real QtPlot.
+// A Program on fakes that draws on a real QtPlot.
 struct SectionRig {
   test::TestRig rig;
   QtPlot plot;
-  SectionRig(int w, int h) : plot(w, h) { rig.core->sv.plot = &plot; }
+  SectionRig(int w, int h) : plot(w, h) { rig.program->sv.plot = &plot; }
   void redraw() { redrawSection(rig.c()); }
 };
 

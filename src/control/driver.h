@@ -4,13 +4,13 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 
-void connectDriverHandlers(Core& core);
+void connectDriverHandlers(Program& program);
 
 // The Click handler of Erupt: runs turns until Halt (a tectonic turn ends the run by itself).
-void eruptClicked(Core& core);
+void eruptClicked(Program& program);
 // The Click handler of Halt: raises haltFlag and marks both status panels.
-void haltClicked(Core& core);
+void haltClicked(Program& program);
 
 }  // namespace tovan

@@ -1,10 +1,10 @@
-#include "model/core.h"
+#include "model/program.h"
 
 #include "platform/switches.h"
 
 namespace tovan {
 
-bool Core::switchSet(char letter) {
+bool Program::switchSet(char letter) {
   return switchOn(sv.process->argumentText(), letter);
 }
 

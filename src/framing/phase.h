@@ -4,25 +4,25 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 
 // Sets ventX and ventKm: the committed location in manual mode (kept 1 to 23 km from the left
 // edge), a random wander from the previous vent in automatic mode.
-void placeVent(Core& core);
-// Opens layer curPhase + 1 at the vent and calls core.layerOpened, or puts the menus in the
+void placeVent(Program& program);
+// Opens layer curPhase + 1 at the vent and calls program.layerOpened, or puts the menus in the
 // static state when no layer can be opened (static eruptions chosen, or 100 layers).
-void openLayer(Core& core);
+void openLayer(Program& program);
 // Draws the dike rising from the basement to the vent, one row per 0.05 s, never above the
 // picture's top.
-void intrudeDike(Core& core);
+void intrudeDike(Program& program);
 // Redraws the dike as cooled: black in the deposits, red in the basement.
-void coolDike(Core& core);
+void coolDike(Program& program);
 // Stores the surface as the top of the current layer, keeps feeders inside their rock, and after
 // a caldera collapse or a fault lowers older layers so that none stands above a younger one.
-void endPhase(Core& core);
+void endPhase(Program& program);
 
 // Layer q's top becomes at most the lowest top of the layers above it, column by column.
-void clipPass(Core& core, int q);
+void clipPass(Program& program, int q);
 
 // Added to the message line while the dike cools after a Halt.
 inline constexpr const char* kCoolingHint = "   The dike is cooling: press Halt again to finish it";
@@ -31,11 +31,11 @@ inline constexpr double kHaltedMarkSeconds = 0.5;
 
 // At the end of a halted run: waits, handling events, until the halted mark has been shown
 // for kHaltedMarkSeconds.
-void holdHaltedMark(Core& core);
+void holdHaltedMark(Program& program);
 
 // The pacing wait of the dike, lava and erosion animations: `seconds`, a third of it at Fast
 // speed, on the animation's schedule (a wait that ran long is made up by the next). It sleeps and
 // processes no events.
-void pace(Core& core, double seconds);
+void pace(Program& program, double seconds);
 
 }  // namespace tovan

@@ -19,10 +19,10 @@
 
 namespace tovan {
 
-struct Core;
+struct Program;
 struct Form;
 
-class SectionHistory {
+class UndoStack {
  public:
   // Steps kept; the oldest is forgotten beyond this.
   static constexpr std::size_t kDepth = 100;
@@ -44,10 +44,10 @@ class SectionHistory {
     std::string activityPanel;
   };
 
-  SectionHistory();
+  UndoStack();
 
   // A fresh section (New, Open, the start-up): no steps, and the section as it stands is saved.
-  void restart(Core& core);
+  void restart(Program& program);
   // The section as it stands has been written to a file or read from one.
   void markSaved(const SimState& st);
   // What a file would keep (layers, vents, colours, toggles) differs from what was last saved or
@@ -55,13 +55,13 @@ class SectionHistory {
   bool unsaved(const SimState& st) const;
 
   // The section now, to be handed to recordRun once the run is over.
-  Snapshot capture(const Core& core) const;
+  Snapshot capture(const Program& program) const;
   // `before` becomes the newest undo step when the run changed the section; Redo is forgotten.
-  void recordRun(Core& core, Snapshot before);
+  void recordRun(Program& program, Snapshot before);
   // Puts the section back as it stood before the newest step (Undo) or after the step undone
   // last (Redo), redraws it and restores the status panels. Nothing to do: nothing happens.
-  void undo(Core& core);
-  void redo(Core& core);
+  void undo(Program& program);
+  void redo(Program& program);
   bool canUndo() const { return !undo_.empty(); }
   bool canRedo() const { return !redo_.empty(); }
   std::size_t undoSteps() const { return undo_.size(); }
@@ -72,8 +72,8 @@ class SectionHistory {
  private:
   // A row of the section, shared with `like` (which may be null) when it holds the same numbers.
   std::shared_ptr<const Row> share(const Row& row, const std::shared_ptr<const Row>& like) const;
-  Snapshot captureSharing(const Core& core, const Snapshot* like) const;
-  void apply(Core& core, const Snapshot& s);
+  Snapshot captureSharing(const Program& program, const Snapshot* like) const;
+  void apply(Program& program, const Snapshot& s);
   void showInMenu(Form& f) const;
 
   std::shared_ptr<const Row> zeroRow_;

@@ -1,14 +1,14 @@
-#include "control/driver/driver.h"
+#include "control/driver.h"
 
 #include <cassert>
 #include <string>
 
 #include "auto/auto_cycle.h"
 #include "control/edit_menu.h"
-#include "control/phase.h"
 #include "eruptions/collapse.h"
 #include "eruptions/eruptions.h"
-#include "model/core.h"
+#include "framing/phase.h"
+#include "model/program.h"
 #include "tectonics/erosion.h"
 #include "tectonics/faulting.h"
 
@@ -43,48 +43,48 @@ void setRunning(Form& f, bool running) {
 }
 
 // One manual turn: vent, layer, the dike up, the eruption, the dike cooling.
-void manualTurn(Core& core, std::string& label) {
-  Form& f = core.form;
-  placeVent(core);
-  openLayer(core);
-  intrudeDike(core);
+void manualTurn(Program& program, std::string& label) {
+  Form& f = program.form;
+  placeVent(program);
+  openLayer(program);
+  intrudeDike(program);
   for (const EruptionItem& e : kEruptions) {
     if (!(f.*(e.item)).checked()) continue;
     label = e.label;
-    if (const Eruption run = eruptionOf(e.kind)) run(core);
+    if (const Eruption run = eruptionOf(e.kind)) run(program);
   }
-  coolDike(core);
+  coolDike(program);
   // endPhase clears stepBusy on its only way out, and everything runs on this one thread.
-  assert(core.st.stepBusy == 0);
+  assert(program.st.stepBusy == 0);
 }
 
 // A tectonic turn: one fault or one erosion run, and the run ends without a Halt.
-void tectonicTurn(Core& core, std::string& label) {
-  Form& f = core.form;
+void tectonicTurn(Program& program, std::string& label) {
+  Form& f = program.form;
   if (f.opFault.checked()) {
     label = "Faulting";
-    faultLayers(core);
+    faultLayers(program);
   }
   if (f.opErode.checked()) {
     label = "Erosion";
-    erodeSurface(core);
+    erodeSurface(program);
   }
-  assert(core.st.stepBusy == 0);
+  assert(program.st.stepBusy == 0);
 }
 
 // One collapse turn: the avalanche's layer, then the collapse, which halts the run itself.
-void collapseTurn(Core& core, std::string& label) {
+void collapseTurn(Program& program, std::string& label) {
   label = "Sector Collapse";
-  openLayer(core);
-  collapseSector(core);
-  assert(core.st.stepBusy == 0);
+  openLayer(program);
+  collapseSector(program);
+  assert(program.st.stepBusy == 0);
 }
 
 }  // namespace
 
-void eruptClicked(Core& core) {
-  Form& f = core.form;
-  SimState& st = core.st;
+void eruptClicked(Program& program) {
+  Form& f = program.form;
+  SimState& st = program.st;
   for (Control* menu : f.menus()) menu->setEnabled(false);
   f.Change.setEnabled(false);
   f.Tectonic.setEnabled(false);
@@ -95,23 +95,23 @@ void eruptClicked(Core& core) {
   std::string label;
   do {
     if (f.mnuTec.checked()) {
-      tectonicTurn(core, label);
+      tectonicTurn(program, label);
       break;
     }
     if (f.mnuAuto.checked()) {
       label = "Auto Eruption";
-      autoCycle(core);
+      autoCycle(program);
       assert(st.stepBusy == 0);
-      if (core.autoTurnEnded) core.autoTurnEnded();
+      if (program.autoTurnEnded) program.autoTurnEnded();
       continue;
     }
     if (f.mnuCol.checked())
-      collapseTurn(core, label);
+      collapseTurn(program, label);
     else
-      manualTurn(core, label);
+      manualTurn(program, label);
   } while (st.haltFlag == 0 && st.curPhase <= kMaxLayers);
 
-  holdHaltedMark(core);
+  holdHaltedMark(program);
   st.haltFlag = 0;
   for (Control* menu : f.menus()) menu->setEnabled(true);
   f.mnuSave.setEnabled(true);
@@ -128,22 +128,23 @@ void eruptClicked(Core& core) {
   setRunning(f, false);
 }
 
-void haltClicked(Core& core) {
-  Form& f = core.form;
-  const bool again = core.st.haltFlag == 1;
-  if (!again) core.haltedAt = core.timer();
+void haltClicked(Program& program) {
+  Form& f = program.form;
+  const bool again = program.st.haltFlag == 1;
+  if (!again) program.haltedAt = program.timer();
   // A second Halt while the dike cools: its rest is drawn at once.
-  if (again && core.cooling) core.coolAtOnce = true;
-  core.st.haltFlag = 1;
+  if (again && program.cooling) program.coolAtOnce = true;
+  program.st.haltFlag = 1;
   f.activityPanel.setText("(Halted) " + f.activityPanel.text());
   f.messageLine.setText("(Halted) " + f.messageLine.text());
-  core.yield();
+  program.yield();
 }
 
-void connectDriverHandlers(Core& core) {
+void connectDriverHandlers(Program& program) {
   // A whole run, however many turns it has, is one step of Edit > Undo.
-  core.form.cmdErupt.setHandler([&core] { runAsOneStep(core, [&core] { eruptClicked(core); }); });
-  core.form.cmdHalt.setHandler([&core] { haltClicked(core); });
+  program.form.cmdErupt.setHandler(
+      [&program] { runAsOneStep(program, [&program] { eruptClicked(program); }); });
+  program.form.cmdHalt.setHandler([&program] { haltClicked(program); });
 }
 
 }  // namespace tovan

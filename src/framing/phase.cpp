@@ -1,14 +1,13 @@
-#include "control/phase.h"
+#include "framing/phase.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 
-#include "control/parameters.h"
-#include "model/core.h"
+#include "model/fields.h"
+#include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
-#include "model/topo_format.h"
 #include "platform/numbers.h"
 
 namespace tovan {
@@ -39,8 +38,8 @@ int wanderLimit(EruptionKind last, EruptionKind next) {
   return kAfterStromOrLava[column];  // no eruption yet: wander as after lava
 }
 
-void placeVentByHand(Core& core) {
-  SimState& st = core.st;
+void placeVentByHand(Program& program) {
+  SimState& st = program.st;
   if (st.eruptKind == EruptionKind::SectorCollapse)
     return;  // a collapse keeps its scarp-top column
   st.ventX = toInt16(st.ventKm * 50.0f);
@@ -53,25 +52,25 @@ void placeVentByHand(Core& core) {
   }
 }
 
-void placeVentAutomatically(Core& core) {
-  SimState& st = core.st;
+void placeVentAutomatically(Program& program) {
+  SimState& st = program.st;
   float s = static_cast<float>(wanderLimit(st.lastKind, st.eruptKind));
-  const float r1 = core.rng.next();
-  const float r2 = core.rng.next();
-  const float r3 = core.rng.next();
+  const float r1 = program.rng.next();
+  const float r2 = program.rng.next();
+  const float r3 = program.rng.next();
   const float d = r1 < 0.5f ? -1.0f : 1.0f;
   if (r2 < 0.5f) s *= 0.1f;
   st.ventX = toInt16(st.ventX + d * r3 * s);
   st.ventKm = st.ventX / 50.0f;
   if (st.ventX < 50) {
-    st.ventX = toInt16(50 + core.rng.next() * s);
+    st.ventX = toInt16(50 + program.rng.next() * s);
     st.ventKm = st.ventX / 50.0f;
   }
   if (st.ventX > 625) {
-    st.ventX = toInt16(625 - core.rng.next() * s);
+    st.ventX = toInt16(625 - program.rng.next() * s);
     st.ventKm = st.ventX / 50.0f;
   }
-  core.form.txtLoc.setText(formatFixed(st.ventKm, 1));
+  program.form.txtLoc.setText(formatFixed(st.ventKm, 1));
 }
 
 // The vent column as an index, within the section wherever the vent was put.
@@ -79,9 +78,9 @@ size_t ventIndex(const SimState& st) {
   return static_cast<size_t>(std::clamp<int>(st.ventX, 1, kColumns));
 }
 
-void loopIfSound(Core& core, const char* file) {
-  core.st.wavPath = soundFile(core, file);
-  if (core.form.mnuSound.checked()) loopSound(core);
+void loopIfSound(Program& program, const char* file) {
+  program.st.wavPath = soundFile(program, file);
+  if (program.form.mnuSound.checked()) loopSound(program);
 }
 
 std::string phaseNumber(const SimState& st) {
@@ -90,68 +89,68 @@ std::string phaseNumber(const SimState& st) {
 
 }  // namespace
 
-void pace(Core& core, double seconds) {
-  const bool fast = core.form.mnuFast.checked();
-  core.st.tMark = core.timer();
-  core.pacing.wait(*core.sv.clock, fast ? seconds / 3.0 : seconds);
-  core.st.tPrev = core.timer();
+void pace(Program& program, double seconds) {
+  const bool fast = program.form.mnuFast.checked();
+  program.st.tMark = program.timer();
+  program.pacing.wait(*program.sv.clock, fast ? seconds / 3.0 : seconds);
+  program.st.tPrev = program.timer();
 }
 
-void placeVent(Core& core) {
-  if (core.form.mnuAuto.checked())
-    placeVentAutomatically(core);
+void placeVent(Program& program) {
+  if (program.form.mnuAuto.checked())
+    placeVentAutomatically(program);
   else
-    placeVentByHand(core);
+    placeVentByHand(program);
 }
 
-void openLayer(Core& core) {
-  SimState& st = core.st;
-  if (!core.form.mnuStatic.checked() && st.curPhase < kMaxLayers) {
+void openLayer(Program& program) {
+  SimState& st = program.st;
+  if (!program.form.mnuStatic.checked() && st.curPhase < kMaxLayers) {
     ++st.curPhase;
     const auto k = static_cast<size_t>(st.curPhase);
     st.ventCol[k] = st.ventX;
     st.ventElev[k] = st.surface[ventIndex(st)];
-    if (core.layerOpened) core.layerOpened();
+    if (program.layerOpened) program.layerOpened();
   } else {
-    applyStaticMenuState(core.form);
+    applyStaticMenuState(program.form);
   }
 }
 
-void intrudeDike(Core& core) {
-  SimState& st = core.st;
-  Form& f = core.form;
+void intrudeDike(Program& program) {
+  SimState& st = program.st;
+  Form& f = program.form;
   f.activityPanel.setText("Dike Intruding     ");
   int top = toInt16(601.0f - st.surface[ventIndex(st)]);
   if (st.eruptKind == EruptionKind::SilicicDome) top = std::min(top + 5, 601);
   // Above the picture's top row nothing shows: the dike stops there, however tall the volcano.
   top = std::max(top, 1);
-  core.sv.plot->setPenWidth(2);
-  loopIfSound(core, "dikeint.wav");
+  program.sv.plot->setPenWidth(2);
+  loopIfSound(program, "dikeint.wav");
   const float x = st.ventX;
   int row = 630;
   do {
-    pace(core, 0.05);
+    pace(program, 0.05);
     --row;
-    core.sv.plot->point(x, static_cast<float>(row), colour::kLightRed);
-    core.yield();
+    program.sv.plot->point(x, static_cast<float>(row), colour::kLightRed);
+    program.yield();
   } while (row >= top);
-  if (f.mnuSound.checked()) stopSound(core);
+  if (f.mnuSound.checked()) stopSound(program);
 }
 
-void coolDike(Core& core) {
-  SimState& st = core.st;
-  Form& f = core.form;
+void coolDike(Program& program) {
+  SimState& st = program.st;
+  Form& f = program.form;
   f.activityPanel.setText("Dike Cooling     ");
   // After a Halt the window is busy only with the cooling: say so, and how to skip it.
   const bool halted = st.haltFlag == 1;
   if (halted) f.messageLine.setText(f.messageLine.text() + kCoolingHint);
-  core.cooling = true;
-  core.coolAtOnce = false;
+  program.cooling = true;
+  program.coolAtOnce = false;
   int row = 600;
   if (st.curPhase > 1) row = toInt16(601.0f - st.layerTop(ventIndex(st), st.curPhase - 1));
   row = std::max(row, -1);  // the first row drawn is the picture's top at the highest
-  core.sv.plot->setPenWidth(2);
-  loopIfSound(core, "dikecool.wav");
+  program.sv.plot->setPenWidth(2);
+  loopIfSound(program, "dikecool.wav");
   // The dike cools into the youngest vent as a redraw draws it, so that what the run leaves on
   // the screen is what a redraw shows; a static eruption's vent is its own, on the ground it rose
   // through.
@@ -160,43 +159,43 @@ void coolDike(Core& core) {
                            ? st.ventElev[k]
                            : st.layerTop(ventIndex(st), std::max(st.curPhase - 1, 0));
   do {
-    if (!core.coolAtOnce) pace(core, 0.05);
+    if (!program.coolAtOnce) pace(program, 0.05);
     ++row;
-    drawVentRow(*core.sv.plot, st.ventX, feeder, row);
-    core.yield();
+    drawVentRow(*program.sv.plot, st.ventX, feeder, row);
+    program.yield();
   } while (row < 630);
-  drawVentMark(*core.sv.plot, st.ventX, feeder);
-  core.cooling = false;
-  core.coolAtOnce = false;
+  drawVentMark(*program.sv.plot, st.ventX, feeder);
+  program.cooling = false;
+  program.coolAtOnce = false;
   if (halted) {
     const std::string text = f.messageLine.text();
     const std::string_view hint = kCoolingHint;
     if (text.ends_with(hint)) f.messageLine.setText(text.substr(0, text.size() - hint.size()));
   }
-  if (f.mnuSound.checked()) stopSound(core);
+  if (f.mnuSound.checked()) stopSound(program);
 }
 
-void holdHaltedMark(Core& core) {
-  if (core.haltedAt < 0) return;
+void holdHaltedMark(Program& program) {
+  if (program.haltedAt < 0) return;
   for (;;) {
-    const double left = kHaltedMarkSeconds - elapsedSince(core.haltedAt, core.timer());
+    const double left = kHaltedMarkSeconds - elapsedSince(program.haltedAt, program.timer());
     if (left <= 0) break;
-    core.sv.pump->waitForEvents(std::min(left, 0.05));
+    program.sv.pump->waitForEvents(std::min(left, 0.05));
   }
-  core.haltedAt = -1;
+  program.haltedAt = -1;
 }
 
-void clipPass(Core& core, int q) {
-  SimState& st = core.st;
+void clipPass(Program& program, int q) {
+  SimState& st = program.st;
   for (int x = 1; x <= kColumns; ++x) {
     float& top = st.layerTop(x, q);
     for (int d = st.curPhase; d >= q; --d) top = std::min(top, st.layerTop(x, d));
   }
 }
 
-void endPhase(Core& core) {
-  SimState& st = core.st;
-  Form& f = core.form;
+void endPhase(Program& program) {
+  SimState& st = program.st;
+  Form& f = program.form;
   st.stepBusy = 1;
   const int n = st.curPhase;
   for (int x = 1; x <= kColumns; ++x) {
@@ -214,17 +213,17 @@ void endPhase(Core& core) {
   // Both clipping cases need a layer above the basement; without one there is nothing to order.
   if (n >= 1 && f.chkCaldDiat.checked() && f.Change.visible() &&
       (st.burstNo == st.burstMax || st.haltFlag == 1)) {
-    loopIfSound(core, "fault.wav");
+    loopIfSound(program, "fault.wav");
     f.activityPanel.setText(std::string(f.mnuAuto.checked() ? "Auto Phase: " : "Phase: ") +
                             phaseNumber(st) + "   (Collapsing)   ");
-    core.yield();
-    for (int q = std::max(n - 1, 0); q >= (n == 1 ? 0 : 1); --q) clipPass(core, q);
+    program.yield();
+    for (int q = std::max(n - 1, 0); q >= (n == 1 ? 0 : 1); --q) clipPass(program, q);
   }
   if (n >= 1 && f.opFault.checked() && f.Tectonic.visible()) {
     for (int q = std::max(n - 1, 0); q >= (n == 1 ? 0 : 1); --q) {
       f.activityPanel.setText("Phase: " + phaseNumber(st) + "   Faulting " + formatFixed(q, 0));
-      core.yield();
-      clipPass(core, q);
+      program.yield();
+      clipPass(program, q);
     }
   }
   st.stepBusy = 0;

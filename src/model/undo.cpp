@@ -1,17 +1,17 @@
-#include "model/history.h"
+#include "model/undo.h"
 
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
 
-#include "model/core.h"
+#include "model/program.h"
 #include "model/section.h"
 
 namespace tovan {
 namespace {
 
-using Row = SectionHistory::Row;
-using Snapshot = SectionHistory::Snapshot;
+using Row = UndoStack::Row;
+using Snapshot = UndoStack::Snapshot;
 
 bool sameRow(const Row& a, const Row& b) {
   return std::memcmp(a.data(), b.data(), sizeof(Row)) == 0;
@@ -39,21 +39,21 @@ bool sameSection(const Snapshot& s, const SimState& st) {
 
 }  // namespace
 
-SectionHistory::SectionHistory() : zeroRow_(std::make_shared<const Row>()) {
+UndoStack::UndoStack() : zeroRow_(std::make_shared<const Row>()) {
   saved_.layers.fill(zeroRow_);
   saved_.surface = zeroRow_;
 }
 
-std::shared_ptr<const Row> SectionHistory::share(const Row& row,
-                                                 const std::shared_ptr<const Row>& like) const {
+std::shared_ptr<const Row> UndoStack::share(const Row& row,
+                                            const std::shared_ptr<const Row>& like) const {
   if (like && sameRow(*like, row)) return like;
   // The empty rows above the stack are the common case: one row serves them all.
   if (sameRow(*zeroRow_, row)) return zeroRow_;
   return std::make_shared<const Row>(row);
 }
 
-Snapshot SectionHistory::captureSharing(const Core& core, const Snapshot* like) const {
-  const SimState& st = core.st;
+Snapshot UndoStack::captureSharing(const Program& program, const Snapshot* like) const {
+  const SimState& st = program.st;
   Snapshot s;
   for (int k = 0; k <= kMaxLayers; ++k) {
     const auto i = static_cast<size_t>(k);
@@ -70,23 +70,23 @@ Snapshot SectionHistory::captureSharing(const Core& core, const Snapshot* like) 
   s.lastKind = st.lastKind;
   s.caldLeft = st.caldLeft;
   s.caldRight = st.caldRight;
-  s.messageLine = core.form.messageLine.text();
-  s.activityPanel = core.form.activityPanel.text();
+  s.messageLine = program.form.messageLine.text();
+  s.activityPanel = program.form.activityPanel.text();
   return s;
 }
 
-Snapshot SectionHistory::capture(const Core& core) const {
-  return captureSharing(core, undo_.empty() ? &saved_ : &undo_.back());
+Snapshot UndoStack::capture(const Program& program) const {
+  return captureSharing(program, undo_.empty() ? &saved_ : &undo_.back());
 }
 
-void SectionHistory::restart(Core& core) {
+void UndoStack::restart(Program& program) {
   undo_.clear();
   redo_.clear();
-  saved_ = captureSharing(core, nullptr);
-  showInMenu(core.form);
+  saved_ = captureSharing(program, nullptr);
+  showInMenu(program.form);
 }
 
-void SectionHistory::markSaved(const SimState& st) {
+void UndoStack::markSaved(const SimState& st) {
   // Only what `unsaved` compares matters here.
   Snapshot s;
   for (int k = 0; k <= kMaxLayers; ++k) {
@@ -102,20 +102,20 @@ void SectionHistory::markSaved(const SimState& st) {
   saved_ = std::move(s);
 }
 
-bool SectionHistory::unsaved(const SimState& st) const {
+bool UndoStack::unsaved(const SimState& st) const {
   return !sameLayers(saved_, st);
 }
 
-void SectionHistory::recordRun(Core& core, Snapshot before) {
-  if (sameSection(before, core.st)) return;
+void UndoStack::recordRun(Program& program, Snapshot before) {
+  if (sameSection(before, program.st)) return;
   undo_.push_back(std::move(before));
   if (undo_.size() > kDepth) undo_.pop_front();
   redo_.clear();
-  showInMenu(core.form);
+  showInMenu(program.form);
 }
 
-void SectionHistory::apply(Core& core, const Snapshot& s) {
-  SimState& st = core.st;
+void UndoStack::apply(Program& program, const Snapshot& s) {
+  SimState& st = program.st;
   for (int k = 0; k <= kMaxLayers; ++k) {
     const Row& row = *s.layers[static_cast<size_t>(k)];
     for (int x = 0; x <= kColumns; ++x) st.layerTop(x, k) = row[static_cast<size_t>(x)];
@@ -135,32 +135,32 @@ void SectionHistory::apply(Core& core, const Snapshot& s) {
   st.lastKind = s.lastKind;
   st.caldLeft = s.caldLeft;
   st.caldRight = s.caldRight;
-  redrawSection(core);
+  redrawSection(program);
   // The redraw writes its own texts; the step's come back over them.
-  core.form.messageLine.setText(s.messageLine);
-  core.form.activityPanel.setText(s.activityPanel);
+  program.form.messageLine.setText(s.messageLine);
+  program.form.activityPanel.setText(s.activityPanel);
 }
 
-void SectionHistory::undo(Core& core) {
+void UndoStack::undo(Program& program) {
   if (undo_.empty()) return;
-  redo_.push_back(capture(core));
+  redo_.push_back(capture(program));
   Snapshot back = std::move(undo_.back());
   undo_.pop_back();
-  apply(core, back);
-  showInMenu(core.form);
+  apply(program, back);
+  showInMenu(program.form);
 }
 
-void SectionHistory::redo(Core& core) {
+void UndoStack::redo(Program& program) {
   if (redo_.empty()) return;
   Snapshot forward = std::move(redo_.back());
   redo_.pop_back();
-  undo_.push_back(capture(core));
+  undo_.push_back(capture(program));
   if (undo_.size() > kDepth) undo_.pop_front();
-  apply(core, forward);
-  showInMenu(core.form);
+  apply(program, forward);
+  showInMenu(program.form);
 }
 
-std::size_t SectionHistory::bytes() const {
+std::size_t UndoStack::bytes() const {
   std::unordered_set<const Row*> rows;
   std::size_t total = 0;
   auto count = [&](const Snapshot& s) {
@@ -173,7 +173,7 @@ std::size_t SectionHistory::bytes() const {
   return total + rows.size() * sizeof(Row);
 }
 
-void SectionHistory::showInMenu(Form& f) const {
+void UndoStack::showInMenu(Form& f) const {
   f.mnuUndo.setEnabled(canUndo());
   f.mnuRedo.setEnabled(canRedo());
 }

@@ -1,12 +1,12 @@
 // The program as the simulation sees it: the record, the window model, the one random generator
-// and the services. Every operation of the program takes a Core and works on what it holds.
+// and the services. Every operation of the program takes a Program and works on what it holds.
 #pragma once
 
 #include <functional>
 
 #include "model/form.h"
-#include "model/history.h"
 #include "model/sim_state.h"
+#include "model/undo.h"
 #include "platform/clock.h"
 #include "platform/plot.h"
 #include "platform/random.h"
@@ -50,10 +50,10 @@ Services servicesOf(ServiceSet& set) {
   return sv;
 }
 
-struct Core {
-  explicit Core(const Services& services) : sv(services) {}
-  Core(const Core&) = delete;
-  Core& operator=(const Core&) = delete;
+struct Program {
+  explicit Program(const Services& services) : sv(services) {}
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
 
   SimState st;
   Form form;
@@ -68,7 +68,7 @@ struct Core {
   bool cooling = false;
   bool coolAtOnce = false;
   // Edit > Undo and Redo, and what was last saved or opened.
-  SectionHistory history;
+  UndoStack undoStack;
   // Bursts begun since the program started, by every kind: lets a script halt after the N-th
   // burst of a run, whatever burstNo still holds from an earlier eruption.
   long long burstsBegun = 0;
@@ -76,7 +76,7 @@ struct Core {
   long long cyclesBegun = 0;
   // The automatic history that the "a" switch starts at start-up; the reset lies below the
   // automatic cycle, so the wiring lends it the operation.
-  void (*runAutomaticCycle)(Core&) = nullptr;
+  void (*runAutomaticCycle)(Program&) = nullptr;
   // Called at the end of every full redraw of the section: a view that reads the section (the drill
   // core) follows it from there.
   std::function<void()> sectionRedrawn;

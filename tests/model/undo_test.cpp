@@ -1,4 +1,4 @@
-#include "model/history.h"
+#include "model/undo.h"
 
 #include <gtest/gtest.h>
 
@@ -12,24 +12,24 @@ namespace {
 
 struct History : ::testing::Test {
   test::TestRig rig;
-  Core& core = rig.c();
+  Program& program = rig.c();
   SimState& st = rig.st();
-  SectionHistory& history = rig.c().history;
+  UndoStack& undo = rig.c().undoStack;
   void SetUp() override { rig.start(); }
 
   // A run that changes what `change` changes, recorded as Erupt records it.
   template <class Change>
   void run(Change change) {
-    SectionHistory::Snapshot before = history.capture(core);
+    UndoStack::Snapshot before = undo.capture(program);
     change();
-    history.recordRun(core, std::move(before));
+    undo.recordRun(program, std::move(before));
   }
 };
 
 TEST_F(History, UnsavedIsWhatAFileKeepsNotTheVent) {
-  EXPECT_FALSE(history.unsaved(st));
+  EXPECT_FALSE(undo.unsaved(st));
   st.ventX = 99;  // typing a location moves the vent
-  EXPECT_FALSE(history.unsaved(st));
+  EXPECT_FALSE(undo.unsaved(st));
   for (auto change :
        {+[](SimState& s) { s.layerTop(7, 100) = 1; }, +[](SimState& s) { s.layerColor[3] = 4; },
         +[](SimState& s) { s.plinAlt = 1; }, +[](SimState& s) { s.ventElev[1] = 2; },
@@ -37,22 +37,22 @@ TEST_F(History, UnsavedIsWhatAFileKeepsNotTheVent) {
     SimState& s = st;
     const SimState kept = s;
     change(s);
-    EXPECT_TRUE(history.unsaved(s));
-    history.markSaved(s);
-    EXPECT_FALSE(history.unsaved(s));
+    EXPECT_TRUE(undo.unsaved(s));
+    undo.markSaved(s);
+    EXPECT_FALSE(undo.unsaved(s));
     s = kept;
-    EXPECT_TRUE(history.unsaved(s));  // back to what is no longer the saved section
-    history.markSaved(s);
+    EXPECT_TRUE(undo.unsaved(s));  // back to what is no longer the saved section
+    undo.markSaved(s);
   }
 }
 
 TEST_F(History, UndoingBackToTheSavedSectionLeavesNothingUnsaved) {
   run([&] { st.layerTop(5, 1) = 3, st.curPhase = 1; });
-  EXPECT_TRUE(history.unsaved(st));
-  history.undo(core);
-  EXPECT_FALSE(history.unsaved(st));
-  history.redo(core);
-  EXPECT_TRUE(history.unsaved(st));
+  EXPECT_TRUE(undo.unsaved(st));
+  undo.undo(program);
+  EXPECT_FALSE(undo.unsaved(st));
+  undo.redo(program);
+  EXPECT_TRUE(undo.unsaved(st));
 }
 
 // Undo puts back everything the step holds, each toggle into its own place; Redo the run's.
@@ -67,26 +67,26 @@ TEST_F(History, UndoAndRedoPutBackEveryPartOfTheStep) {
         f.messageLine.text(),       f.activityPanel.text()};
   };
   st.pfAlt = 1, st.stromAlt = 0, st.lavaAlt = 1, st.domeAlt = 0, st.plinAlt = 1;
-  const std::vector<std::string> before = parts(st, core.form);
+  const std::vector<std::string> before = parts(st, program.form);
   run([&] {
     st.pfAlt = 0, st.stromAlt = 1, st.lavaAlt = 0, st.domeAlt = 1, st.plinAlt = 0;
     st.ventX = 333, st.ventKm = 6.66f, st.lastKind = EruptionKind::Plinian;
     st.caldLeft = 300, st.caldRight = 360;
-    core.form.messageLine.setText("Plinian (Pumice) Eruption");
-    core.form.activityPanel.setText("Phase: 0   Burst: 3");
+    program.form.messageLine.setText("Plinian (Pumice) Eruption");
+    program.form.activityPanel.setText("Phase: 0   Burst: 3");
   });
-  const std::vector<std::string> after = parts(st, core.form);
-  history.undo(core);
-  EXPECT_EQ(parts(st, core.form), before);
-  history.redo(core);
-  EXPECT_EQ(parts(st, core.form), after);
+  const std::vector<std::string> after = parts(st, program.form);
+  undo.undo(program);
+  EXPECT_EQ(parts(st, program.form), before);
+  undo.redo(program);
+  EXPECT_EQ(parts(st, program.form), after);
 }
 
 // The memory of a hundred steps: rows that did not change are shared with the step before, so
 // laying layers costs about two rows a step; a hundred steps that move every layer (faults)
 // cost a hundred whole stacks.
 TEST_F(History, AHundredStepsShareWhatTheyDidNotChange) {
-  constexpr std::size_t kRow = sizeof(SectionHistory::Row);
+  constexpr std::size_t kRow = sizeof(UndoStack::Row);
   for (int n = 1; n <= 130; ++n) {
     run([&, k = (n - 1) % kMaxLayers + 1] {
       st.curPhase = static_cast<int16_t>(k);
@@ -94,19 +94,19 @@ TEST_F(History, AHundredStepsShareWhatTheyDidNotChange) {
         st.surface[static_cast<size_t>(x)] = st.layerTop(x, k) += 1;
     });
   }
-  EXPECT_EQ(history.undoSteps(), SectionHistory::kDepth);
-  const std::size_t layering = history.bytes();
-  EXPECT_LT(layering, SectionHistory::kDepth * 3 * kRow);
+  EXPECT_EQ(undo.undoSteps(), UndoStack::kDepth);
+  const std::size_t layering = undo.bytes();
+  EXPECT_LT(layering, UndoStack::kDepth * 3 * kRow);
   RecordProperty("bytes_for_100_layering_steps", std::to_string(layering));
 
-  history.restart(core);
+  undo.restart(program);
   for (int n = 1; n <= 100; ++n)
     run([&] {
       for (int k = 0; k <= kMaxLayers; ++k)
         for (int x = 0; x <= kColumns; ++x) st.layerTop(x, k) += 1;
       for (float& s : st.surface) s += 1;
     });
-  const std::size_t faulting = history.bytes();
+  const std::size_t faulting = undo.bytes();
   EXPECT_GT(faulting, 100 * 102 * kRow);
   EXPECT_LT(faulting, 55'000'000u);
   RecordProperty("bytes_for_100_faulting_steps", std::to_string(faulting));
@@ -116,11 +116,11 @@ TEST_F(History, AHundredStepsShareWhatTheyDidNotChange) {
 TEST_F(History, TheTextsAStepKeepsCountInItsMemory) {
   const std::string longText(4000, 'x');
   const auto stepWith = [&](const std::string& message, const std::string& activity) {
-    history.restart(core);
-    core.form.messageLine.setText(message);
-    core.form.activityPanel.setText(activity);
+    undo.restart(program);
+    program.form.messageLine.setText(message);
+    program.form.activityPanel.setText(activity);
     run([&] { st.layerTop(5, 1) += 1; });
-    return history.bytes();
+    return undo.bytes();
   };
   const std::size_t plain = stepWith("m", "a");
   EXPECT_GE(stepWith(longText, "a"), plain + longText.size());
