@@ -67,6 +67,8 @@ TEST(Invariants, EachRuleNamesWhereItBreaks) {
        [](SimState& s) { s.surface[700] += 1, s.surface[701] += 1; }, 1},
       {"surface[0] holds 2", [](SimState& s) { s.surface[0] = 2; }, 1},
       {"layerTop[0][2] holds 1", [](SimState& s) { s.layerTop(0, 2) = 1; }, 1},
+      // The basement is a layer like any other there.
+      {"layerTop[0][0] holds 3", [](SimState& s) { s.layerTop(0, 0) = 3; }, 1},
       // Fronts, rims and spans are all 0 before their process ran, else all in the section.
       {"lavaLeft 5, lavaRight 0 are not all in the section",
        [](SimState& s) { s.lavaLeft = 5, s.lavaRight = 0; }, 1},
