@@ -283,6 +283,14 @@ TEST_F(Collapse, RunOutEndsWhereTheGroundRisesAboveTheHeimLine) {
   run();
   EXPECT_EQ(st.collapse.runOutEnd, 760);
   EXPECT_EQ(st.slideDir, 1);
+  // A cone whose summit lies below the datum: the Heim line starts from the datum, so a wall half
+  // a unit above 0 - 0.2 x 260 = -52 at column 900 ends the run-out there.
+  ground([](int x) {
+    if (x >= 900) return -51.5f;
+    return -200.0f + std::max(0.0f, 150.0f - std::abs(x - 640));
+  });
+  run();
+  EXPECT_EQ(st.collapse.runOutEnd, 900);
 }
 
 TEST_F(Collapse, AtTheSectionsEdgesNothingOutsideIsReadAndTheEdgeColumnIsCutOnceASweep) {
