@@ -1,5 +1,6 @@
 #include "batch/batch.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "auto/auto_cycle.h"
@@ -214,16 +216,7 @@ struct BatchSession::Impl {
   std::optional<std::string> value(const std::string& name) {
     if (name == "soundPlaying") return std::string(sound.looping() ? "1" : "0");
     if (auto v = recordValue(program->st, name)) return v;
-    if (Control* c = program->form.find(name)) {
-      switch (c->kind()) {
-        case Kind::TextField:
-        case Kind::ComboBox:
-        case Kind::StatusPanel:
-          return c->text();
-        default:
-          return c->caption();
-      }
-    }
+    if (const Control* c = program->form.find(name)) return shownText(*c);
     const size_t dot = name.rfind('.');
     if (dot == std::string::npos) return std::nullopt;
     Control* c = program->form.find(name.substr(0, dot));
@@ -241,122 +234,155 @@ struct BatchSession::Impl {
     return std::nullopt;
   }
 
-  bool runLine(const std::string& raw, int lineNo) {
-    std::string line = raw;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    line = withoutComment(line);
-    const std::vector<std::string> w = words(line);
-    if (w.empty()) return true;
-    const std::string& action = w[0];
-    auto need = [&](size_t n) {
-      if (w.size() < n + 1) return fail(lineNo, "'" + action + "' needs more arguments");
-      return true;
-    };
+  // A line of the script as its verb takes it.
+  struct Line {
+    std::string text;                // without its comment
+    std::vector<std::string> words;  // the verb first; a double-quoted word without its quotes
+    int number = 0;
+  };
 
-    if (action == "seed") {
-      if (!need(1)) return false;
-      constexpr uint64_t kMaxSeed = std::numeric_limits<uint64_t>::max();
-      const auto seed = wholeNumber(w[1], kMaxSeed);
-      if (!seed) return fail(lineNo, wholeNumberWanted("'seed'", kMaxSeed, w[1]));
-      program->rng.seed(*seed);
+  // A verb of the script: the words it takes and what it does, as --help lists them, and the
+  // member that runs it. With fewer than `least` words after it, the line's error is that it
+  // needs more arguments; a verb with a form of its own checks its words itself.
+  struct Verb {
+    std::string_view name;
+    std::string_view arguments;
+    std::string_view help;
+    size_t least;
+    bool (Impl::*run)(const Line&);
+  };
+  static const Verb kVerbs[];
+  static const Verb* findVerb(std::string_view name);
+
+  bool runLine(const std::string& raw, int lineNo) {
+    std::string text = raw;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    Line line{withoutComment(text), {}, lineNo};
+    line.words = words(line.text);
+    if (line.words.empty()) return true;
+    const std::string& action = line.words[0];
+    const Verb* verb = findVerb(action);
+    if (!verb) return fail(lineNo, "unknown action '" + action + "'");
+    if (line.words.size() < verb->least + 1)
+      return fail(lineNo, "'" + action + "' needs more arguments");
+    return (this->*verb->run)(line);
+  }
+
+  bool seedRandom(const Line& line) {
+    constexpr uint64_t kMaxSeed = std::numeric_limits<uint64_t>::max();
+    const auto seed = wholeNumber(line.words[1], kMaxSeed);
+    if (!seed) return fail(line.number, wholeNumberWanted("'seed'", kMaxSeed, line.words[1]));
+    program->rng.seed(*seed);
+    return true;
+  }
+
+  bool setSpeedCal(const Line& line) {
+    program->st.speedCal = static_cast<float>(fieldNumber(line.words[1]));
+    return true;
+  }
+
+  bool newSection(const Line& line) { return clickItem("mnuNew", line.number, false); }
+  bool clickControl(const Line& line) { return clickItem(line.words[1], line.number, false); }
+  bool chooseItem(const Line& line) { return clickItem(line.words[1], line.number, true); }
+  bool check(const Line& line) { return setChecked(line, true); }
+  bool uncheck(const Line& line) { return setChecked(line, false); }
+  bool undo(const Line& line) { return clickItem("mnuUndo", line.number, true); }
+  bool redo(const Line& line) { return clickItem("mnuRedo", line.number, true); }
+  bool openFile(const Line& line) { return answerFileDialog(line, "mnuOpen"); }
+  bool saveFile(const Line& line) { return answerFileDialog(line, "mnuSave"); }
+
+  // A click on the control unless it already stands as the line wants it.
+  bool setChecked(const Line& line, bool checked) {
+    bool ok = true;
+    Control* c = usable(line.words[1], line.number, ok);
+    if (!ok) return false;
+    if (c && c->checked() != checked) return press(*c, line.number);
+    return true;
+  }
+
+  bool typeText(const Line& line) {
+    bool ok = true;
+    Control* c = usable(line.words[1], line.number, ok);
+    if (!ok) return false;
+    if (c) c->setText(restAfterWords(line.text, 2));
+    return true;
+  }
+
+  bool printValues(const Line& line) {
+    const std::vector<std::string>& w = line.words;
+    for (size_t i = 1; i < w.size(); ++i) {
+      const auto v = value(w[i]);
+      if (!v) return fail(line.number, "unknown name '" + w[i] + "'");
+      out << w[i] << "=" << *v << "\n";
+    }
+    return true;
+  }
+
+  bool watch(const Line& line) {
+    const std::string& name = line.words[1];
+    Control* c = program->form.find(name);
+    if (!c) return fail(line.number, "unknown control '" + name + "'");
+    watched.try_emplace(c, Watched{name, shownText(*c)});
+    program->form.observer = [this](Control& changed) { reportChange(changed); };
+    return true;
+  }
+
+  // "png FILE [WIDTHxHEIGHT]": the section as the Qt front end paints it.
+  bool writePng(const Line& line) {
+    const std::vector<std::string>& w = line.words;
+    int width = 1280, height = 690;
+    if (w.size() > 2) {
+      char x = 0;
+      std::istringstream size(w[2]);
+      if (!(size >> width >> x >> height) || x != 'x' || width < 1 || height < 1 || width > 16384 ||
+          height > 16384)
+        return fail(line.number, "bad picture size '" + w[2] + "' (use WIDTHxHEIGHT)");
+    }
+    if (!hooks.png || !hooks.png(program->st, w[1], width, height))
+      return fail(line.number, "cannot write '" + w[1] + "'");
+    return true;
+  }
+
+  bool verifyRecord(const Line& line) {
+    const std::vector<std::string>& w = line.words;
+    if (w.size() == 1) {
+      verify(program->st.curPhase, "", false);
       return true;
     }
-    if (action == "speedcal") {
-      if (!need(1)) return false;
-      program->st.speedCal = static_cast<float>(fieldNumber(w[1]));
-      return true;
-    }
-    if (action == "new") return clickItem("mnuNew", lineNo, false);
-    if (action == "click") return need(1) && clickItem(w[1], lineNo, false);
-    if (action == "choose") return need(1) && clickItem(w[1], lineNo, true);
-    if (action == "check" || action == "uncheck") {
-      if (!need(1)) return false;
-      bool ok = true;
-      Control* c = usable(w[1], lineNo, ok);
-      if (!ok) return false;
-      if (c && c->checked() != (action == "check")) return press(*c, lineNo);
-      return true;
-    }
-    if (action == "type") {
-      if (!need(1)) return false;
-      bool ok = true;
-      Control* c = usable(w[1], lineNo, ok);
-      if (!ok) return false;
-      if (c) c->setText(restAfterWords(line, 2));
-      return true;
-    }
-    if (action == "print") {
-      if (!need(1)) return false;
-      for (size_t i = 1; i < w.size(); ++i) {
-        const auto v = value(w[i]);
-        if (!v) return fail(lineNo, "unknown name '" + w[i] + "'");
-        out << w[i] << "=" << *v << "\n";
-      }
-      return true;
-    }
-    if (action == "watch") {
-      if (!need(1)) return false;
-      Control* c = program->form.find(w[1]);
-      if (!c) return fail(lineNo, "unknown control '" + w[1] + "'");
-      watched.try_emplace(c, Watched{w[1], shownText(*c)});
-      program->form.observer = [this](Control& changed) { reportChange(changed); };
-      return true;
-    }
-    if (action == "png") {
-      if (!need(1)) return false;
-      int width = 1280, height = 690;
-      if (w.size() > 2) {
-        char x = 0;
-        std::istringstream size(w[2]);
-        if (!(size >> width >> x >> height) || x != 'x' || width < 1 || height < 1 ||
-            width > 16384 || height > 16384)
-          return fail(lineNo, "bad picture size '" + w[2] + "' (use WIDTHxHEIGHT)");
-      }
-      if (!hooks.png || !hooks.png(program->st, w[1], width, height))
-        return fail(lineNo, "cannot write '" + w[1] + "'");
-      return true;
-    }
-    if (action == "verify") {
-      if (w.size() == 1) {
-        verify(program->st.curPhase, "", false);
-        return true;
-      }
-      if (w.size() != 2 || w[1] != "phases") return fail(lineNo, "use 'verify' or 'verify phases'");
-      verifyingPhases = true;
-      return true;
-    }
-    if (action == "erupt") return erupt(w, lineNo);
-    if (action == "core") return drillCoreAt(w, lineNo);
-    if (action == "switches") return switches(w, lineNo);
-    if (action == "undo") return clickItem("mnuUndo", lineNo, true);
-    if (action == "redo") return clickItem("mnuRedo", lineNo, true);
-    if (action == "export") return exportPicture(w, lineNo);
-    if (action == "help") {
-      if (!need(1)) return false;
-      if (!hooks.help) return fail(lineNo, "there is no help viewer in this run");
-      hooks.help->open(helpFile(*program), w[1]);
-      out << "help: " << (hooks.helpShown ? hooks.helpShown() : std::string()) << "\n";
-      return true;
-    }
-    if (action == "print-window") {
-      if (!need(1)) return false;
-      if (!hooks.printWindow) return fail(lineNo, "there is no printer in this run");
-      std::string error;
-      if (!hooks.printWindow(*program, restAfterWords(line, 1), &error)) messages.show("", error);
-      return true;
-    }
-    if (action == "open" || action == "save") {
-      files.next =
-          w.size() > 1 ? std::optional<std::string>(restAfterWords(line, 1)) : std::nullopt;
-      const bool ok = clickItem(action == "open" ? "mnuOpen" : "mnuSave", lineNo, true);
-      files.next.reset();
-      return ok;
-    }
-    return fail(lineNo, "unknown action '" + action + "'");
+    if (w.size() != 2 || w[1] != "phases")
+      return fail(line.number, "use 'verify' or 'verify phases'");
+    verifyingPhases = true;
+    return true;
+  }
+
+  bool openHelp(const Line& line) {
+    if (!hooks.help) return fail(line.number, "there is no help viewer in this run");
+    hooks.help->open(helpFile(*program), line.words[1]);
+    out << "help: " << (hooks.helpShown ? hooks.helpShown() : std::string()) << "\n";
+    return true;
+  }
+
+  bool printWindow(const Line& line) {
+    if (!hooks.printWindow) return fail(line.number, "there is no printer in this run");
+    std::string error;
+    if (!hooks.printWindow(*program, restAfterWords(line.text, 1), &error))
+      messages.show("", error);
+    return true;
+  }
+
+  // File > Open or File > Save with its dialog answered by the rest of the line, or cancelled.
+  bool answerFileDialog(const Line& line, const std::string& item) {
+    files.next = line.words.size() > 1 ? std::optional<std::string>(restAfterWords(line.text, 1))
+                                       : std::nullopt;
+    const bool ok = clickItem(item, line.number, true);
+    files.next.reset();
+    return ok;
   }
 
   // "export FILE [WxH] [white]": File > Export Picture with the dialog answered.
-  bool exportPicture(const std::vector<std::string>& w, int lineNo) {
+  bool exportPicture(const Line& line) {
+    const std::vector<std::string>& w = line.words;
+    const int lineNo = line.number;
     if (w.size() < 2 || w.size() > 4)
       return fail(lineNo, "use 'export FILE', 'export FILE WIDTHxHEIGHT' or add 'white'");
     PictureChoice choice;
@@ -388,7 +414,9 @@ struct BatchSession::Impl {
   }
 
   // "core X": the drill core at X km, one line a band from the top down.
-  bool drillCoreAt(const std::vector<std::string>& w, int lineNo) {
+  bool drillCoreAt(const Line& line) {
+    const std::vector<std::string>& w = line.words;
+    const int lineNo = line.number;
     if (w.size() != 2) return fail(lineNo, "use 'core X', X the distance in km");
     const auto km = decimalNumber(w[1]);
     if (!km) return fail(lineNo, "'core' needs a distance in km, not '" + w[1] + "'");
@@ -413,7 +441,9 @@ struct BatchSession::Impl {
   }
 
   // "erupt", "erupt until burst N", "erupt until phase N" or "erupt until cycle N".
-  bool erupt(const std::vector<std::string>& w, int lineNo) {
+  bool erupt(const Line& line) {
+    const std::vector<std::string>& w = line.words;
+    const int lineNo = line.number;
     yields = 0;
     if (w.size() == 1) return eruptUntil(Until::Itself, 0, lineNo);
     if (w.size() != 4 || w[1] != "until" || (w[2] != "burst" && w[2] != "phase" && w[2] != "cycle"))
@@ -547,7 +577,9 @@ struct BatchSession::Impl {
   // "switches TEXT [until phase N]": the command-line argument text of a start, with which the
   // Sound item is set as at start-up and the reset runs as at start-up, so that the "a" switch
   // writes its history there and then.
-  bool switches(const std::vector<std::string>& w, int lineNo) {
+  bool switches(const Line& line) {
+    const std::vector<std::string>& w = line.words;
+    const int lineNo = line.number;
     if (w.size() != 2 && !(w.size() == 5 && w[2] == "until" && w[3] == "phase"))
       return fail(lineNo, "use 'switches TEXT' or 'switches TEXT until phase N'");
     yields = 0;
@@ -655,6 +687,67 @@ struct BatchSession::Impl {
   AnsweredFiles files;
   std::unique_ptr<Program> program;
 };
+
+// The verbs in the order --help lists them: the start, the controls and Erupt, the File and Edit
+// menus, then what a script writes and reads.
+const BatchSession::Impl::Verb BatchSession::Impl::kVerbs[] = {
+    {"seed", "N", "seeds the random generator (N from 0 to 18446744073709551615)", 1,
+     &Impl::seedRandom},
+    {"speedcal", "N", "sets the machine-speed calibration (100 unless set)", 1, &Impl::setSpeedCal},
+    {"switches", "TEXT [until phase N]",
+     "sets Sound and resets as a start with the argument text TEXT", 0, &Impl::switches},
+    {"click", "NAME", "clicks the control NAME, the menus above it left closed", 1,
+     &Impl::clickControl},
+    {"choose", "NAME", "opens the menus above the item NAME, then clicks it", 1, &Impl::chooseItem},
+    {"check", "NAME", "clicks the control NAME unless it is checked", 1, &Impl::check},
+    {"uncheck", "NAME", "clicks the control NAME if it is checked", 1, &Impl::uncheck},
+    {"type", "NAME [TEXT]", "sets the field NAME to TEXT, the rest of the line", 1,
+     &Impl::typeText},
+    {"erupt", "[until burst|phase|cycle N]",
+     "clicks Erupt; Halt as burst N or cycle N begins, or at layer N", 0, &Impl::erupt},
+    {"new", "", "File > New", 0, &Impl::newSection},
+    {"open", "[FILE]", "File > Open, its dialog answered FILE, or cancelled", 0, &Impl::openFile},
+    {"save", "[FILE]", "File > Save, its dialog answered FILE, or cancelled", 0, &Impl::saveFile},
+    {"export", "FILE [WIDTHxHEIGHT] [white]", "File > Export Picture to a .png or .svg FILE", 0,
+     &Impl::exportPicture},
+    {"undo", "", "Edit > Undo", 0, &Impl::undo},
+    {"redo", "", "Edit > Redo", 0, &Impl::redo},
+    {"png", "FILE [WIDTHxHEIGHT]", "writes the section as a PNG picture, 1280x690 unless given", 1,
+     &Impl::writePng},
+    {"print-window", "FILE", "prints the window to the PDF file FILE", 1, &Impl::printWindow},
+    {"help", "KEYWORD", "opens the help at KEYWORD and prints what it shows", 1, &Impl::openHelp},
+    {"print", "NAME...", "prints NAME=VALUE of each record member or control NAME", 1,
+     &Impl::printValues},
+    {"watch", "NAME", "prints NAME: TEXT at every change of the control's text", 1, &Impl::watch},
+    {"core", "X", "prints the drill core at X km, one line a band, top down", 0,
+     &Impl::drillCoreAt},
+    {"verify", "[phases]", "checks the record now, or with phases as each layer opens", 0,
+     &Impl::verifyRecord},
+};
+
+const BatchSession::Impl::Verb* BatchSession::Impl::findVerb(std::string_view name) {
+  for (const Verb& verb : kVerbs)
+    if (verb.name == name) return &verb;
+  return nullptr;
+}
+
+std::vector<BatchVerb> BatchSession::verbs() {
+  std::vector<BatchVerb> list;
+  for (const Impl::Verb& verb : Impl::kVerbs)
+    list.push_back({verb.name, verb.arguments, verb.help});
+  return list;
+}
+
+void BatchSession::listVerbs(std::ostream& out) {
+  size_t width = 0;
+  for (const BatchVerb& verb : verbs())
+    width = std::max(width, verb.name.size() + 1 + verb.arguments.size());
+  for (const BatchVerb& verb : verbs()) {
+    std::string usage(verb.name);
+    if (!verb.arguments.empty()) usage += " " + std::string(verb.arguments);
+    out << "  " << usage << std::string(width - usage.size() + 2, ' ') << verb.help << "\n";
+  }
+}
 
 BatchSession::BatchSession(std::ostream& out, std::ostream& err, BatchHooks hooks,
                            std::string programFolder, bool soundOutput)

@@ -8,6 +8,8 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tovan {
 
@@ -30,6 +32,14 @@ struct BatchHooks {
   Pictures* pictures = nullptr;
 };
 
+// A verb a script line begins with: the words it takes after it ("[...]" when they may be left
+// out) and one line on what it does.
+struct BatchVerb {
+  std::string_view name;
+  std::string_view arguments;
+  std::string_view help;
+};
+
 class BatchSession {
  public:
   // `programFolder` holds the program's data files (sounds, sample files). The run has a silent
@@ -43,6 +53,11 @@ class BatchSession {
   // The yields of the last click on Erupt or "switches" line up to the Halt the script pressed
   // (all of them when it pressed none); 0 when the line was refused.
   long long lastRunYields() const;
+
+  // Every verb a script may use, in the order of `tovan-batch --help`.
+  static std::vector<BatchVerb> verbs();
+  // The verbs one a line, the verb and its arguments in one column and what it does in the next.
+  static void listVerbs(std::ostream& out);
 
   // A run that is not where its line wants it after kYieldBound yields goes on only while its pace
   // so far would get it there within kYieldReach yields; otherwise it is halted, and that is the

@@ -64,7 +64,8 @@ std::string coneWithVentAt(int16_t vent) {
     st.ventElev[static_cast<size_t>(k)] = 5.0f * static_cast<float>(k - 1);
     st.layerColor[static_cast<size_t>(k)] = k == 1 ? 12 : 2;
     for (int x = 1; x <= kColumns; ++x)
-      st.layerTop(x, k) = std::max(0.0f, 30.0f * k - static_cast<float>(std::abs(x - 640)) / 8);
+      st.layerTop(x, k) =
+          std::max(0.0f, 30.0f * static_cast<float>(k) - static_cast<float>(std::abs(x - 640)) / 8);
   }
   return writeTopo(st);
 }

@@ -1,5 +1,6 @@
 // tovan-batch: runs a script of user actions on the simulator without a window.
 //   tovan-batch [--no-sound-output] [SCRIPT]    (standard input when no script is named)
+//   tovan-batch --help                          (the actions a script may use)
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -86,9 +87,19 @@ int main(int argc, char** argv) {
   // Without a sound output the run stands for a machine that has none.
   std::vector<std::string> args(argv + 1, argv + argc);
   const bool soundOutput = std::erase(args, std::string("--no-sound-output")) == 0;
-  if (args.size() > 1 || (args.size() == 1 && (args[0] == "-h" || args[0] == "--help"))) {
-    std::cerr << "usage: tovan-batch [--no-sound-output] [SCRIPT]\n";
-    return args.size() > 1 ? 2 : 0;
+  const char* const usage = "usage: tovan-batch [--no-sound-output] [SCRIPT]\n";
+  if (args.size() > 1) {
+    std::cerr << usage;
+    return 2;
+  }
+  if (args.size() == 1 && (args[0] == "-h" || args[0] == "--help")) {
+    std::cout
+        << usage
+        << "Runs SCRIPT, or standard input, without a window: one action a line; a \"#\" that\n"
+           "begins a word (outside double quotes) begins a comment. --no-sound-output runs it\n"
+           "as a machine without a sound output. The actions:\n";
+    tovan::BatchSession::listVerbs(std::cout);
+    return 0;
   }
   if (args.size() == 1) {
     // Opening a folder succeeds and reading it gives nothing: it would run as an empty script.
