@@ -5,6 +5,7 @@
 #include <string>
 
 #include "control/parameters.h"
+#include "model/choices.h"
 #include "model/fields.h"
 #include "model/program.h"
 #include "platform/numbers.h"
@@ -36,7 +37,7 @@ void capParticles(Program& program) {
 void calderaStyleCheck(Program& program) {
   Form& f = program.form;
   const SimState& st = program.st;
-  if (f.CaldStyle.text() != "Mazama Type") {
+  if (!mazamaStyle(f)) {
     f.CaldStyle.setText("Valles Type");
     return;
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "eruptions/particles.h"
+#include "model/choices.h"
 #include "model/program.h"
 #include "platform/numbers.h"
 
@@ -131,10 +132,6 @@ void cutStrombolianCrater(Program& program) {
   } while (halfWidth > 1);
 }
 
-bool mazama(const Form& f) {
-  return f.CaldStyle.text() == "Mazama Type";
-}
-
 }  // namespace
 
 void relaxSlopes(Program& program) {
@@ -145,7 +142,7 @@ void relaxSlopes(Program& program) {
     fourColumnPass(st);
     neighbourPass(st);
   }
-  if (!program.form.Tectonic.visible()) cutCrater(program);
+  if (relaxingCutsCrater(program.form)) cutCrater(program);
 }
 
 void cutCrater(Program& program) {
@@ -168,8 +165,8 @@ void cutCrater(Program& program) {
       lo = vent - halfWidth;
       hi = vent + halfWidth;
     } else {
-      if (st.burstNo > (mazama(f) ? 8.0f : 6.0f) * open) return;
-      depth = mazama(f) ? 6.0f : 2.0f;
+      if (st.burstNo > (mazamaStyle(f) ? 8.0f : 6.0f) * open) return;
+      depth = mazamaStyle(f) ? 6.0f : 2.0f;
       lo = st.caldLeft;
       hi = st.caldRight;
     }
@@ -185,7 +182,7 @@ void cutCrater(Program& program) {
     hi = vent + halfWidth;
   } else {
     if (st.burstNo > 6.0f * st.strength) return;
-    depth = mazama(f) ? 6.0f : 1.0f;
+    depth = mazamaStyle(f) ? 6.0f : 1.0f;
     lo = st.caldLeft;
     hi = st.caldRight;
   }
@@ -194,7 +191,7 @@ void cutCrater(Program& program) {
 
 void subsideCaldera(Program& program) {
   SimState& st = program.st;
-  const bool narrow = mazama(program.form);
+  const bool narrow = mazamaStyle(program.form);
   const float s = isPyroclastic(st) ? 1.0f - st.heimCoef : st.strength;
   const int radius = toInt16((narrow ? 10.0f : 100.0f) * s * s * s);
   const int vent = ventColumn(st);

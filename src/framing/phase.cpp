@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/choices.h"
 #include "model/fields.h"
 #include "model/program.h"
 #include "model/section.h"
@@ -211,15 +212,14 @@ void endPhase(Program& program) {
           std::min(st.ventElev[static_cast<size_t>(k)], st.layerTop(col, k - 1));
   }
   // Both clipping cases need a layer above the basement; without one there is nothing to order.
-  if (n >= 1 && f.chkCaldDiat.checked() && f.Change.visible() &&
-      (st.burstNo == st.burstMax || st.haltFlag == 1)) {
+  if (n >= 1 && calderaCollapseChosen(f) && (st.burstNo == st.burstMax || st.haltFlag == 1)) {
     loopIfSound(program, "fault.wav");
     f.activityPanel.setText(std::string(f.mnuAuto.checked() ? "Auto Phase: " : "Phase: ") +
                             phaseNumber(st) + "   (Collapsing)   ");
     program.yield();
     for (int q = std::max(n - 1, 0); q >= (n == 1 ? 0 : 1); --q) clipPass(program, q);
   }
-  if (n >= 1 && f.opFault.checked() && f.Tectonic.visible()) {
+  if (n >= 1 && faultingChosen(f)) {
     for (int q = std::max(n - 1, 0); q >= (n == 1 ? 0 : 1); --q) {
       f.activityPanel.setText("Phase: " + phaseNumber(st) + "   Faulting " + formatFixed(q, 0));
       program.yield();

@@ -208,9 +208,9 @@ void checkReadBack(Faults& faults, const SimState& st, int layers) {
   faults.unless(!back.trailingFields, "the saved layers read back with fields left over");
   faults.unless(b.curPhase == layers && b.ventX == st.ventX,
                 "the layer count or ventX reads back changed");
-  faults.unless(b.pfAlt == st.pfAlt && b.stromAlt == st.stromAlt && b.lavaAlt == st.lavaAlt &&
-                    b.domeAlt == st.domeAlt && b.plinAlt == st.plinAlt,
-                "a colour toggle reads back changed");
+  faults.unless(
+      std::ranges::all_of(kColourToggles, [&](auto toggle) { return b.*toggle == st.*toggle; }),
+      "a colour toggle reads back changed");
   faults.everywhere(
       1, layers,
       [&](int k) {

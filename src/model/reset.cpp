@@ -9,19 +9,14 @@ namespace tovan {
 namespace {
 
 void clearRecord(SimState& st) {
-  st.layerTop.clear();
-  st.surface.fill(0);
+  st.layerStack().clear();
   st.pVy.fill(0);
   st.pVx.fill(0);
   st.pDir.fill(0);
   st.pLanded.fill(0);
-  st.layerColor.fill(0);
-  st.ventElev.fill(0);
-  st.ventCol.fill(0);
   st.pCol.fill(0);
 
-  st.curPhase = st.autoStartPhase = st.scarpBaseX = 0;
-  st.pfAlt = st.stromAlt = st.lavaAlt = st.domeAlt = st.plinAlt = 0;
+  st.autoStartPhase = st.scarpBaseX = 0;
   st.ventX = 0;
   st.eruptKind = st.lastKind = EruptionKind::None;
   st.lavaLeft = st.lavaRight = st.lavaStep = st.nPart = 0;

@@ -78,13 +78,48 @@ struct CollapseRun {
   bool operator==(const CollapseRun&) const = default;
 };
 
-struct SimState {
-  // Stratigraphic grid and per-layer records.
-  std::array<float, kColumns + 1> surface{};
-  LayerGrid layerTop;
+// What the layer stack keeps besides its rows of tops: how many layers there are, each layer's
+// vent and colour, and the colour toggles. Small enough for the undo stack to copy whole.
+struct LayerRecords {
+  int16_t curPhase = 0;
   std::array<int16_t, kMaxLayers + 1> ventCol{};
   std::array<float, kMaxLayers + 1> ventElev{};
   std::array<int16_t, kMaxLayers + 1> layerColor{};
+  // 0 or 1: which of its two colours the next deposit of each kind takes.
+  int16_t pfAlt = 0, stromAlt = 0, lavaAlt = 0, domeAlt = 0, plinAlt = 0;
+  bool operator==(const LayerRecords&) const = default;
+};
+
+// The colour toggles, in the order a topographic file keeps them.
+inline constexpr std::array<int16_t LayerRecords::*, 5> kColourToggles = {
+    &LayerRecords::pfAlt, &LayerRecords::stromAlt, &LayerRecords::lavaAlt, &LayerRecords::domeAlt,
+    &LayerRecords::plinAlt};
+
+// The layer stack: the section as the undo stack keeps it and the reset clears it, and, but for
+// the ground, as a topographic file keeps it. Between phases the ground (`surface`) is the top
+// of layer curPhase; during a phase it is the deposit being laid, which endPhase then stores as
+// that top.
+struct LayerStack : LayerRecords {
+  std::array<float, kColumns + 1> surface{};
+  LayerGrid layerTop;
+
+  LayerRecords& records() { return *this; }
+  const LayerRecords& records() const { return *this; }
+  // No layers, no ground: every member 0.
+  void clear() {
+    records() = LayerRecords{};
+    surface.fill(0);
+    layerTop.clear();
+  }
+  bool operator==(const LayerStack&) const = default;
+};
+
+// The record derives from the layer stack, so that every process reads and writes the stack's
+// members by their own names (st.layerTop(x, k), st.ventCol[k], st.pfAlt) while the file
+// format, the undo stack and the reset take the stack as one piece.
+struct SimState : LayerStack {
+  LayerStack& layerStack() { return *this; }
+  const LayerStack& layerStack() const { return *this; }
 
   // Particle table of the burst in flight.
   std::array<float, kMaxParticles + 1> pDir{};
@@ -94,11 +129,9 @@ struct SimState {
   std::array<int16_t, kMaxParticles + 1> pCol{};
 
   // 16-bit scalars.
-  int16_t curPhase = 0;
   int16_t autoStartPhase = 0;
   int16_t scarpBaseX = 0;
   int16_t firstResetDone = 0;
-  int16_t pfAlt = 0, stromAlt = 0, lavaAlt = 0, domeAlt = 0, plinAlt = 0;
   int16_t ventX = 0;
   EruptionKind eruptKind = EruptionKind::None;
   EruptionKind lastKind = EruptionKind::None;

@@ -82,17 +82,9 @@ LoadedTopo loadTopoFile(Program& program, const std::string& name, const std::st
 
 void installTopo(Program& program, const SimState& file, const std::string& path) {
   SimState& st = program.st;
-  st.curPhase = file.curPhase;
+  st.layerStack() = file.layerStack();
   st.ventX = file.ventX;
-  st.pfAlt = file.pfAlt;
-  st.stromAlt = file.stromAlt;
-  st.lavaAlt = file.lavaAlt;
-  st.domeAlt = file.domeAlt;
-  st.plinAlt = file.plinAlt;
-  st.ventCol = file.ventCol;
-  st.ventElev = file.ventElev;
-  st.layerColor = file.layerColor;
-  st.layerTop = file.layerTop;
+  // A file keeps no ground: it is the top of the last layer.
   for (int x = 1; x <= kColumns; ++x)
     st.surface[static_cast<size_t>(x)] = st.layerTop(x, st.curPhase);
   st.ventKm = static_cast<float>(st.ventX) / 50.0f;

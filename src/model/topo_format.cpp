@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -253,19 +254,19 @@ class TopoReader {
   TopoError error_;
 };
 
-bool readLayer(TopoReader& in, SimState& st, int k, bool halfResolution) {
+bool readLayer(TopoReader& in, LayerStack& stack, int k, bool halfResolution) {
   const int scale = halfResolution ? 2 : 1;
   double vent = 0, color = 0;
   if (!in.integer({"vent column", k}, minVent(scale), maxVent(scale), vent)) return false;
-  if (!in.elevation({"vent elevation", k}, st.ventElev[static_cast<size_t>(k)])) return false;
+  if (!in.elevation({"vent elevation", k}, stack.ventElev[static_cast<size_t>(k)])) return false;
   if (!in.integer({"colour", k}, 0, 15, color)) return false;
-  st.ventCol[static_cast<size_t>(k)] = static_cast<int16_t>(vent * scale);
-  st.layerColor[static_cast<size_t>(k)] = static_cast<int16_t>(color);
+  stack.ventCol[static_cast<size_t>(k)] = static_cast<int16_t>(vent * scale);
+  stack.layerColor[static_cast<size_t>(k)] = static_cast<int16_t>(color);
   for (int x = 1; x <= kColumns; x += scale) {
     float v = 0;
     if (!in.elevation({"top", k, x, halfResolution}, v)) return false;
-    st.layerTop(x, k) = v;
-    if (halfResolution) st.layerTop(x + 1, k) = v;
+    stack.layerTop(x, k) = v;
+    if (halfResolution) stack.layerTop(x + 1, k) = v;
   }
   return true;
 }
@@ -287,14 +288,15 @@ bool readStack(TopoReader& in, SimState& st) {
   st.curPhase = static_cast<int16_t>(layers);
   st.ventX = static_cast<int16_t>(vent * scale);
 
-  static constexpr const char* kToggles[] = {
+  // In the order of kColourToggles.
+  static constexpr const char* kToggleNames[] = {
       "pyroclastic flow colour toggle", "Strombolian colour toggle", "basaltic lava colour toggle",
       "dome colour toggle", "Plinian colour toggle"};
-  int16_t* toggles[] = {&st.pfAlt, &st.stromAlt, &st.lavaAlt, &st.domeAlt, &st.plinAlt};
-  for (size_t i = 0; i < 5; ++i) {
+  static_assert(std::size(kToggleNames) == kColourToggles.size());
+  for (size_t i = 0; i < kColourToggles.size(); ++i) {
     double v = 0;
-    if (!in.integer({kToggles[i]}, 0, 1, v)) return false;
-    *toggles[i] = static_cast<int16_t>(v);
+    if (!in.integer({kToggleNames[i]}, 0, 1, v)) return false;
+    st.*kColourToggles[i] = static_cast<int16_t>(v);
   }
   for (int k = 1; k <= st.curPhase; ++k)
     if (!readLayer(in, st, k, halfResolution)) return false;
@@ -332,8 +334,10 @@ std::string writeTopo(const SimState& st) {
   using std::to_string;
 
   line({to_string(layers + kFullHeader), to_string(st.ventX)});
-  line({to_string(st.pfAlt), to_string(st.stromAlt), to_string(st.lavaAlt), to_string(st.domeAlt),
-        to_string(st.plinAlt)});
+  std::string toggles;
+  for (const auto toggle : kColourToggles)
+    toggles += (toggles.empty() ? "" : ",") + to_string(st.*toggle);
+  line({toggles});
   for (int k = 1; k <= layers; ++k) {
     const size_t i = static_cast<size_t>(k);
     line({to_string(st.ventCol[i]), formatSingle(st.ventElev[i]), to_string(st.layerColor[i])});

@@ -17,17 +17,11 @@ bool sameRow(const Row& a, const Row& b) {
   return std::memcmp(a.data(), b.data(), sizeof(Row)) == 0;
 }
 
-std::array<int16_t, 5> togglesOf(const SimState& st) {
-  return {st.pfAlt, st.stromAlt, st.lavaAlt, st.domeAlt, st.plinAlt};
-}
-
 // What a topographic file keeps, but for the current vent.
-bool sameLayers(const Snapshot& s, const SimState& st) {
-  if (s.curPhase != st.curPhase || s.toggles != togglesOf(st) || s.ventCol != st.ventCol ||
-      s.ventElev != st.ventElev || s.layerColor != st.layerColor)
-    return false;
+bool sameLayers(const Snapshot& s, const LayerStack& stack) {
+  if (s.records != stack.records()) return false;
   for (int k = 0; k <= kMaxLayers; ++k)
-    if (!sameRow(*s.layers[static_cast<size_t>(k)], st.layerTop.layer(k))) return false;
+    if (!sameRow(*s.layers[static_cast<size_t>(k)], stack.layerTop.layer(k))) return false;
   return true;
 }
 
@@ -60,13 +54,9 @@ Snapshot UndoStack::captureSharing(const Program& program, const Snapshot* like)
     s.layers[i] = share(st.layerTop.layer(k), like ? like->layers[i] : nullptr);
   }
   s.surface = share(st.surface, like ? like->surface : nullptr);
-  s.ventCol = st.ventCol;
-  s.ventElev = st.ventElev;
-  s.layerColor = st.layerColor;
-  s.curPhase = st.curPhase;
+  s.records = st.records();
   s.ventX = st.ventX;
   s.ventKm = st.ventKm;
-  s.toggles = togglesOf(st);
   s.lastKind = st.lastKind;
   s.caldLeft = st.caldLeft;
   s.caldRight = st.caldRight;
@@ -86,24 +76,20 @@ void UndoStack::restart(Program& program) {
   showInMenu(program.form);
 }
 
-void UndoStack::markSaved(const SimState& st) {
+void UndoStack::markSaved(const LayerStack& stack) {
   // Only what `unsaved` compares matters here.
   Snapshot s;
+  s.records = stack.records();
   for (int k = 0; k <= kMaxLayers; ++k) {
     const auto i = static_cast<size_t>(k);
-    s.layers[i] = share(st.layerTop.layer(k), saved_.layers[i]);
+    s.layers[i] = share(stack.layerTop.layer(k), saved_.layers[i]);
   }
   s.surface = zeroRow_;
-  s.ventCol = st.ventCol;
-  s.ventElev = st.ventElev;
-  s.layerColor = st.layerColor;
-  s.curPhase = st.curPhase;
-  s.toggles = togglesOf(st);
   saved_ = std::move(s);
 }
 
-bool UndoStack::unsaved(const SimState& st) const {
-  return !sameLayers(saved_, st);
+bool UndoStack::unsaved(const LayerStack& stack) const {
+  return !sameLayers(saved_, stack);
 }
 
 void UndoStack::recordRun(Program& program, Snapshot before) {
@@ -121,17 +107,9 @@ void UndoStack::apply(Program& program, const Snapshot& s) {
     for (int x = 0; x <= kColumns; ++x) st.layerTop(x, k) = row[static_cast<size_t>(x)];
   }
   st.surface = *s.surface;
-  st.ventCol = s.ventCol;
-  st.ventElev = s.ventElev;
-  st.layerColor = s.layerColor;
-  st.curPhase = s.curPhase;
+  st.records() = s.records;
   st.ventX = s.ventX;
   st.ventKm = s.ventKm;
-  st.pfAlt = s.toggles[0];
-  st.stromAlt = s.toggles[1];
-  st.lavaAlt = s.toggles[2];
-  st.domeAlt = s.toggles[3];
-  st.plinAlt = s.toggles[4];
   st.lastKind = s.lastKind;
   st.caldLeft = s.caldLeft;
   st.caldRight = s.caldRight;

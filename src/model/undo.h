@@ -1,7 +1,7 @@
 // Edit > Undo and Redo, and whether the section has changed since it was last saved or opened.
 //
 // A step is the section as it stood before one run of Erupt: the layer stack (tops, surface,
-// vents, colours), the current vent, the colour toggles, the kind that erupted last, the caldera
+// vents, colours, colour toggles), the current vent, the kind that erupted last, the caldera
 // rims, and the two panels of the top status bar that tell of them. The parameter fields are no
 // part of it. A layer row that is the same as in the step before is shared with it, so a run that
 // lays one layer holds about two rows (10 KB) and a hundred such steps about 1 MB; a hundred runs
@@ -29,15 +29,12 @@ class UndoStack {
 
   using Row = std::array<float, kColumns + 1>;
   struct Snapshot {
+    // The layer stack: its records whole, its rows shared.
+    LayerRecords records;
     std::array<std::shared_ptr<const Row>, kMaxLayers + 1> layers;
     std::shared_ptr<const Row> surface;
-    std::array<int16_t, kMaxLayers + 1> ventCol{};
-    std::array<float, kMaxLayers + 1> ventElev{};
-    std::array<int16_t, kMaxLayers + 1> layerColor{};
-    int16_t curPhase = 0;
     int16_t ventX = 0;
     float ventKm = 0;
-    std::array<int16_t, 5> toggles{};  // pfAlt, stromAlt, lavaAlt, domeAlt, plinAlt
     EruptionKind lastKind = EruptionKind::None;
     int16_t caldLeft = 0, caldRight = 0;
     std::string messageLine;
@@ -49,10 +46,10 @@ class UndoStack {
   // A fresh section (New, Open, the start-up): no steps, and the section as it stands is saved.
   void restart(Program& program);
   // The section as it stands has been written to a file or read from one.
-  void markSaved(const SimState& st);
+  void markSaved(const LayerStack& stack);
   // What a file would keep (layers, vents, colours, toggles) differs from what was last saved or
   // opened. The current vent is left out: typing a location moves it.
-  bool unsaved(const SimState& st) const;
+  bool unsaved(const LayerStack& stack) const;
 
   // The section now, to be handed to recordRun once the run is over.
   Snapshot capture(const Program& program) const;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framing/phase.h"
+#include "model/choices.h"
 #include "model/fields.h"
 #include "model/program.h"
 #include "model/section.h"
@@ -39,7 +40,7 @@ Fault faultFromPanel(Program& program) {
   fault.dip = toInt16(fieldValue(f.txtDip));
   const int trace = toInt16(p);
   // With a dip the sign alone chooses the side; a vertical fault asks the Down Side box.
-  const bool leftDown = fault.dip < 0 || (fault.dip == 0 && f.Down.text() == "Left");
+  const bool leftDown = fault.dip < 0 || (fault.dip == 0 && leftSideDown(f));
   fault.first = leftDown ? 1 : trace;
   fault.last = leftDown ? trace : kColumns;
   f.activityPanel.setText("Phase: " + formatFixed(program.st.curPhase, 0) +

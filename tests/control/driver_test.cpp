@@ -380,5 +380,41 @@ TEST_F(Driver, FaultClippingShowsOnePassPerOlderLayer) {
   }
 }
 
+// The panel that is up decides which clipping runs: a caldera box left checked clips nothing at
+// the end of a tectonic step, and the Faulting option clips nothing once its panel is gone.
+TEST_F(Driver, EndPhaseClipsOnlyForThePanelThatIsUp) {
+  f.chkCaldDiat.setChecked(true);
+  f.opFault.setChecked(true);
+  st.haltFlag = 1;
+  struct Case {
+    Control* panel;  // shown, or none
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {nullptr, {}},
+      {&f.Change, {"Phase: 3   (Collapsing)   "}},
+      {&f.Tectonic, {"Phase: 3   Faulting 2", "Phase: 3   Faulting 1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel ? c.panel->name() : "no panel");
+    f.Change.setVisible(c.panel == &f.Change);
+    f.Tectonic.setVisible(c.panel == &f.Tectonic);
+    st.curPhase = 3;
+    for (int x = 1; x <= kColumns; ++x) {
+      st.layerTop(x, 1) = 10;
+      st.layerTop(x, 2) = 20;
+      st.surface[static_cast<size_t>(x)] = 5;
+    }
+    std::vector<std::string> texts;
+    f.observer = [&](Control& panel) {
+      if (&panel == &f.activityPanel) texts.push_back(panel.text());
+    };
+    endPhase(rig.c());
+    f.observer = nullptr;
+    EXPECT_EQ(texts, c.texts);
+    EXPECT_FLOAT_EQ(st.layerTop(640, 2), c.panel ? 5.0f : 20.0f);
+  }
+}
+
 }  // namespace
 }  // namespace tovan
