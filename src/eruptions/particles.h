@@ -17,9 +17,6 @@ struct SimState;
 // The particles in use this burst: nPart kept within the table.
 int particlesInUse(const SimState& st);
 
-// The vent's column for reading the ground: ventX, which the driver keeps inside the section.
-int ventColumn(const SimState& st);
-
 // Gives particles 1..nPart their side and launch speeds by eruptKind (pyroclastic flow,
 // Strombolian, Plinian), reseeding from the clock before each, and sets maxFlight.
 void launchParticles(Program& program);
