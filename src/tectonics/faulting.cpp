@@ -144,8 +144,7 @@ void oneFault(Program& program) {
 
   const Fault fault = f.mnuAuto.checked() ? inventFault(program) : faultFromPanel(program);
   lowerLayers(st, fault);
-  for (int x = 1; x <= kColumns; ++x)
-    st.surface[static_cast<size_t>(x)] = st.layerTop(x, st.curPhase);
+  for (int x = 1; x <= kColumns; ++x) ground(st, x) = st.layerTop(x, st.curPhase);
   if (fault.throwUnits > 0) {
     endPhase(program);
     redrawSection(program);
