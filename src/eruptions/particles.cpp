@@ -111,11 +111,11 @@ void burstPause(Program& program) {
   // to paint, and no layer below the current one to paint from.
   if (k >= 1) {
     const int color = st.layerColor[static_cast<size_t>(k)];
-    auto paint = [&](int d) {
-      if (d < 1 || d > kColumns) return;
-      const float below = st.layerTop(d, k - 1), top = st.layerTop(d, k);
+    auto paint = [&](int column) {
+      if (column < 1 || column > kColumns) return;
+      const float below = st.layerTop(column, k - 1), top = st.layerTop(column, k);
       if (top > below) {
-        const auto x = static_cast<float>(d);
+        const auto x = static_cast<float>(column);
         plot.line(x, plotY(below), x, plotY(top), color);
       }
     };
