@@ -188,7 +188,8 @@ void clipPass(Program& program, int q) {
   SimState& st = program.st;
   for (int x = 1; x <= kColumns; ++x) {
     float& top = st.layerTop(x, q);
-    for (int d = st.curPhase; d >= q; --d) top = std::min(top, st.layerTop(x, d));
+    for (int younger = st.curPhase; younger >= q; --younger)
+      top = std::min(top, st.layerTop(x, younger));
   }
 }
 
