@@ -20,8 +20,8 @@ constexpr double kSweepSeconds = 0.2;
 // The swept span from its head to its toe, in the direction of the slide, and the deposit's
 // target: the lowest ground of the span and its column (ties keep the column nearest the head).
 struct Avalanche {
-  int top = 0, base = 0;  // scarp columns, inside the section
-  int dir = 1;            // -1 sliding left, 1 sliding right
+  int scarpTop = 0, scarpBase = 0;  // columns, inside the section
+  int dir = 1;                      // -1 sliding left, 1 sliding right
   int head = 0, toe = 0;
   int far = 0;     // the first span's toe, where the dust cursor turns back
   int cursor = 0;  // the dust cursor
@@ -32,7 +32,7 @@ struct Avalanche {
 };
 
 bool inScarpZone(const Avalanche& av, int x) {
-  return std::abs(av.top - x) < std::abs(av.top - av.base);
+  return std::abs(av.scarpTop - x) < std::abs(av.scarpTop - av.scarpBase);
 }
 
 // The ground on the scarp-top side of column x. Past the right edge (a scarp top at column
@@ -44,9 +44,9 @@ float uphill(const SimState& st, const Avalanche& av, int x) {
 }
 
 // The highest ground within 50 columns of the scarp top, never below the datum.
-float summitOf(const SimState& st, int top) {
+float summitOf(const SimState& st, int scarpTop) {
   float highest = 0;
-  for (int x = std::max(1, top - 50); x <= std::min(kColumns, top + 50); ++x)
+  for (int x = std::max(1, scarpTop - 50); x <= std::min(kColumns, scarpTop + 50); ++x)
     highest = std::max(highest, ground(st, x));
   return highest;
 }
@@ -54,17 +54,17 @@ float summitOf(const SimState& st, int top) {
 // From the scarp base away from the top, to where the ground rises above the Heim line (or the
 // edge); notes the lowest ground on the way. Returns the column where the search stopped.
 int searchRunOut(const SimState& st, Avalanche& av, float summit) {
-  av.lowest = ground(st, av.base);
-  av.lowestColumn = av.base;
-  int end = av.base;
-  for (int i = av.base; i >= 1 && i <= kColumns; i += av.dir) {
+  av.lowest = ground(st, av.scarpBase);
+  av.lowestColumn = av.scarpBase;
+  int end = av.scarpBase;
+  for (int i = av.scarpBase; i >= 1 && i <= kColumns; i += av.dir) {
     end = i;
     if (ground(st, i) <= av.lowest) {  // ties move the low point outwards
       av.lowest = ground(st, i);
       av.lowestColumn = i;
     }
     // The Heim line: summit - heimCoef x distance from the scarp top.
-    if (ground(st, i) > summit - st.heimCoef * static_cast<float>(std::abs(av.top - i))) break;
+    if (ground(st, i) > summit - st.heimCoef * static_cast<float>(std::abs(av.scarpTop - i))) break;
   }
   return end;
 }
@@ -198,16 +198,17 @@ void collapseSector(Program& program) {
   if (f.mnuSound.checked()) loopSound(program);  // the final redraw stops it
 
   // The scarp columns come from the panel (1 to 25.6 km); a vent column from a file may be any.
-  av.top = std::clamp<int>(st.ventX, 1, kColumns);
-  av.base = std::clamp<int>(st.scarpBaseX, 1, kColumns);
-  const float summit = summitOf(st, av.top);
-  st.slideDir = av.base < av.top ? -1 : 1;
+  av.scarpTop = std::clamp<int>(st.ventX, 1, kColumns);
+  av.scarpBase = std::clamp<int>(st.scarpBaseX, 1, kColumns);
+  const float summit = summitOf(st, av.scarpTop);
+  st.slideDir = av.scarpBase < av.scarpTop ? -1 : 1;
   av.dir = st.slideDir;
-  const float baseHeight = ground(st, av.base);
+  const float baseHeight = ground(st, av.scarpBase);
   const int runOutEnd = searchRunOut(st, av, summit);
-  const int length = std::abs(av.top - runOutEnd);
-  av.head = av.top;
-  av.toe = av.dir > 0 ? std::min(kColumns, av.top + length) : std::max(1, av.top - length);
+  const int length = std::abs(av.scarpTop - runOutEnd);
+  av.head = av.scarpTop;
+  av.toe =
+      av.dir > 0 ? std::min(kColumns, av.scarpTop + length) : std::max(1, av.scarpTop - length);
   av.far = av.toe;
   av.cursor = av.head;
   HeadSchedule schedule;
