@@ -1,6 +1,10 @@
 // The automatic eruption cycle: the program writes its own volcanic history, turn after turn, from
 // the table of the next kind, a wandering vent, the eruptions' own random parameters and now and
 // then a faulting or an erosion interval.
+//
+// The law: a Markov chain over the eruption kinds (transition.h), its table changing with the
+// section's age. Where it departs: the intervals and every eruption's parameters are drawn on
+// their own, with no memory beyond the kind before.
 #pragma once
 
 namespace tovan {

@@ -6,18 +6,15 @@
 #include "eruptions/particles.h"
 #include "model/choices.h"
 #include "model/program.h"
+#include "model/units.h"
 #include "platform/numbers.h"
 
 namespace tovan {
 namespace {
 
-float& ground(SimState& st, int x) {
-  return st.surface[static_cast<size_t>(x)];
-}
-
 // Whether the column's ground holds material of the current layer, which alone may slide.
 bool holdsLoose(const SimState& st, int x) {
-  return st.surface[static_cast<size_t>(x)] > st.layerTop(x, st.curPhase - 1);
+  return ground(st, x) > st.layerTop(x, st.curPhase - 1);
 }
 
 // One unit slides off `from`; `to` receives it unless it is lost. False when the unit cannot
@@ -45,39 +42,41 @@ bool isPlinian(const SimState& st) {
   return st.eruptKind == EruptionKind::Plinian;
 }
 
-// Pairs nine columns apart, a = i, b = i + 9; the repose slope is 5 over 9 columns.
+// Pairs nine columns apart, i and i + 9; the repose slope is 5 over 9 columns.
 void nineColumnPass(SimState& st) {
   const int vent = st.ventX;
   const bool lost = st.caldStage != 0;
   int i = 1;
   while (i < 1272) {
-    float& a = ground(st, i);
-    float& b = ground(st, i + 9);
+    float& left = ground(st, i);
+    float& right = ground(st, i + 9);
     // Pyroclastic deposits on slopes facing away from the vent hold only 1 over 9.
     float threshold = 5;
-    if (isPyroclastic(st) && ((i < vent && b > a) || (i > vent && b < a))) threshold = 1;
+    if (isPyroclastic(st) && ((i < vent && right > left) || (i > vent && right < left)))
+      threshold = 1;
     bool moved = false;
-    if (b - a > threshold && holdsLoose(st, i + 9)) moved |= slideUnit(b, a, lost);
-    if (b - a < -threshold && holdsLoose(st, i)) moved |= slideUnit(a, b, lost);
+    if (right - left > threshold && holdsLoose(st, i + 9)) moved |= slideUnit(right, left, lost);
+    if (right - left < -threshold && holdsLoose(st, i)) moved |= slideUnit(left, right, lost);
     if (moved) continue;  // the same pair again
     if (isPlinian(st)) break;
     ++i;
   }
 }
 
-// Pairs four columns apart, a = j - 4, b = j, from the right; the repose slope is 2 over 4.
+// Pairs four columns apart, j - 4 and j, from the right; the repose slope is 2 over 4.
 void fourColumnPass(SimState& st) {
   const int vent = st.ventX;
   const bool lost = st.caldStage != 0;
   int j = kColumns;
   while (j > 4) {
-    float& a = ground(st, j - 4);
-    float& b = ground(st, j);
+    float& left = ground(st, j - 4);
+    float& right = ground(st, j);
     float threshold = 2;
-    if (isPyroclastic(st) && ((j < vent && a < b) || (j > vent && a > b))) threshold = 1;
+    if (isPyroclastic(st) && ((j < vent && left < right) || (j > vent && left > right)))
+      threshold = 1;
     bool moved = false;
-    if (a - b > threshold && holdsLoose(st, j - 4)) moved |= slideUnit(a, b, lost);
-    if (a - b < -threshold && holdsLoose(st, j)) moved |= slideUnit(b, a, lost);
+    if (left - right > threshold && holdsLoose(st, j - 4)) moved |= slideUnit(left, right, lost);
+    if (left - right < -threshold && holdsLoose(st, j)) moved |= slideUnit(right, left, lost);
     if (moved) continue;
     if (isPlinian(st)) break;
     --j;
@@ -86,16 +85,16 @@ void fourColumnPass(SimState& st) {
 
 // Neighbours, 1 over 1; the lower column always receives what slides.
 void neighbourPass(SimState& st) {
-  int k = 1;
-  while (k < kColumns) {
-    float& a = ground(st, k);
-    float& b = ground(st, k + 1);
+  int x = 1;
+  while (x < kColumns) {
+    float& left = ground(st, x);
+    float& right = ground(st, x + 1);
     bool moved = false;
-    if (a - b > 1 && holdsLoose(st, k))
-      moved = slideUnit(a, b, false);
-    else if (b - a > 1 && holdsLoose(st, k + 1))
-      moved = slideUnit(b, a, false);
-    if (!moved) ++k;
+    if (left - right > 1 && holdsLoose(st, x))
+      moved = slideUnit(left, right, false);
+    else if (right - left > 1 && holdsLoose(st, x + 1))
+      moved = slideUnit(right, left, false);
+    if (!moved) ++x;
   }
 }
 
@@ -192,8 +191,9 @@ void cutCrater(Program& program) {
 void subsideCaldera(Program& program) {
   SimState& st = program.st;
   const bool narrow = mazamaStyle(program.form);
-  const float s = isPyroclastic(st) ? 1.0f - st.heimCoef : st.strength;
-  const int radius = toInt16((narrow ? 10.0f : 100.0f) * s * s * s);
+  // The eruption's vigour: the flows' mobility or the strength.
+  const float vigour = isPyroclastic(st) ? 1.0f - st.heimCoef : st.strength;
+  const int radius = toInt16((narrow ? 10.0f : 100.0f) * vigour * vigour * vigour);
   const int vent = ventColumn(st);
   int lo = std::max(1, vent - radius);
   int hi = std::min(kColumns, vent + radius);
@@ -207,16 +207,16 @@ void subsideCaldera(Program& program) {
   const int top = std::max<int>(st.curPhase, 1);
   for (int k = 1; k <= top; ++k) {
     if (k > 1) {
-      lo = std::max(1, static_cast<int>(toInt16(lo - step(lo, k))));
-      hi = std::min(kColumns, static_cast<int>(toInt16(hi + step(hi, k))));
+      lo = std::max(1, static_cast<int>(toInt16(static_cast<float>(lo) - step(lo, k))));
+      hi = std::min(kColumns, static_cast<int>(toInt16(static_cast<float>(hi) + step(hi, k))));
     }
     for (int j = lo; j <= hi; ++j) {
       if (k == st.curPhase) {
-        float& g = ground(st, j);
+        float& blockGround = ground(st, j);
         if (!isPyroclastic(st))
-          g -= 1;
-        else if (g > 0 && st.burstNo < (1.0f - st.heimCoef) * 7.0f)
-          g -= 1;
+          blockGround -= 1;
+        else if (blockGround > 0 && st.burstNo < (1.0f - st.heimCoef) * 7.0f)
+          blockGround -= 1;
       } else if (k < st.curPhase && st.layerTop(j, k) > 0) {
         st.layerTop(j, k) -= 1;
       }

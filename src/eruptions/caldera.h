@@ -2,6 +2,11 @@
 // angle of repose, the vent crater or diatreme is cut, and a caldera block subsides along its
 // ring faults. Nothing here draws; the caller stores the ground and repaints it.
 //
+// The law: loose material rests at its angle of repose; a caldera floor is a block sinking on
+// ring faults. Where it departs: the repose slope is three fixed ratios (5 over 9, 2 over 4, 1
+// over 1 columns) reached one unit at a time, not a diffusion; what slides into an open
+// diatreme is lost; the block sinks one unit a burst, not by the volume erupted.
+//
 // The current layer's floor is layerTop(x, curPhase - 1); only ground above it slides.
 #pragma once
 

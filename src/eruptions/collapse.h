@@ -4,6 +4,11 @@
 // which runs from the scarp top to where the ground rises above the Heim line falling from the
 // summit. The span's head follows the slide away from the top, its toe retreats towards it, and
 // the collapse ends by itself when the span is narrow.
+//
+// The law: the Heim rule of long run-out: debris runs out until the ground rises above a line
+// falling from the summit at the slope heimCoef (drop over run-out). Where it departs: no
+// momentum is followed, the flank moves a unit at a time, and one unit in three is not laid
+// down, as if lost to dust.
 #pragma once
 
 namespace tovan {

@@ -5,6 +5,7 @@
 
 #include "eruptions/particles.h"
 #include "model/program.h"
+#include "model/units.h"
 #include "platform/numbers.h"
 
 namespace tovan {
@@ -14,8 +15,9 @@ namespace {
 // Fast and three times as many at Slow.
 constexpr float kColumnFrames = 180.0f;
 
+// The picture's y of the ground at column x.
 float groundY(const SimState& st, int x) {
-  return 600.0f - st.surface[static_cast<size_t>(x)];
+  return plotY(ground(st, x));
 }
 
 // Back to the vent's ground with no width, when the side overran its limit in the last burst.
@@ -35,22 +37,23 @@ void spreadLeft(Program& program, CloudSide& side, int vent, bool underCeiling) 
   const AshCloud& cloud = st.cloud;
   Random& rng = program.rng;
   const float open = 1.0f - st.heimCoef;
+  const auto ventX = static_cast<float>(vent);
   if (!underCeiling) {
     side.width += 0.1f * open;
     side.driftSum = 0;
-    side.column = toInt16(vent - rng.next() * open * side.width);
+    side.column = toInt16(ventX - rng.next() * open * side.width);
     return;
   }
   side.width += 1;
   side.driftSum += cloud.drift;
-  int column = toInt16(vent + side.driftSum - rng.next() * open * side.width);
-  float limit = std::max(1.0f, vent - 1280.0f * open);
+  int column = toInt16(ventX + side.driftSum - rng.next() * open * side.width);
+  float limit = std::max(1.0f, ventX - 1280.0f * open);
   if (cloud.drift > 0)
-    limit = std::max(1.0f, vent - rng.next() * ((vent - limit) / (10.0f * cloud.drift)));
+    limit = std::max(1.0f, ventX - rng.next() * ((ventX - limit) / (10.0f * cloud.drift)));
   const bool overran = static_cast<float>(column) < limit;
   if (overran) side.restart = 1;
   if (overran || column > kColumns) {
-    column = toInt16(vent - rng.next() * 24.0f);
+    column = toInt16(ventX - rng.next() * 24.0f);
     if (cloud.drift == 0) side.width = 1;
   }
   side.column = static_cast<int16_t>(column);
@@ -61,23 +64,24 @@ void spreadRight(Program& program, CloudSide& side, int vent, bool underCeiling)
   const AshCloud& cloud = st.cloud;
   Random& rng = program.rng;
   const float open = 1.0f - st.heimCoef;
+  const auto ventX = static_cast<float>(vent);
   if (!underCeiling) {
     side.width += 0.1f * open;
     side.driftSum = 0;
-    side.column = toInt16(vent + rng.next() * open * side.width);
+    side.column = toInt16(ventX + rng.next() * open * side.width);
     return;
   }
   side.width += 1;
   side.driftSum += cloud.drift;
-  int column = toInt16(vent + side.driftSum + rng.next() * open * side.width);
-  float limit = std::min(static_cast<float>(kColumns), vent + 1280.0f * open);
+  int column = toInt16(ventX + side.driftSum + rng.next() * open * side.width);
+  float limit = std::min(static_cast<float>(kColumns), ventX + 1280.0f * open);
   if (cloud.drift < 0)
     limit = std::min(static_cast<float>(kColumns),
-                     vent - rng.next() * ((limit - vent) / (10.0f * cloud.drift)));
+                     ventX - rng.next() * ((limit - ventX) / (10.0f * cloud.drift)));
   const bool overran = static_cast<float>(column) > limit;
   if (overran) side.restart = 1;
   if (overran || column < 1) {
-    column = toInt16(vent + rng.next() * 24.0f);
+    column = toInt16(ventX + rng.next() * 24.0f);
     if (cloud.drift == 0) side.width = 1;
   }
   side.column = static_cast<int16_t>(column);
@@ -90,11 +94,11 @@ void hangUnderCeiling(Program& program, CloudSide& side, int vent, int inward) {
   const float open = 1.0f - st.heimCoef;
   side.top = st.cloud.ceiling;
   const int from = side.column == vent ? inward : side.column;
-  const float d = static_cast<float>(std::abs(vent - from)) / 2.0f;
-  const float thickness = std::min(1280.0f / d * open * open * 11.4f, open * 200.0f);
+  const float halfDistance = static_cast<float>(std::abs(vent - from)) / 2.0f;
+  const float thickness = std::min(1280.0f / halfDistance * open * open * 11.4f, open * 200.0f);
   side.dotY = st.cloud.ceiling + program.rng.next() * thickness;
-  const float ground = groundY(st, side.column);
-  if (side.dotY > ground) side.dotY = ground - 10.0f;
+  const float groundRow = groundY(st, side.column);
+  if (side.dotY > groundRow) side.dotY = groundRow - 10.0f;
 }
 
 }  // namespace
@@ -135,9 +139,9 @@ void riseColumn(Program& program) {
   program.sv.pump->startFrames();
   for (st.tStep = 1; st.tStep <= steps; st.tStep += 1) {
     if (rng.next() >= 0.2f) continue;
-    const float side = rng.next() < 0.5f ? -1.0f : 1.0f;
+    const float sign = rng.next() < 0.5f ? -1.0f : 1.0f;
     cloud.columnWidth += 0.1f * open;
-    const float x = static_cast<float>(vent) + side * rng.next() * open * cloud.columnWidth;
+    const float x = static_cast<float>(vent) + sign * rng.next() * open * cloud.columnWidth;
     const float y = cloud.columnTop - rng.next() * 0.4f;
     cloud.columnTop = std::min(cloud.columnTop, y);
     plot.point(x, y, colour::kLightGrey);

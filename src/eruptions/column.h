@@ -2,6 +2,11 @@
 // rises over the vent before the first burst and widens into a cone; the cloud boils up above
 // the moving flows on either side of the vent, spreads under its ceiling and drifts with the
 // wind. Their state is st.cloud, in plot coordinates (y downward), kept for one eruption.
+//
+// No law is solved here: a buoyant column and an umbrella cloud at its ceiling are drawn, their
+// height and spread set by heimCoef and the draws, not by the eruption's heat or mass flux. The
+// ceiling is 5 - layerTop(vent, curPhase) + 200 x heimCoef, from the top of the picture, not
+// from the datum row.
 #pragma once
 
 namespace tovan {

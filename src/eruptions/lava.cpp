@@ -7,14 +7,16 @@
 #include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
+#include "model/units.h"
 #include "platform/numbers.h"
 
 namespace tovan {
 namespace {
 
-// The ground at a column, read safely at the section's edges.
-float& ground(SimState& st, int column) {
-  return st.surface[static_cast<size_t>(std::clamp(column, 0, kColumns))];
+// The ground at a column, read safely at the section's edges: a column beyond an edge reads the
+// edge's element (0, kept at 0, on the left; 1280 on the right).
+float& groundClamped(SimState& st, int column) {
+  return ground(st, std::clamp(column, 0, kColumns));
 }
 
 bool isDome(const SimState& st) {
@@ -26,9 +28,9 @@ bool isDome(const SimState& st) {
 void advance(Program& program, int16_t& front, int direction) {
   SimState& st = program.st;
   front = static_cast<int16_t>(front + direction);
-  const float below = ground(st, front);
-  ground(st, front) += st.lavaStep;
-  drawLaid(*program.sv.plot, front, below, ground(st, front),
+  const float below = groundClamped(st, front);
+  groundClamped(st, front) += st.lavaStep;
+  drawLaid(*program.sv.plot, front, below, groundClamped(st, front),
            st.layerColor[static_cast<size_t>(st.curPhase)]);
 }
 
@@ -46,9 +48,9 @@ void cutDomeCrater(SimState& st) {
   int lo = st.ventX, hi = st.ventX;
   for (int pass = 0; pass < 5; ++pass) {
     for (int c = std::max(lo, 1); c <= std::min(hi, kColumns); ++c) {
-      float& s = ground(st, c);
-      if (s > 0) s -= 1;
-      for (int k = 1; k <= st.curPhase; ++k) st.layerTop(c, k) = std::min(st.layerTop(c, k), s);
+      float& floor = groundClamped(st, c);
+      if (floor > 0) floor -= 1;
+      for (int k = 1; k <= st.curPhase; ++k) st.layerTop(c, k) = std::min(st.layerTop(c, k), floor);
     }
     lo = std::max(1, lo - 1);
     hi = std::min(kColumns, hi + 1);
@@ -79,15 +81,16 @@ void lavaBurst(Program& program) {
   if (isDome(st)) length /= 6.0f;
   length = std::max(length, 10.0f);
   st.lavaLeft = st.lavaRight = st.ventX;
-  ground(st, st.ventX) += st.lavaStep;
+  groundClamped(st, st.ventX) += st.lavaStep;
   float lastAdvance = 0;
   do {
     program.rng.reseedFromTimer(program.timer());
     const bool preferLeft = program.rng.next() > 0.5f;
-    const bool canLeft =
-        st.lavaLeft > 2 && ground(st, st.lavaLeft - 1) <= ground(st, st.lavaLeft) - st.lavaStep;
-    const bool canRight = st.lavaRight < kColumns - 1 &&
-                          ground(st, st.lavaRight + 1) <= ground(st, st.lavaRight) - st.lavaStep;
+    const bool canLeft = st.lavaLeft > 2 && groundClamped(st, st.lavaLeft - 1) <=
+                                                groundClamped(st, st.lavaLeft) - st.lavaStep;
+    const bool canRight =
+        st.lavaRight < kColumns - 1 &&
+        groundClamped(st, st.lavaRight + 1) <= groundClamped(st, st.lavaRight) - st.lavaStep;
     int direction = 0;
     if (preferLeft)
       direction = canLeft ? -1 : (canRight ? 1 : 0);
@@ -105,11 +108,12 @@ void lavaBurst(Program& program) {
 }
 
 void cutSummitPit(SimState& st) {
-  const int b = std::min<int>(st.burstNo, 16);
-  const int left = std::max(1, st.ventX - b);
-  const int right = std::min(kColumns, st.ventX + b);
-  const float level = std::max(ground(st, left), ground(st, right)) - b / 4.0f;
-  for (int c = left; c <= right; ++c) ground(st, c) = level;
+  const int halfWidth = std::min<int>(st.burstNo, 16);
+  const int left = std::max(1, st.ventX - halfWidth);
+  const int right = std::min(kColumns, st.ventX + halfWidth);
+  const float level = std::max(groundClamped(st, left), groundClamped(st, right)) -
+                      static_cast<float>(halfWidth) / 4.0f;
+  for (int c = left; c <= right; ++c) groundClamped(st, c) = level;
 }
 
 void spreadLava(Program& program) {
@@ -119,12 +123,13 @@ void spreadLava(Program& program) {
   bool moved = false;
   do {
     moved = false;
-    if (st.lavaLeft > 2 && ground(st, st.lavaLeft - 1) < ground(st, st.lavaLeft + reach) - drop) {
+    if (st.lavaLeft > 2 &&
+        groundClamped(st, st.lavaLeft - 1) < groundClamped(st, st.lavaLeft + reach) - drop) {
       advance(program, st.lavaLeft, -1);
       moved = true;
     }
     if (st.lavaRight < kColumns - 1 &&
-        ground(st, st.lavaRight + 1) < ground(st, st.lavaRight - reach) - drop) {
+        groundClamped(st, st.lavaRight + 1) < groundClamped(st, st.lavaRight - reach) - drop) {
       advance(program, st.lavaRight, 1);
       moved = true;
     }
@@ -135,17 +140,19 @@ void spreadLava(Program& program) {
   // its right-hand neighbour, but never below the older ground it stands on.
   int c = st.lavaLeft + 1;
   do {
-    if (c >= 1 && c <= kColumns && ground(st, c) > ground(st, c - 1) + st.lavaStep &&
-        ground(st, c) > ground(st, c + 1) + st.lavaStep) {
-      const float cut = ground(st, c + 1) - st.lavaStep;
-      ground(st, c) = st.curPhase >= 1 ? std::max(cut, st.layerTop(c, st.curPhase - 1)) : cut;
+    if (c >= 1 && c <= kColumns && groundClamped(st, c) > groundClamped(st, c - 1) + st.lavaStep &&
+        groundClamped(st, c) > groundClamped(st, c + 1) + st.lavaStep) {
+      const float cut = groundClamped(st, c + 1) - st.lavaStep;
+      groundClamped(st, c) =
+          st.curPhase >= 1 ? std::max(cut, st.layerTop(c, st.curPhase - 1)) : cut;
     }
     ++c;
   } while (c < st.lavaRight + 1 && c < kColumns);
 
-  if (st.lavaLeft > 1 && ground(st, st.lavaLeft) > ground(st, st.lavaLeft - 1) + drop)
+  if (st.lavaLeft > 1 && groundClamped(st, st.lavaLeft) > groundClamped(st, st.lavaLeft - 1) + drop)
     advance(program, st.lavaLeft, -1);
-  if (st.lavaRight < kColumns && ground(st, st.lavaRight) > ground(st, st.lavaRight + 1) + drop)
+  if (st.lavaRight < kColumns &&
+      groundClamped(st, st.lavaRight) > groundClamped(st, st.lavaRight + 1) + drop)
     advance(program, st.lavaRight, 1);
 }
 

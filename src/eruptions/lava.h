@@ -1,6 +1,10 @@
 // Lava eruptions: basaltic flows that build shields and silicic domes over a vent crater. Bursts
 // of two flow fronts creeping outward from the vent, one column a step; after each burst the
 // fronts run on down slopes.
+//
+// The law: a flow with a yield strength moves only where the ground ahead lies at least one flow
+// thickness lower (lavaStep: 2 units for basalt, 4 for a dome). Where it departs: no speed, heat
+// or cooling is followed; the fronts move a column a step, one at a time, for a random length.
 #pragma once
 
 namespace tovan {

@@ -7,6 +7,7 @@
 #include "framing/phase.h"
 #include "model/program.h"
 #include "model/sound_player.h"
+#include "model/units.h"
 
 namespace tovan {
 
@@ -14,33 +15,30 @@ int particlesInUse(const SimState& st) {
   return std::clamp<int>(st.nPart, 0, kMaxParticles);
 }
 
-int ventColumn(const SimState& st) {
-  return std::clamp<int>(st.ventX, 1, kColumns);
-}
-
 void launchParticles(Program& program) {
   SimState& st = program.st;
   Random& rng = program.rng;
   st.maxFlight = 0;
-  const float s = st.strength;
+  const float strength = st.strength;
   for (int i = 1; i <= particlesInUse(st); ++i) {
     const auto p = static_cast<size_t>(i);
     rng.reseedFromTimer(program.timer());
     st.pDir[p] = rng.next();
     switch (st.eruptKind) {
       case EruptionKind::PyroclasticFlow: {
-        const float m = 4.0f * (1.0f - st.heimCoef * st.heimCoef);
-        st.pVx[p] = 2.0f * (m + rng.next() * m);
+        // Flows race out the faster the lower the Heim coefficient.
+        const float mobility = 4.0f * (1.0f - st.heimCoef * st.heimCoef);
+        st.pVx[p] = 2.0f * (mobility + rng.next() * mobility);
         st.pVy[p] = 0;
         break;
       }
       case EruptionKind::Strombolian:
-        st.pVx[p] = 2.4f * s * (rng.next() + 0.25f * (1.0f - s));
-        st.pVy[p] = 2.4f * s * (2.0f + 3.0f * rng.next());
+        st.pVx[p] = 2.4f * strength * (rng.next() + 0.25f * (1.0f - strength));
+        st.pVy[p] = 2.4f * strength * (2.0f + 3.0f * rng.next());
         break;
       case EruptionKind::Plinian:
-        st.pVx[p] = 4.0f * s * rng.next();
-        st.pVy[p] = 2.0f * s * (25.0f + 5.0f * rng.next());
+        st.pVx[p] = 4.0f * strength * rng.next();
+        st.pVy[p] = 2.0f * strength * (25.0f + 5.0f * rng.next());
         break;
       default:  // the other kinds throw nothing
         st.pVx[p] = 0;
@@ -113,12 +111,12 @@ void burstPause(Program& program) {
   // to paint, and no layer below the current one to paint from.
   if (k >= 1) {
     const int color = st.layerColor[static_cast<size_t>(k)];
-    auto paint = [&](int d) {
-      if (d < 1 || d > kColumns) return;
-      const float below = st.layerTop(d, k - 1), top = st.layerTop(d, k);
+    auto paint = [&](int column) {
+      if (column < 1 || column > kColumns) return;
+      const float below = st.layerTop(column, k - 1), top = st.layerTop(column, k);
       if (top > below) {
-        const auto x = static_cast<float>(d);
-        plot.line(x, 600.0f - below, x, 600.0f - top, color);
+        const auto x = static_cast<float>(column);
+        plot.line(x, plotY(below), x, plotY(top), color);
       }
     };
     for (int i = 0; i <= kColumns; ++i) {
@@ -133,7 +131,7 @@ void drawAutomaticWind(Program& program) {
   SimState& st = program.st;
   const float sign = program.rng.next() < 0.5f ? -1.0f : 1.0f;
   st.windSpeed = sign * program.rng.next() * 20.0f;
-  st.windDrift = st.windSpeed / 20.0f;
+  st.windDrift = windDriftOf(st.windSpeed);
 }
 
 }  // namespace tovan

@@ -1,6 +1,11 @@
 // What the explosive eruptions share: the particles of a burst and their launch speeds, the
 // burst's status text and flight loop, the steps after a burst, and the pause between bursts.
 //
+// The law: ballistic flight without drag, in closed form from the launch:
+//   x = x0 + vx t + windDrift t,  y = y0 + vy t - gravity t^2 / 2.
+// Where it departs: the wind moves a particle at its drift from the start, with no lag, and a
+// position is rounded to a whole column at every step.
+//
 // Particles 1 to nPart are in use (index 0 is not); a count outside 0 to 50, from a typed field,
 // flies as many particles as the table holds, never more. Speeds are in columns and elevation
 // units per second of simulated time, upward positive.
@@ -16,9 +21,6 @@ struct SimState;
 
 // The particles in use this burst: nPart kept within the table.
 int particlesInUse(const SimState& st);
-
-// The vent's column for reading the ground: ventX, which the driver keeps inside the section.
-int ventColumn(const SimState& st);
 
 // Gives particles 1..nPart their side and launch speeds by eruptKind (pyroclastic flow,
 // Strombolian, Plinian), reseeding from the clock before each, and sets maxFlight.

@@ -8,14 +8,11 @@
 #include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
+#include "model/units.h"
 #include "platform/numbers.h"
 
 namespace tovan {
 namespace {
-
-float& ground(SimState& st, int x) {
-  return st.surface[static_cast<size_t>(x)];
-}
 
 // The parameters of an eruption of the automatic cycle: wind, strength, particles, bursts, and
 // whether it forms a caldera (strong, late in a history, long), Mazama-style where the vent
@@ -36,8 +33,9 @@ void drawAutomaticParameters(Program& program) {
     f.CaldStyle.setVisible(true);
     const int vent = ventColumn(st);
     const float here = ground(st, vent);
-    const bool edifice = here > ground(st, std::max(1, vent - 50)) + 15.0f ||
-                         here > ground(st, std::min(kColumns, vent + 50)) + 15.0f;
+    const float rise = metresToUnits(300.0f);
+    const bool edifice = here > ground(st, std::max(1, vent - kColumnsPerKm)) + rise ||
+                         here > ground(st, std::min(kColumns, vent + kColumnsPerKm)) + rise;
     const std::string style = edifice ? "Mazama Type" : "Valles Type";
     f.CaldStyle.setText(style);
     f.messageLine.setText(f.messageLine.text() + "  (" + style + ")");
@@ -55,18 +53,18 @@ void drawAutomaticParameters(Program& program) {
 float clastSize(Program& program, int x, float y, const FallExtent& burst) {
   SimState& st = program.st;
   const int vent = st.ventX;
-  if (y >= 600.0f - ground(st, ventColumn(st)) - 5.0f) return 1.0f;
-  float w = st.strength * program.rng.next() * 4.0f;
+  if (y >= plotY(ground(st, ventColumn(st))) - 5.0f) return 1.0f;
+  float size = st.strength * program.rng.next() * 4.0f;
   if (x != vent) {
     for (const int end : {burst.right, burst.left}) {
       if (end == vent) continue;
-      const float r =
+      const float outward =
           static_cast<float>(std::abs(vent - x)) / static_cast<float>(std::abs(vent - end));
-      if (r > 0.6f) w *= 0.7f;
-      if (r > 0.8f) w *= 0.5f;
+      if (outward > 0.6f) size *= 0.7f;
+      if (outward > 0.8f) size *= 0.5f;
     }
   }
-  return std::max(w, 1.0f);
+  return std::max(size, 1.0f);
 }
 
 // One time step of one particle: the column, the umbrella cloud and the fallout curtain.
@@ -75,10 +73,11 @@ void moveParticle(Program& program, int i, float columnTime, FallExtent& burst) 
   Random& rng = program.rng;
   const auto p = static_cast<size_t>(i);
   const float t = st.tStep;
-  int d = toInt16(st.pVx[p] * t);
-  if (st.pDir[p] < 0.5f) d = -d;
-  int x = toInt16(st.ventX + d + st.windDrift * t);
-  if (t > columnTime) x = toInt16(x + st.windDrift * t);  // the cloud drifts with the wind again
+  int thrown = toInt16(st.pVx[p] * t);
+  if (st.pDir[p] < 0.5f) thrown = -thrown;
+  int x = toInt16(static_cast<float>(st.ventX + thrown) + st.windDrift * t);
+  if (t > columnTime)  // the cloud drifts with the wind again
+    x = toInt16(static_cast<float>(x) + st.windDrift * t);
   // Particles that leave the section stretch the fall area to its edge.
   burst.left = std::max(std::min(burst.left, x), 1);
   burst.right = std::min(std::max(burst.right, x), kColumns);
@@ -86,22 +85,22 @@ void moveParticle(Program& program, int i, float columnTime, FallExtent& burst) 
     st.pLanded[p] = 1;
     return;
   }
-  const float ventY = 600.0f - ground(st, ventColumn(st));
+  const float ventY = plotY(ground(st, ventColumn(st)));
   const float y = ventY - (st.pVy[p] * t - (st.gravity / 2.0f) * t * t);
-  const float w = clastSize(program, x, y, burst);
+  const float size = clastSize(program, x, y, burst);
   Plot& plot = *program.sv.plot;
-  plot.setPenWidth(static_cast<int>(std::floor(w + 0.5f)));
-  const float groundY = 600.0f - ground(st, x);
+  plot.setPenWidth(static_cast<int>(std::floor(size + 0.5f)));
+  const float groundY = plotY(ground(st, x));
   if (y > groundY) {
-    plot.point(static_cast<float>(x), groundY - 2.0f * w, colour::kBrightWhite);
+    plot.point(static_cast<float>(x), groundY - 2.0f * size, colour::kBrightWhite);
     st.pLanded[p] = 1;
     return;
   }
-  float xd = static_cast<float>(x);
+  float dotX = static_cast<float>(x);
   if (t < columnTime) {  // the column billows sideways more and more as it rises
     const float spread = 5.0f + 5.0f * t;
     const float out = rng.next() * spread;
-    xd = xd + out - rng.next() * spread;
+    dotX = dotX + out - rng.next() * spread;
   }
   const float apex = st.pVy[p] * st.pVy[p] / (2.0f * st.gravity) / 6.0f;
   float level = ventY - apex - rng.next() * 30.0f * st.strength;
@@ -111,7 +110,7 @@ void moveParticle(Program& program, int i, float columnTime, FallExtent& burst) 
   // Later bursts increasingly clear the fallout curtain of earlier ones.
   if (t > columnTime && dotY > ventY - apex && rng.next() < 0.1f * st.burstNo)
     colour = colour::kBlack;
-  plot.point(xd, dotY, colour);
+  plot.point(dotX, dotY, colour);
 }
 
 void thicken(SimState& st, int from, int to) {
@@ -148,7 +147,7 @@ void plinianEruption(Program& program) {
     st.lastKind = st.eruptKind;
     st.burstMax = 1000;
     st.burstNo = 0;
-    st.windDrift = st.windSpeed / 20.0f;
+    st.windDrift = windDriftOf(st.windSpeed);
     st.caldStage = 0;
   }
   if (!f.mnuStatic.checked()) {

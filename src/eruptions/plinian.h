@@ -1,6 +1,10 @@
 // Plinian eruptions: each burst drives a column up from the vent that spreads into an umbrella
 // cloud, drifts downwind and rains pumice; the fall deposit mantles the ground and thins away
 // from the vent. With "Caldera / Diat" checked the block under the vent subsides burst by burst.
+//
+// The law: tephra fall thins away from the vent. Where it departs: the pumice flies as ballistic
+// particles (particles.h) that only draw; each burst lays one uniform unit over the area it
+// reached, and the thinning comes from the narrower bands of bursts 2 to 5, not from the clasts.
 #pragma once
 
 namespace tovan {

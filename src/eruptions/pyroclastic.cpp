@@ -9,14 +9,11 @@
 #include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
+#include "model/units.h"
 #include "platform/numbers.h"
 
 namespace tovan {
 namespace {
-
-float& ground(SimState& st, int x) {
-  return st.surface[static_cast<size_t>(x)];
-}
 
 // The parameters of an eruption of the automatic cycle: wind, Heim coefficient, particles,
 // bursts, a directed blast three times in ten, and a caldera ignimbrite for a mobile, long
@@ -37,8 +34,9 @@ void drawAutomaticParameters(Program& program) {
     f.CaldStyle.setVisible(true);
     const int vent = ventColumn(st);
     const float here = ground(st, vent);
-    const bool cone = here > ground(st, std::max(1, vent - 50)) + 15.0f ||
-                      here > ground(st, std::min(kColumns, vent + 50)) + 15.0f;
+    const float rise = metresToUnits(300.0f);
+    const bool cone = here > ground(st, std::max(1, vent - kColumnsPerKm)) + rise ||
+                      here > ground(st, std::min(kColumns, vent + kColumnsPerKm)) + rise;
     const std::string style = cone ? "Mazama Type" : "Valles Type";
     f.CaldStyle.setText(style);
     f.messageLine.setText("Caldera Ignimbrite Eruption  (" + style + ")");
@@ -59,7 +57,7 @@ void aimBlast(Program& program) {
   SimState& st = program.st;
   Form& f = program.form;
   if (!f.chkDirected.checked()) {
-    st.windDrift = st.windSpeed / 20.0f;
+    st.windDrift = windDriftOf(st.windSpeed);
     f.chkDirected.setChecked(false);
     return;
   }
@@ -73,7 +71,7 @@ void aimBlast(Program& program) {
     }
   }
   st.windSpeed = (1.0f - st.heimCoef) * 10.0f;
-  st.windDrift = st.windSpeed / 20.0f;
+  st.windDrift = windDriftOf(st.windSpeed);
   if (summit > vent) st.windDrift = -st.windDrift;
 }
 
@@ -102,21 +100,23 @@ void moveFlow(Program& program, int i, RunOut& burst) {
   const float open = 1.0f - h;
   const bool rightward = st.pDir[p] >= 0.5f;
 
-  const float dh = ground(st, vent) - ground(st, last);
-  float dx = static_cast<float>(rightward ? last - vent : vent - last);
-  float path = std::sqrt(dh * dh + dx * dx);
-  if (dx == 0) {
-    dx = 1;
+  // The path from the vent's ground: how far the flow has dropped and run out.
+  const float drop = ground(st, vent) - ground(st, last);
+  float run = static_cast<float>(rightward ? last - vent : vent - last);
+  float path = std::sqrt(drop * drop + run * run);
+  if (run == 0) {
+    run = 1;
     path = 1;
   }
-  const float sine = dh == 0 ? 0.0f : dh / path;
-  const float cosine = dx / path;
-  // Positive below the energy line from the vent's ground, negative above it.
+  const float sine = drop == 0 ? 0.0f : drop / path;
+  const float cosine = run / path;
+  // a = g (sin - h cos): positive below the energy line from the vent's ground, negative above.
   const float a = st.gravity * (sine - h * cosine);
-  // From the launch as if `a` had acted all along.
+  // From the launch as if `a` had acted all along: a t^2 / 2.
   const float fall = (a / 2.0f) * t * t;
-  const int x = toInt16(rightward ? vent + st.pVx[p] * t + st.windDrift * t + fall
-                                  : vent - st.pVx[p] * t + st.windDrift * t - fall);
+  const auto ventX = static_cast<float>(vent);
+  const int x = toInt16(rightward ? ventX + st.pVx[p] * t + st.windDrift * t + fall
+                                  : ventX - st.pVx[p] * t + st.windDrift * t - fall);
 
   if (program.form.chkDirected.checked()) {
     // The back side of a blast gets only a short spill.
@@ -134,11 +134,11 @@ void moveFlow(Program& program, int i, RunOut& burst) {
     return;
   }
 
-  const float v = st.pVx[p] + a * t;
-  const float cloudTop = (v * v / 2.0f) * st.gravity;
-  const float groundY = 600.0f - ground(st, x);
+  const float speed = st.pVx[p] + a * t;  // v = v0 + a t
+  const float cloudTop = (speed * speed / 2.0f) * st.gravity;
+  const float groundY = plotY(ground(st, x));
   if (groundY - cloudTop < 1) return;
-  if (v < 2) {
+  if (speed < 2) {
     st.pLanded[p] = 1;
     if (!program.form.mnuStatic.checked()) ground(st, x) += 1;
     return;
@@ -161,8 +161,9 @@ void layFlowSheet(SimState& st, const RunOut& burst) {
   int from = burst.left, to = burst.right;
   if (st.burstNo >= 2 && st.burstNo <= 5) {
     const float reach = (1.0f - st.heimCoef) * std::exp(static_cast<float>(st.burstNo));
-    from = std::max(from, static_cast<int>(toInt16(vent - reach)));
-    to = std::min(to, static_cast<int>(toInt16(vent + reach)));
+    const auto ventX = static_cast<float>(vent);
+    from = std::max(from, static_cast<int>(toInt16(ventX - reach)));
+    to = std::min(to, static_cast<int>(toInt16(ventX + reach)));
   }
   for (int x = std::max(from, 1); x <= std::min(to, kColumns); ++x) ground(st, x) += 1;
 }

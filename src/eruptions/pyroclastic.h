@@ -3,6 +3,11 @@
 // at the slope heimCoef and braking above it, until each comes to rest and adds a unit where it
 // stops; an ash cloud billows above them. A directed blast throws the flows away from the
 // highest ground within 200 columns; a caldera ignimbrite lets the caldera subside under the vent.
+//
+// The law: the energy line: a flow's acceleration along its path is gravity x (sin - heimCoef x
+// cos), and it stops where its speed falls below 2. Where it departs: the slope is the chord from
+// the vent's ground to the flow, not the ground under it, and the acceleration of the moment
+// acts as if since the launch (x = vx t + a t^2 / 2).
 #pragma once
 
 namespace tovan {

@@ -8,14 +8,11 @@
 #include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
+#include "model/units.h"
 #include "platform/numbers.h"
 
 namespace tovan {
 namespace {
-
-float& ground(SimState& st, int x) {
-  return st.surface[static_cast<size_t>(x)];
-}
 
 void chooseConeColour(SimState& st) {
   st.layerColor[static_cast<size_t>(st.curPhase)] =
@@ -66,10 +63,10 @@ void moveClot(Program& program, int i) {
     return;
   }
   // The vent's ground is read afresh: the cone growing there lifts later launches.
-  const float y = 600.0f - ground(st, ventColumn(st)) - st.pVy[p] * t + (st.gravity / 2.0f) * t * t;
+  const float y = plotY(ground(st, ventColumn(st))) - st.pVy[p] * t + (st.gravity / 2.0f) * t * t;
   if (y < 1) return;  // above the top of the picture
   Plot& plot = *program.sv.plot;
-  const float groundY = 600.0f - ground(st, x);
+  const float groundY = plotY(ground(st, x));
   if (y > groundY) {
     plot.point(static_cast<float>(x), groundY - 2.0f, colour::kBrown);
     st.pLanded[p] = 1;
@@ -80,8 +77,8 @@ void moveClot(Program& program, int i) {
   const int colour = clotColour(program, t);
   // Clots start up to twice the strength wide and shrink as the burst ages.
   const float age = st.maxFlight > 0 ? t / st.maxFlight : 0.0f;
-  const float w = std::max(st.strength * (2.0f - age), 1.0f);
-  plot.setPenWidth(static_cast<int>(std::floor(w + 0.5f)));
+  const float size = std::max(st.strength * (2.0f - age), 1.0f);
+  plot.setPenWidth(static_cast<int>(std::floor(size + 0.5f)));
   plot.point(static_cast<float>(x), dotY, colour);
 }
 
@@ -107,7 +104,7 @@ void strombolianEruption(Program& program) {
     } else {
       st.caldStage = 0;
     }
-    st.windDrift = st.windSpeed / 20.0f;
+    st.windDrift = windDriftOf(st.windSpeed);
   }
   if (!f.mnuStatic.checked()) {
     if (st.caldStage != 0)

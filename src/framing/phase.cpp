@@ -9,6 +9,7 @@
 #include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
+#include "model/units.h"
 #include "platform/numbers.h"
 
 namespace tovan {
@@ -43,7 +44,7 @@ void placeVentByHand(Program& program) {
   SimState& st = program.st;
   if (st.eruptKind == EruptionKind::SectorCollapse)
     return;  // a collapse keeps its scarp-top column
-  st.ventX = toInt16(st.ventKm * 50.0f);
+  st.ventX = toInt16(kmToColumns(st.ventKm));
   if (st.ventX < 50) {
     st.ventX = 50;
     st.ventKm = 1.0f;
@@ -55,28 +56,23 @@ void placeVentByHand(Program& program) {
 
 void placeVentAutomatically(Program& program) {
   SimState& st = program.st;
-  float s = static_cast<float>(wanderLimit(st.lastKind, st.eruptKind));
-  const float r1 = program.rng.next();
-  const float r2 = program.rng.next();
-  const float r3 = program.rng.next();
-  const float d = r1 < 0.5f ? -1.0f : 1.0f;
-  if (r2 < 0.5f) s *= 0.1f;
-  st.ventX = toInt16(st.ventX + d * r3 * s);
-  st.ventKm = st.ventX / 50.0f;
+  float wander = static_cast<float>(wanderLimit(st.lastKind, st.eruptKind));
+  const float sideDraw = program.rng.next();
+  const float nearDraw = program.rng.next();
+  const float distanceDraw = program.rng.next();
+  const float sign = sideDraw < 0.5f ? -1.0f : 1.0f;
+  if (nearDraw < 0.5f) wander *= 0.1f;  // half the time the vent stays close
+  st.ventX = toInt16(st.ventX + sign * distanceDraw * wander);
+  st.ventKm = columnsToKm(st.ventX);
   if (st.ventX < 50) {
-    st.ventX = toInt16(50 + program.rng.next() * s);
-    st.ventKm = st.ventX / 50.0f;
+    st.ventX = toInt16(50 + program.rng.next() * wander);
+    st.ventKm = columnsToKm(st.ventX);
   }
   if (st.ventX > 625) {
-    st.ventX = toInt16(625 - program.rng.next() * s);
-    st.ventKm = st.ventX / 50.0f;
+    st.ventX = toInt16(625 - program.rng.next() * wander);
+    st.ventKm = columnsToKm(st.ventX);
   }
   program.form.txtLoc.setText(formatFixed(st.ventKm, 1));
-}
-
-// The vent column as an index, within the section wherever the vent was put.
-size_t ventIndex(const SimState& st) {
-  return static_cast<size_t>(std::clamp<int>(st.ventX, 1, kColumns));
 }
 
 void loopIfSound(Program& program, const char* file) {
@@ -110,7 +106,7 @@ void openLayer(Program& program) {
     ++st.curPhase;
     const auto k = static_cast<size_t>(st.curPhase);
     st.ventCol[k] = st.ventX;
-    st.ventElev[k] = st.surface[ventIndex(st)];
+    st.ventElev[k] = ground(st, ventColumn(st));
     if (program.layerOpened) program.layerOpened();
   } else {
     applyStaticMenuState(program.form);
@@ -121,8 +117,11 @@ void intrudeDike(Program& program) {
   SimState& st = program.st;
   Form& f = program.form;
   f.activityPanel.setText("Dike Intruding     ");
-  int top = toInt16(601.0f - st.surface[ventIndex(st)]);
-  if (st.eruptKind == EruptionKind::SilicicDome) top = std::min(top + 5, 601);
+  // The dike's top row: the one just below the ground's (five lower under a dome), never below
+  // the datum's next row.
+  const int belowDatum = static_cast<int>(kDatumY) + 1;
+  int top = toInt16(kDatumY + 1.0f - ground(st, ventColumn(st)));
+  if (st.eruptKind == EruptionKind::SilicicDome) top = std::min(top + 5, belowDatum);
   // Above the picture's top row nothing shows: the dike stops there, however tall the volcano.
   top = std::max(top, 1);
   program.sv.plot->setPenWidth(2);
@@ -147,8 +146,8 @@ void coolDike(Program& program) {
   if (halted) f.messageLine.setText(f.messageLine.text() + kCoolingHint);
   program.cooling = true;
   program.coolAtOnce = false;
-  int row = 600;
-  if (st.curPhase > 1) row = toInt16(601.0f - st.layerTop(ventIndex(st), st.curPhase - 1));
+  int row = static_cast<int>(kDatumY);
+  if (st.curPhase > 1) row = toInt16(kDatumY + 1.0f - st.layerTop(ventColumn(st), st.curPhase - 1));
   row = std::max(row, -1);  // the first row drawn is the picture's top at the highest
   program.sv.plot->setPenWidth(2);
   loopIfSound(program, "dikecool.wav");
@@ -158,7 +157,7 @@ void coolDike(Program& program) {
   const auto k = static_cast<size_t>(st.curPhase);
   const float feeder = st.ventCol[k] == st.ventX
                            ? st.ventElev[k]
-                           : st.layerTop(ventIndex(st), std::max(st.curPhase - 1, 0));
+                           : st.layerTop(ventColumn(st), std::max(st.curPhase - 1, 0));
   do {
     if (!program.coolAtOnce) pace(program, 0.05);
     ++row;
@@ -190,7 +189,8 @@ void clipPass(Program& program, int q) {
   SimState& st = program.st;
   for (int x = 1; x <= kColumns; ++x) {
     float& top = st.layerTop(x, q);
-    for (int d = st.curPhase; d >= q; --d) top = std::min(top, st.layerTop(x, d));
+    for (int younger = st.curPhase; younger >= q; --younger)
+      top = std::min(top, st.layerTop(x, younger));
   }
 }
 
@@ -201,9 +201,9 @@ void endPhase(Program& program) {
   const int n = st.curPhase;
   for (int x = 1; x <= kColumns; ++x) {
     // Kept within what a file can hold, so that every section the program builds can be saved.
-    float& ground = st.surface[static_cast<size_t>(x)];
-    ground = std::clamp(ground, -kMaxElevation, kMaxElevation);
-    st.layerTop(x, n) = ground;
+    float& groundHere = ground(st, x);
+    groundHere = std::clamp(groundHere, -kMaxElevation, kMaxElevation);
+    st.layerTop(x, n) = groundHere;
   }
   for (int k = 1; k <= n; ++k) {
     const int col = st.ventCol[static_cast<size_t>(k)];

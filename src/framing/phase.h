@@ -1,5 +1,9 @@
 // The steps that frame every eruption: where the vent is, the next deposit layer, the feeder
 // dike rising and cooling, and the end of a phase that stores the layer.
+//
+// The law the end of a phase keeps is superposition: a younger layer never lies below an older
+// one, so after a collapse or a fault older tops are lowered to the younger. The dike is drawn,
+// not modelled: it rises a row at a time at a fixed pace.
 #pragma once
 
 namespace tovan {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/kinds.h"
+#include "model/units.h"
 
 namespace tovan {
 
@@ -9,8 +10,6 @@ struct Program;
 struct Form;
 struct SimState;
 class Plot;
-
-constexpr float kDatumY = 600.0f;
 
 // What Options adds to the picture for reading it: a metre scale along the left edge, and a thin
 // black line where two layers meet (so that two flows of one colour part).

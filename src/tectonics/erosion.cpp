@@ -10,6 +10,7 @@
 #include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
+#include "model/units.h"
 #include "platform/numbers.h"
 
 namespace tovan {
@@ -38,10 +39,6 @@ struct Run {
   bool automatic = false;
 };
 
-float& ground(SimState& st, int x) {
-  return st.surface[static_cast<size_t>(x)];
-}
-
 // The layer just below the one being eroded; the basement when there is none.
 int layerBelow(const SimState& st) {
   return std::max(st.curPhase - 1, 0);
@@ -68,36 +65,39 @@ void takeSample(const SimState& st, Run& run, int x, float curvature) {
 void treatColumn(Program& program, Run& run, int c) {
   SimState& st = program.st;
   const int n = st.curPhase;
-  const int cl = std::max(1, c - run.reach);
-  const int cr = std::min(kColumns, c + run.reach);
-  const float curvature = ground(st, cl) - 2.0f * ground(st, c) + ground(st, cr);
-  for (int x = cl; x <= cr; x += run.reach) {
+  const int leftCol = std::max(1, c - run.reach);
+  const int rightCol = std::min(kColumns, c + run.reach);
+  const float curvature = ground(st, leftCol) - 2.0f * ground(st, c) + ground(st, rightCol);
+  for (int x = leftCol; x <= rightCol; x += run.reach) {
     takeSample(st, run, x, curvature);
-    if (x == cl) run.left = run.last;
+    if (x == leftCol) run.left = run.last;
     if (x == c) run.centre = run.last;
-    if (x == cr) run.right = run.last;
+    if (x == rightCol) run.right = run.last;
   }
+  // The two faces' diffusivities, kL = (k(left) + k(centre)) / 2 and kR = (k(centre) +
+  // k(right)) / 2 with k = ratio x erodibility.
   const float kL = (run.left.ratio * run.left.erod + run.centre.ratio * run.centre.erod) / 2.0f;
   const float kR = (run.centre.ratio * run.centre.erod + run.right.ratio * run.right.erod) / 2.0f;
   // Written as the pulls of the two neighbours, so that level ground changes by exactly nothing.
-  float delta = kL * (ground(st, cl) - ground(st, c)) + kR * (ground(st, cr) - ground(st, c));
+  float delta =
+      kL * (ground(st, leftCol) - ground(st, c)) + kR * (ground(st, rightCol) - ground(st, c));
   if (run.centre.erod == 0) delta = 0;
 
   // A section read from a file may hold spikes the diffusion overshoots wildly: the ground stays
   // within what a file can keep, so that older layers cut down to it can still be saved.
   if (std::isnan(delta)) delta = 0;
-  float& s = ground(st, c);
-  s = std::clamp(s + delta, -kMaxElevation, kMaxElevation);
-  st.layerTop(c, n) = s;
-  for (int k = 1; k <= n; ++k) st.layerTop(c, k) = std::min(st.layerTop(c, k), s);
+  float& groundHere = ground(st, c);
+  groundHere = std::clamp(groundHere + delta, -kMaxElevation, kMaxElevation);
+  st.layerTop(c, n) = groundHere;
+  for (int k = 1; k <= n; ++k) st.layerTop(c, k) = std::min(st.layerTop(c, k), groundHere);
 
   Plot& plot = *program.sv.plot;
   const float x = static_cast<float>(c);
   const float below = st.layerTop(c, layerBelow(st));
   if (delta < 0)
-    plot.line(x, kDatumY - s, x, 1, colour::kBlack);
-  else if (delta > 0 && s > below + 1)
-    plot.line(x, kDatumY - below, x, kDatumY - s, st.layerColor[static_cast<size_t>(n)]);
+    plot.line(x, plotY(groundHere), x, 1, colour::kBlack);
+  else if (delta > 0 && groundHere > below + 1)
+    plot.line(x, plotY(below), x, plotY(groundHere), st.layerColor[static_cast<size_t>(n)]);
   program.yield();
 }
 
@@ -122,12 +122,12 @@ bool runCycle(Program& program, Run& run) {
   int lo = vent, hi = vent;
   run.top = 0;
   for (int i = 1; i <= kColumns; ++i) {
-    const float s = ground(st, i);
-    if (s > 0) {
+    const float here = ground(st, i);
+    if (here > 0) {
       lo = run.dir > 0 ? std::min(lo, i) : std::max(lo, i);
       hi = run.dir > 0 ? std::max(hi, i) : std::min(hi, i);
     }
-    run.top = std::max(run.top, s);
+    run.top = std::max(run.top, here);
   }
   if (run.dir > 0) {
     lo = std::max(1, lo - run.reach);

@@ -1,6 +1,11 @@
 // Erosion: the ground relaxes by a diffusion weighted by how erodible the rock at the surface is
 // and by how high (on crests) or how low (in hollows) a column stands. What is removed is cut out
 // of every layer it passes; what is added is a new sediment layer in yellow.
+//
+// The law: hillslope diffusion, dz/dt = d/dx (k dz/dx), with k the rock's erodibility. Where it
+// departs: k is also weighted by the column's height against the highest ground; each step is
+// one explicit update with no time step and no division by the reach squared, so a longer reach
+// wears faster; and the ground moves column by column within a sweep, not all at once.
 #pragma once
 
 #include <cstdint>

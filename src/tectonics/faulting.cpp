@@ -9,6 +9,7 @@
 #include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
+#include "model/units.h"
 #include "platform/numbers.h"
 
 namespace tovan {
@@ -28,17 +29,16 @@ int column(long long x) {
 }
 
 // The trace of a fault lies between 0.8 km and 12 km from the left edge, whatever was asked for.
-float traceColumn(float p) {
-  return std::clamp(p, 40.0f, 600.0f);
+float traceColumn(float column) {
+  return std::clamp(column, 40.0f, 600.0f);
 }
 
 Fault faultFromPanel(Program& program) {
   Form& f = program.form;
   Fault fault;
-  const float p = traceColumn(fieldValue(f.txtTloc) * 50.0f);
+  const int trace = toInt16(traceColumn(kmToColumns(fieldValue(f.txtTloc))));
   fault.throwUnits = toInt16(fieldValue(f.txtMag));
   fault.dip = toInt16(fieldValue(f.txtDip));
-  const int trace = toInt16(p);
   // With a dip the sign alone chooses the side; a vertical fault asks the Down Side box.
   const bool leftDown = fault.dip < 0 || (fault.dip == 0 && leftSideDown(f));
   fault.first = leftDown ? 1 : trace;
@@ -54,37 +54,37 @@ Fault faultFromPanel(Program& program) {
 Fault inventFault(Program& program) {
   Form& f = program.form;
   const SimState& st = program.st;
-  const float s = program.rng.next() < 0.5f ? -1.0f : 1.0f;
-  const float p = traceColumn(st.ventX + s * program.rng.next() * 150.0f);
-  f.txtTloc.setText(formatFixed(p / 50.0f, 1));
+  const float side = program.rng.next() < 0.5f ? -1.0f : 1.0f;
+  const float trace = traceColumn(st.ventX + side * program.rng.next() * 150.0f);
+  f.txtTloc.setText(formatFixed(columnsToKm(trace), 1));
   Fault fault;
   fault.throwUnits = toInt16(1.0f + program.rng.next() * st.curPhase / 10.0f);
   f.txtMag.setText(formatFixed(fault.throwUnits, 0));
-  fault.dip = toInt16(s * 5.0f * program.rng.next());
+  fault.dip = toInt16(side * 5.0f * program.rng.next());
   if (fault.dip == 0) {
-    f.Down.setText(s < 0 ? "Left" : "Right");
+    f.Down.setText(side < 0 ? "Left" : "Right");
     f.Down.setVisible(true);
   } else {
     f.Down.setVisible(false);
   }
   f.txtDip.setText(formatFixed(fault.dip, 0));
 
-  fault.first = std::max(1, static_cast<int>(toInt16(p - 100.0f)));
-  fault.last = std::min(kColumns, static_cast<int>(toInt16(p + 100.0f)));
+  fault.first = std::max(1, static_cast<int>(toInt16(trace - 100.0f)));
+  fault.last = std::min(kColumns, static_cast<int>(toInt16(trace + 100.0f)));
   int peak = st.ventX;
   float height = 0;
   for (int i = fault.first; i <= fault.last; ++i) {
-    if (st.surface[static_cast<size_t>(i)] > height) {
-      height = st.surface[static_cast<size_t>(i)];
+    if (ground(st, i) > height) {
+      height = ground(st, i);
       peak = i;
     }
   }
-  if (static_cast<float>(peak) < p) {
-    fault.first = toInt16(p);
+  if (static_cast<float>(peak) < trace) {
+    fault.first = toInt16(trace);
     fault.last = kColumns;
-  } else if (static_cast<float>(peak) > p) {
+  } else if (static_cast<float>(peak) > trace) {
     fault.first = 1;
-    fault.last = toInt16(p);
+    fault.last = toInt16(trace);
     fault.dip = -fault.dip;
   }
   f.activityPanel.setText("Auto Phase: " + formatFixed(st.curPhase, 0) + "  (Dormant)   Cycle: ");
@@ -95,20 +95,21 @@ Fault inventFault(Program& program) {
 // fault plane as a ramp; where a layer is thinner than the throw, the edge carried to the layer
 // below moves on only by the layer's thickness times the dip. A negative throw lowers once.
 void lowerLayers(SimState& st, Fault fault) {
-  const int g = fault.throwUnits;
-  const int v = fault.dip;
-  if (g == 0) return;
+  const int throwBy = fault.throwUnits;
+  const int dip = fault.dip;
+  if (throwBy == 0) return;
   // The block's edges at the youngest layer. The carry never takes an edge back past them: once
   // the dip has pushed an edge to the section's end, the end has lost how far it went, and a
   // carry from there would sweep the block across the upthrown side.
   const int firstBound = fault.first;
   const int lastBound = fault.last;
   for (int k = st.curPhase; k >= 1; --k) {
+    const auto throwF = static_cast<float>(throwBy);
     const int shortfallFirst =
-        toInt16(g - (st.layerTop(fault.first, k) - st.layerTop(fault.first, k - 1)));
+        toInt16(throwF - (st.layerTop(fault.first, k) - st.layerTop(fault.first, k - 1)));
     const int shortfallLast =
-        toInt16(g - (st.layerTop(fault.last, k) - st.layerTop(fault.last, k - 1)));
-    const int units = g > 0 ? g : 1;
+        toInt16(throwF - (st.layerTop(fault.last, k) - st.layerTop(fault.last, k - 1)));
+    const int units = throwBy > 0 ? throwBy : 1;
     for (int unit = 0; unit < units; ++unit) {
       bool lowered = false;
       for (int j = fault.first; j <= fault.last; ++j) {
@@ -121,16 +122,16 @@ void lowerLayers(SimState& st, Fault fault) {
       // The block only narrows from here on, so no later unit lowers anything either: the edge
       // moves on at once, and a throw typed far too large costs no more than the layer's height.
       const long long later = lowered ? 1 : units - unit;
-      if (v > 0) fault.first = column(fault.first + later * v);
-      if (v < 0) fault.last = column(fault.last + later * v);
+      if (dip > 0) fault.first = column(fault.first + later * dip);
+      if (dip < 0) fault.last = column(fault.last + later * dip);
       if (!lowered) break;
     }
-    if (v > 0 && shortfallFirst > 0)
+    if (dip > 0 && shortfallFirst > 0)
       fault.first =
-          std::max(firstBound, column(fault.first - static_cast<long long>(shortfallFirst) * v));
-    if (v < 0 && shortfallLast > 0)
+          std::max(firstBound, column(fault.first - static_cast<long long>(shortfallFirst) * dip));
+    if (dip < 0 && shortfallLast > 0)
       fault.last =
-          std::min(lastBound, column(fault.last - static_cast<long long>(shortfallLast) * v));
+          std::min(lastBound, column(fault.last - static_cast<long long>(shortfallLast) * dip));
   }
 }
 
@@ -144,8 +145,7 @@ void oneFault(Program& program) {
 
   const Fault fault = f.mnuAuto.checked() ? inventFault(program) : faultFromPanel(program);
   lowerLayers(st, fault);
-  for (int x = 1; x <= kColumns; ++x)
-    st.surface[static_cast<size_t>(x)] = st.layerTop(x, st.curPhase);
+  for (int x = 1; x <= kColumns; ++x) ground(st, x) = st.layerTop(x, st.curPhase);
   if (fault.throwUnits > 0) {
     endPhase(program);
     redrawSection(program);
