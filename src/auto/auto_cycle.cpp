@@ -6,6 +6,7 @@
 #include "eruptions/eruptions.h"
 #include "framing/phase.h"
 #include "model/fields.h"
+#include "model/kind_table.h"
 #include "model/program.h"
 #include "model/section.h"
 #include "platform/numbers.h"
@@ -55,24 +56,6 @@ void tectonicIntervals(Program& program) {
   }
 }
 
-// What the panel shows for each kind the cycle may run.
-struct AutoLayout {
-  EruptionKind kind;
-  const char* message;
-  bool tephraRows;          // strength, wind and particle rows and the tephra panel
-  const char* strength;     // caption of labStr, or null to keep it
-  const char* calderaText;  // caption of chkCaldDiat, or null to keep it
-};
-
-constexpr AutoLayout kLayouts[] = {
-    {EruptionKind::PyroclasticFlow, "Pyroclastic Flow/Surge Eruption", true, "Heim Coef.",
-     "Caldera"},
-    {EruptionKind::Strombolian, "Strombolian (Scoria) Eruption", true, "Strength", "Diatreme"},
-    {EruptionKind::BasalticLava, "Hawaiian (Basaltic) Lava Eruption", false, nullptr, nullptr},
-    {EruptionKind::SilicicDome, "Dome (Silicic) Lava Eruption", false, nullptr, nullptr},
-    {EruptionKind::Plinian, "Plinian (Pumice) Eruption", true, "Strength", "Caldera"},
-};
-
 void showEruptionPanel(Form& f) {
   f.Legend.setVisible(false);
   f.Tectonic.setVisible(false);
@@ -82,24 +65,18 @@ void showEruptionPanel(Form& f) {
     c->setVisible(false);
 }
 
-void showLayout(Form& f, const AutoLayout& layout) {
-  f.messageLine.setText(layout.message);
+// What the panel shows for the kind the cycle runs.
+void showLayout(Form& f, const KindRow& row) {
+  f.messageLine.setText(row.message);
   f.labLoc.setVisible(true);
   f.txtLoc.setVisible(true);
-  if (layout.tephraRows) {
+  if (row.rows == PanelRows::Tephra) {
     for (Control* c :
          {&f.labStr, &f.txtStr, &f.labWind, &f.txtWind, &f.labPart, &f.txtPart, &f.panTephra})
       c->setVisible(true);
   }
-  if (layout.strength) f.labStr.setCaption(layout.strength);
-  if (layout.calderaText) f.chkCaldDiat.setCaption(layout.calderaText);
-}
-
-// The kinds whose panel the table knows; a sector collapse never comes from the table.
-const AutoLayout* layoutOf(EruptionKind kind) {
-  for (const AutoLayout& layout : kLayouts)
-    if (layout.kind == kind) return &layout;
-  return nullptr;
+  if (row.strength.caption) f.labStr.setCaption(row.strength.caption);
+  if (row.box.caption) f.chkCaldDiat.setCaption(row.box.caption);
 }
 
 void enableMainMenus(Form& f, bool enabled) {
@@ -145,9 +122,10 @@ void autoCycle(Program& program) {
   st.eruptKind = nextKind(st.eruptKind, st.curPhase, r);
   if (f.mnuStatic.checked()) st.eruptKind = withoutLava(st.eruptKind);
 
-  const AutoLayout* layout = layoutOf(st.eruptKind);
+  // A sector collapse never comes from the transitions: every kind the cycle runs is an eruption.
+  const KindRow* row = findKindRow(st.eruptKind);
   const Eruption eruption = eruptionOf(st.eruptKind);
-  if (layout) showLayout(f, *layout);
+  if (row && eruption) showLayout(f, *row);
   program.yield();
   placeVent(program);
   openLayer(program);

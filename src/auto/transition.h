@@ -1,5 +1,5 @@
-// The automatic cycle's choice of the next eruption kind: a table of transition probabilities by
-// the kind before and the age of the section.
+// The automatic cycle's choice of the next eruption kind, by the transition rows of the kind
+// before (model/kind_table.h) and the age of the section.
 #pragma once
 
 #include "model/kinds.h"

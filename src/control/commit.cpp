@@ -7,6 +7,7 @@
 #include "control/parameters.h"
 #include "model/choices.h"
 #include "model/fields.h"
+#include "model/kind_table.h"
 #include "model/program.h"
 #include "platform/numbers.h"
 
@@ -65,7 +66,7 @@ int16_t scarpColumn(const Control& field) {
 // Every field the chosen kind shows, checked before anything is stored, so that a refused OK
 // leaves the record as it was. A number too large for the model's singles would make the
 // eruption's arithmetic infinite, and a burst needs at least one particle.
-bool fieldsPass(Program& program, EruptionKind kind) {
+bool fieldsPass(Program& program, const KindRow& row) {
   const Form& f = program.form;
   auto refuse = [&program](const char* what) {
     program.message(std::string("Please enter a valid ") + what);
@@ -75,18 +76,56 @@ bool fieldsPass(Program& program, EruptionKind kind) {
     const float km = fieldValue(f.txtLoc);
     if (!fitsSingle(f.txtLoc) || !(km >= 0.0f && km <= 25.6f)) return refuse("vent location");
   }
-  const bool heim = kind == EruptionKind::PyroclasticFlow || kind == EruptionKind::SectorCollapse;
   if (f.txtStr.visible() && !fitsSingle(f.txtStr))
-    return refuse(heim ? "Heim coefficient" : "strength");
+    return refuse(row.strength.refusal ? row.strength.refusal : "strength");
   if (f.txtWind.visible() && !fitsSingle(f.txtWind)) return refuse("wind velocity");
   if (f.txtPart.visible() &&
       !(fitsSingle(f.txtPart) && toInt16(fieldNumber(f.txtPart.text())) >= 1))
     return refuse("particle count");
-  if (kind == EruptionKind::SectorCollapse) {
+  if (row.rows == PanelRows::Scarps) {
     if (!scarpInRange(f.txtCtop)) return refuse("scarp top location");
     if (!scarpInRange(f.txtCbase)) return refuse("scarp base location");
   }
   return true;
+}
+
+// One step of a kind's OK (see OkStep).
+void okStep(Program& program, const KindRow& row, OkStep step) {
+  Form& f = program.form;
+  SimState& st = program.st;
+  switch (step) {
+    case OkStep::Scarps:
+      st.ventX = scarpColumn(f.txtCtop);
+      st.scarpBaseX = scarpColumn(f.txtCbase);
+      break;
+    case OkStep::Limit: {
+      float& value = st.*row.strength.value;
+      value = std::clamp(st.strength, row.strength.lo, row.strength.hi);
+      f.txtStr.setText(formatFixed(value, 2));
+      break;
+    }
+    case OkStep::CapParticles:
+      capParticles(program);
+      break;
+    case OkStep::Message:
+      setMessage(program,
+                 row.weakMessage && st.strength < row.weakBelow ? row.weakMessage : row.message);
+      break;
+    case OkStep::NoCalderaStage:
+      st.caldStage = 0;
+      break;
+    case OkStep::BoxMessage:
+      if (!f.chkCaldDiat.checked()) break;
+      if (!row.box.styles) {
+        setMessage(program, row.box.message);
+        break;
+      }
+      calderaStyleCheck(program);
+      setMessage(program, std::string(row.box.message) + " (" + f.CaldStyle.text() + ")");
+      break;
+    case OkStep::End:
+      break;
+  }
 }
 
 }  // namespace
@@ -94,24 +133,13 @@ bool fieldsPass(Program& program, EruptionKind kind) {
 void eruptionOk(Program& program) {
   Form& f = program.form;
   SimState& st = program.st;
-  EruptionKind kind = EruptionKind::None;
-  if (f.mnuPfs.checked())
-    kind = EruptionKind::PyroclasticFlow;
-  else if (f.mnuStrom.checked())
-    kind = EruptionKind::Strombolian;
-  else if (f.mnuLava.checked())
-    kind = EruptionKind::BasalticLava;
-  else if (f.mnuDome.checked())
-    kind = EruptionKind::SilicicDome;
-  else if (f.mnuPlin.checked())
-    kind = EruptionKind::Plinian;
-  else if (f.mnuCol.checked())
-    kind = EruptionKind::SectorCollapse;
-  if (kind == EruptionKind::None) return;  // the panel offers OK only with an eruption kind chosen
+  // The panel offers OK only with an eruption kind chosen.
+  const KindRow* row = checkedKindRow(f);
+  if (!row) return;
 
   if (f.mnuStatic.checked()) f.chkCaldDiat.setChecked(false);
   f.txtStr.finishEdit();  // OK ends an edit still open in the strength field
-  if (!fieldsPass(program, kind)) return;
+  if (!fieldsPass(program, *row)) return;
   if (f.txtLoc.visible()) {
     st.ventKm = fieldValue(f.txtLoc);
     st.ventX = toInt16(st.ventKm * 50.0f);
@@ -120,50 +148,8 @@ void eruptionOk(Program& program) {
   if (f.txtWind.visible()) st.windSpeed = fieldValue(f.txtWind);
   if (f.txtPart.visible()) st.nPart = toInt16(fieldNumber(f.txtPart.text()));
 
-  switch (kind) {
-    case EruptionKind::BasalticLava:
-      setMessage(program, "Hawaiian (Basaltic) Lava Eruption");
-      break;
-    case EruptionKind::SilicicDome:
-      setMessage(program, "Dome (Silicic) Lava Eruption");
-      break;
-    case EruptionKind::Strombolian:
-      st.strength = std::clamp(st.strength, 0.2f, 2.0f);
-      f.txtStr.setText(formatFixed(st.strength, 2));
-      capParticles(program);
-      setMessage(program, "Strombolian (Scoria) Eruption");
-      if (f.chkCaldDiat.checked()) setMessage(program, "Diatreme Eruption");
-      break;
-    case EruptionKind::PyroclasticFlow:
-      setMessage(program, "Pyroclastic Flow/Surge Eruption");
-      st.heimCoef = std::clamp(st.strength, 0.05f, 0.8f);
-      f.txtStr.setText(formatFixed(st.heimCoef, 2));
-      capParticles(program);
-      if (f.chkCaldDiat.checked()) {
-        calderaStyleCheck(program);
-        setMessage(program, "Caldera Ignimbrite Eruption (" + f.CaldStyle.text() + ")");
-      }
-      break;
-    case EruptionKind::Plinian:
-      st.strength = std::clamp(st.strength, 0.2f, 1.0f);
-      f.txtStr.setText(formatFixed(st.strength, 2));
-      setMessage(program, st.strength < 0.5f ? "Subplinian Eruption" : "Plinian (Pumice) Eruption");
-      st.caldStage = 0;
-      capParticles(program);
-      if (f.chkCaldDiat.checked()) {
-        calderaStyleCheck(program);
-        setMessage(program, "Caldera Plinian Eruption (" + f.CaldStyle.text() + ")");
-      }
-      break;
-    case EruptionKind::SectorCollapse:
-      st.ventX = scarpColumn(f.txtCtop);
-      st.scarpBaseX = scarpColumn(f.txtCbase);
-      setMessage(program, "Sector Collapse Eruption");
-      break;
-    case EruptionKind::None:
-      break;
-  }
-  st.eruptKind = kind;
+  for (OkStep step : row->ok) okStep(program, *row, step);
+  st.eruptKind = row->kind;
   st.eruptStatus = f.messageLine.text();
   readyToErupt(f);
 }
@@ -203,29 +189,22 @@ void strengthChanged(Program& program) {
       f.chkCaldDiat.setChecked(false);
     }
   };
-  if (f.mnuStrom.checked()) {
-    st.strength = fieldValue(f.txtStr);
-    calderaBox(st.strength <= 0.3f && still);
-    applyParticleRule(program, 50.0f * st.strength);
-  } else if (f.mnuPfs.checked()) {
-    st.heimCoef = fieldValue(f.txtStr);
-    calderaBox(st.heimCoef <= 0.4f && still);
-    applyParticleRule(program, 20.0f + 30.0f * (1.0f - st.heimCoef) * st.speedCal);
-  } else if (f.mnuPlin.checked()) {
-    st.strength = fieldValue(f.txtStr);
-    calderaBox(st.strength >= 0.5f && still);
-    applyParticleRule(program, 50.0f * st.strength * st.speedCal);
-  } else if (f.mnuCol.checked()) {
-    st.heimCoef = fieldValue(f.txtStr);
-  }
+  const KindRow* row = checkedKindRow(f);
+  if (!row || !row->strength.value) return;
+  float& value = st.*row->strength.value;
+  value = fieldValue(f.txtStr);
+  if (row->rows != PanelRows::Tephra) return;
+  calderaBox(calderaBoxAllowed(*row, value) && still);
+  applyParticleRule(program, particleCount(*row, st));
 }
 
 void strengthEditFinished(Program& program) {
   const Form& f = program.form;
   // Once for the value the edit leaves, not for every text typed on the way to it.
-  if (f.mnuCol.checked() && !f.mnuStatic.checked() && fitsSingle(f.txtStr) &&
-      fieldValue(f.txtStr) >= 0.5f)
-    program.message("If Heim Coef. too large, avalanche may unrealistic!");
+  const KindRow* row = checkedKindRow(f);
+  if (row && row->strength.warning && !f.mnuStatic.checked() && fitsSingle(f.txtStr) &&
+      fieldValue(f.txtStr) >= row->strength.warnFrom)
+    program.message(row->strength.warning);
 }
 
 }  // namespace tovan

@@ -8,27 +8,13 @@
 #include "eruptions/collapse.h"
 #include "eruptions/eruptions.h"
 #include "framing/phase.h"
+#include "model/kind_table.h"
 #include "model/program.h"
 #include "tectonics/erosion.h"
 #include "tectonics/faulting.h"
 
 namespace tovan {
 namespace {
-
-struct EruptionItem {
-  Control Form::*item;
-  const char* label;  // "Select Parameters or Continue with " + label, after the run
-  EruptionKind kind;
-};
-
-// In the order the driver tests them; only one is checked at a time.
-constexpr EruptionItem kEruptions[] = {
-    {&Form::mnuDome, "Dome Eruption", EruptionKind::SilicicDome},
-    {&Form::mnuLava, "Lava Eruption", EruptionKind::BasalticLava},
-    {&Form::mnuPfs, "Pyroclastic Surge/Flow Eruption", EruptionKind::PyroclasticFlow},
-    {&Form::mnuPlin, "Plinian Eruption", EruptionKind::Plinian},
-    {&Form::mnuStrom, "Strombolian Eruption", EruptionKind::Strombolian},
-};
 
 void setRunning(Form& f, bool running) {
   for (Control* menu : f.menus()) menu->setEnabled(!running);
@@ -48,10 +34,10 @@ void manualTurn(Program& program, std::string& label) {
   placeVent(program);
   openLayer(program);
   intrudeDike(program);
-  for (const EruptionItem& e : kEruptions) {
-    if (!(f.*(e.item)).checked()) continue;
-    label = e.label;
-    if (const Eruption run = eruptionOf(e.kind)) run(program);
+  for (const KindRow& row : kindRows()) {  // only one item is checked at a time
+    if (!(f.*row.item).checked()) continue;
+    label = row.runLabel;
+    if (const Eruption run = eruptionOf(row.kind)) run(program);
   }
   coolDike(program);
   // endPhase clears stepBusy on its only way out, and everything runs on this one thread.
@@ -74,7 +60,7 @@ void tectonicTurn(Program& program, std::string& label) {
 
 // One collapse turn: the avalanche's layer, then the collapse, which halts the run itself.
 void collapseTurn(Program& program, std::string& label) {
-  label = "Sector Collapse";
+  label = kindRow(EruptionKind::SectorCollapse).runLabel;
   openLayer(program);
   collapseSector(program);
   assert(program.st.stepBusy == 0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/fields.h"
+#include "model/kind_table.h"
 #include "model/program.h"
 #include "platform/numbers.h"
 
@@ -15,39 +16,14 @@ bool staticOn(const Form& f) {
   return f.mnuStatic.checked();
 }
 
-enum class Rows { LocationOnly, All, StrengthOnly };
-
-struct KindLayout {
-  Control Form::*item;
-  Rows rows;
-  const char* strengthCaption;  // nullptr: the row is hidden and keeps its caption
-  const char* panelCaption;
-  const char* prompt;  // nullptr: the message line keeps its text
-  const char* eruptCaption;
-};
-
-constexpr KindLayout kLayouts[] = {
-    {&Form::mnuLava, Rows::LocationOnly, nullptr, "Lava Flow Parameters",
-     "Choose Basaltic Lava Parameters", "Erupt"},
-    {&Form::mnuDome, Rows::LocationOnly, nullptr, "Dome Lava Parameters",
-     "Choose Silicic Lava Parameters", "Erupt"},
-    {&Form::mnuStrom, Rows::All, "Strength", "Strombolian Parameters",
-     "Choose Strombolian Parameters", "Erupt"},
-    {&Form::mnuPlin, Rows::All, "Strength", "Plinian Parameters", "Choose Plinian Parameters",
-     "Erupt"},
-    {&Form::mnuPfs, Rows::All, "Heim Coef.", "Pyroclastic Flow/Surge Parameters", nullptr, "Erupt"},
-    {&Form::mnuCol, Rows::StrengthOnly, "Heim Coef.", "Sector Collapse Parameters",
-     "Choose Sector Collapse Parameters", "Collapse"},
-};
-
-void showRows(Form& f, Rows rows) {
-  const bool all = rows == Rows::All;
-  for (Control* c : {&f.labLoc, &f.txtLoc}) c->setVisible(rows != Rows::StrengthOnly);
-  for (Control* c : {&f.labStr, &f.txtStr}) c->setVisible(rows != Rows::LocationOnly);
-  for (Control* c : {&f.labWind, &f.txtWind, &f.labPart, &f.txtPart}) c->setVisible(all);
-  f.panTephra.setVisible(all);
-  f.panTephra.setEnabled(all);
-  f.panCol.setVisible(rows == Rows::StrengthOnly);
+void showRows(Form& f, PanelRows rows) {
+  const bool tephra = rows == PanelRows::Tephra;
+  for (Control* c : {&f.labLoc, &f.txtLoc}) c->setVisible(rows != PanelRows::Scarps);
+  for (Control* c : {&f.labStr, &f.txtStr}) c->setVisible(rows != PanelRows::Location);
+  for (Control* c : {&f.labWind, &f.txtWind, &f.labPart, &f.txtPart}) c->setVisible(tephra);
+  f.panTephra.setVisible(tephra);
+  f.panTephra.setEnabled(tephra);
+  f.panCol.setVisible(rows == PanelRows::Scarps);
 }
 
 // The kind choice's form of the caldera-box rule: the box always ends unchecked.
@@ -58,37 +34,28 @@ void resetCalderaBox(Form& f, const char* caption, bool allowed) {
   f.CaldStyle.setVisible(false);
 }
 
-void kindSteps(Program& program, Control& item) {
+// The strength field as the chosen kind starts it and, for a tephra kind, the directed blast box,
+// the caldera / diatreme box and the particle count that follow from its value.
+void kindSteps(Program& program, const KindRow& row) {
   Form& f = program.form;
   SimState& st = program.st;
-  const bool noLayers = st.curPhase == 0;
-  if (&item == &f.mnuStrom || &item == &f.mnuPlin) {
-    const bool strom = &item == &f.mnuStrom;
-    if (noLayers) f.txtStr.setText("1.00");
-    st.strength = fieldValue(f.txtStr);
-    f.chkDirected.setEnabled(false);
-    f.chkDirected.setChecked(false);
-    if (strom) {
-      resetCalderaBox(f, "Diatreme", st.strength <= 0.3f);
-      applyParticleRule(program, 50.0f * st.strength);
-    } else {
-      resetCalderaBox(f, "Caldera", st.strength >= 0.5f);
-      applyParticleRule(program, 50.0f * st.strength * st.speedCal);
-    }
-  } else if (&item == &f.mnuPfs) {
-    if (fieldValue(f.txtStr) > 0.8f) f.txtStr.setText("0.50");
-    if (noLayers) f.txtStr.setText("0.4");
-    st.heimCoef = fieldValue(f.txtStr);
-    f.chkDirected.setEnabled(true);
-    f.chkDirected.setChecked(false);
-    resetCalderaBox(f, "Caldera", st.heimCoef <= 0.4f);
-    applyParticleRule(program, 20.0f + 30.0f * (1.0f - st.heimCoef) * st.speedCal);
-  } else if (&item == &f.mnuCol) {
-    if (fieldValue(f.txtStr) > 0.4f) {
-      f.txtStr.setText("0.30");
-      st.heimCoef = 0.3f;
-    }
+  const StrengthField& strength = row.strength;
+  if (!strength.value) return;
+  bool capped = false;
+  if (strength.capText && fieldValue(f.txtStr) > strength.capAbove) {
+    f.txtStr.setText(strength.capText);
+    capped = true;
   }
+  if (strength.firstText && st.curPhase == 0) f.txtStr.setText(strength.firstText);
+  if (row.rows != PanelRows::Tephra) {
+    if (capped) st.*strength.value = fieldValue(f.txtStr);
+    return;
+  }
+  st.*strength.value = fieldValue(f.txtStr);
+  f.chkDirected.setEnabled(row.directedBlast);
+  f.chkDirected.setChecked(false);
+  resetCalderaBox(f, row.box.caption, calderaBoxAllowed(row, st.*strength.value));
+  applyParticleRule(program, particleCount(row, st));
 }
 
 // A panel just chosen waits for its OK: OK is the default button, Erupt and Halt are off until
@@ -105,20 +72,19 @@ void awaitOk(Form& f, Control& ok, Control& otherOk, Control& close) {
   f.modePanel.setText("Manual Erupt");
 }
 
-void chooseEruptionKind(Program& program, const KindLayout& layout) {
+void chooseEruptionKind(Program& program, const KindRow& row) {
   Form& f = program.form;
-  Control& item = f.*(layout.item);
-  chooseOnly(f, item);
+  chooseOnly(f, f.*row.item);
   f.Tectonic.setVisible(false);
   f.Legend.setVisible(false);
   f.Change.setVisible(true);
   f.Change.setEnabled(true);
-  showRows(f, layout.rows);
-  if (layout.strengthCaption) f.labStr.setCaption(layout.strengthCaption);
-  kindSteps(program, item);
-  f.Change.setCaption(layout.panelCaption);
-  if (layout.prompt) f.messageLine.setText(layout.prompt);
-  f.cmdErupt.setCaption(layout.eruptCaption);
+  showRows(f, row.rows);
+  if (row.strength.caption) f.labStr.setCaption(row.strength.caption);
+  kindSteps(program, row);
+  f.Change.setCaption(row.panelCaption);
+  if (row.prompt) f.messageLine.setText(row.prompt);
+  f.cmdErupt.setCaption(row.eruptCaption);
   awaitOk(f, f.Command1, f.Command2, f.Command3);
 }
 
@@ -191,14 +157,25 @@ void connectField(Program& program, Control& control, void (*effect)(Program&)) 
 
 void parametersMenuOpening(Program& program) {
   Form& f = program.form;
-  if (program.st.curPhase == 0) {
-    f.mnuCol.setEnabled(false);
-    f.mnuTec.setEnabled(false);
-  } else if (!f.mnuStatic.checked()) {
-    f.mnuCol.setEnabled(true);
-    f.mnuTec.setEnabled(true);
+  // The kinds that need a layer to act on, and the tectonic steps, wait for the first layer.
+  const bool layers = program.st.curPhase != 0;
+  if (!layers || !f.mnuStatic.checked()) {
+    for (const KindRow& row : kindRows())
+      if (row.needsLayers) (f.*row.item).setEnabled(layers);
+    f.mnuTec.setEnabled(layers);
   }
   if (program.st.curPhase >= kMaxLayers) applyStaticMenuState(f);
+}
+
+bool calderaBoxAllowed(const KindRow& row, float value) {
+  return row.box.upTo ? value <= row.box.limit : value >= row.box.limit;
+}
+
+float particleCount(const KindRow& row, const SimState& st) {
+  const ParticleRule& rule = row.particles;
+  const float v = st.*row.strength.value;
+  const float scaled = rule.perUnit * (rule.open ? 1.0f - v : v);
+  return rule.base + (rule.bySpeed ? scaled * st.speedCal : scaled);
 }
 
 void applyParticleRule(Program& program, float count) {
@@ -209,8 +186,8 @@ void applyParticleRule(Program& program, float count) {
 
 void connectParameterHandlers(Program& program) {
   Form& f = program.form;
-  for (const KindLayout& layout : kLayouts)
-    (f.*(layout.item)).setHandler([&program, &layout] { chooseEruptionKind(program, layout); });
+  for (const KindRow& row : kindRows())
+    (f.*row.item).setHandler([&program, &row] { chooseEruptionKind(program, row); });
   f.mnuTec.setHandler([&program] { chooseTectonic(program); });
   f.mnuStatic.setHandler([&program] { staticToggle(program); });
   f.mnuPar.setHandler([&program] { parametersMenuOpening(program); });
@@ -245,8 +222,8 @@ void connectParameterHandlers(Program& program) {
   connectField(program, f.chkDirected, nullptr);
   connectField(program, f.chkCaldDiat, [](Program& c) {
     Form& form = c.form;
-    if (form.mnuPfs.checked() || form.mnuPlin.checked())
-      form.CaldStyle.setVisible(!form.CaldStyle.visible());
+    const KindRow* row = checkedKindRow(form);
+    if (row && row->box.styles) form.CaldStyle.setVisible(!form.CaldStyle.visible());
   });
   connectField(program, f.opFault, [](Program& c) {
     Form& form = c.form;

@@ -7,6 +7,8 @@ namespace tovan {
 struct Program;
 class Control;
 struct Form;
+struct KindRow;
+struct SimState;
 
 // Attaches the handlers of the Parameters menu, the Static Eruption item, the panels' fields,
 // boxes and buttons.
@@ -17,6 +19,10 @@ void parametersMenuOpening(Program& program);
 
 // The particle-count rule: `count` limited to 20..50, rounded, stored in nPart and shown.
 void applyParticleRule(Program& program, float count);
+// A tephra kind's particle count from the value its strength field set in the record.
+float particleCount(const KindRow& row, const SimState& st);
+// Whether a tephra kind's strength field value allows its caldera / diatreme box.
+bool calderaBoxAllowed(const KindRow& row, float value);
 
 // After a person's edit of `field` has disabled Erupt: the OK of the field's panel becomes the
 // default button again, so that Enter checks the new values.

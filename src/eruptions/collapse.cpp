@@ -6,6 +6,7 @@
 
 #include "eruptions/caldera.h"
 #include "framing/phase.h"
+#include "model/kind_table.h"
 #include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
@@ -193,7 +194,8 @@ void collapseSector(Program& program) {
   st.heimCoef = std::clamp(st.heimCoef, 0.05f, 0.5f);
   Avalanche av;
   av.layer = st.curPhase;
-  st.layerColor[static_cast<size_t>(av.layer)] = colour::kBrightWhite;
+  st.layerColor[static_cast<size_t>(av.layer)] =
+      kindRow(EruptionKind::SectorCollapse).deposit.colours[0];
   st.wavPath = soundFile(program, "collapse.wav");
   if (f.mnuSound.checked()) loopSound(program);  // the final redraw stops it
 

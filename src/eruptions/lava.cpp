@@ -1,9 +1,11 @@
 #include "eruptions/lava.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "framing/phase.h"
+#include "model/kind_table.h"
 #include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
@@ -35,9 +37,9 @@ void advance(Program& program, int16_t& front, int direction) {
 }
 
 void chooseColour(SimState& st) {
-  int16_t& toggle = isDome(st) ? st.domeAlt : st.lavaAlt;
-  const int16_t colours[2] = {isDome(st) ? colour::kRed : colour::kLightRed,
-                              isDome(st) ? colour::kBrown : colour::kLightMagenta};
+  const KindRow& row = kindRow(isDome(st) ? EruptionKind::SilicicDome : EruptionKind::BasalticLava);
+  int16_t& toggle = st.*row.toggle;
+  const std::array<int16_t, 2>& colours = row.deposit.colours;
   st.layerColor[static_cast<size_t>(st.curPhase)] = colours[toggle & 1];
   toggle = toggle ? 0 : 1;
 }

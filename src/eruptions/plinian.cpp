@@ -5,6 +5,7 @@
 #include <string>
 
 #include "eruptions/particles.h"
+#include "model/kind_table.h"
 #include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
@@ -151,9 +152,10 @@ void plinianEruption(Program& program) {
     st.caldStage = 0;
   }
   if (!f.mnuStatic.checked()) {
-    int16_t& toggle = st.plinAlt;
+    const KindRow& row = kindRow(EruptionKind::Plinian);
+    int16_t& toggle = st.*row.toggle;
     st.layerColor[static_cast<size_t>(st.curPhase)] =
-        toggle == 0 ? colour::kLightCyan : colour::kLightBlue;
+        toggle == 0 ? row.deposit.colours[0] : row.deposit.colours[1];
     toggle = toggle == 0 ? 1 : 0;
   }
   program.sv.plot->setPenWidth(1);

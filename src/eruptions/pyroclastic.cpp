@@ -6,6 +6,7 @@
 
 #include "eruptions/column.h"
 #include "eruptions/particles.h"
+#include "model/kind_table.h"
 #include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
@@ -181,9 +182,10 @@ void pyroclasticEruption(Program& program) {
   aimBlast(program);
   const bool still = f.mnuStatic.checked();
   if (!still) {
-    int16_t& toggle = st.pfAlt;
+    const KindRow& row = kindRow(EruptionKind::PyroclasticFlow);
+    int16_t& toggle = st.*row.toggle;
     st.layerColor[static_cast<size_t>(st.curPhase)] =
-        toggle == 0 ? colour::kLightGrey : colour::kGrey;
+        toggle == 0 ? row.deposit.colours[0] : row.deposit.colours[1];
     toggle = toggle == 0 ? 1 : 0;
     st.heimSaved = st.heimCoef;
   }

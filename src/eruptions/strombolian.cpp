@@ -5,6 +5,7 @@
 
 #include "eruptions/particles.h"
 #include "framing/phase.h"
+#include "model/kind_table.h"
 #include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
@@ -15,9 +16,11 @@ namespace tovan {
 namespace {
 
 void chooseConeColour(SimState& st) {
+  const KindRow& row = kindRow(EruptionKind::Strombolian);
+  int16_t& toggle = st.*row.toggle;
   st.layerColor[static_cast<size_t>(st.curPhase)] =
-      st.stromAlt == 0 ? colour::kGreen : colour::kLightGreen;
-  st.stromAlt = st.stromAlt == 0 ? 1 : 0;
+      toggle == 0 ? row.deposit.colours[0] : row.deposit.colours[1];
+  toggle = toggle == 0 ? 1 : 0;
 }
 
 // The parameters of an eruption of the automatic cycle, drawn here and shown in the panel.
@@ -108,7 +111,7 @@ void strombolianEruption(Program& program) {
   }
   if (!f.mnuStatic.checked()) {
     if (st.caldStage != 0)
-      st.layerColor[static_cast<size_t>(st.curPhase)] = colour::kMagenta;
+      st.layerColor[static_cast<size_t>(st.curPhase)] = kDiatremeFill.colours[0];
     else
       chooseConeColour(st);
   }

@@ -6,6 +6,7 @@
 
 #include "model/choices.h"
 #include "model/fields.h"
+#include "model/kind_table.h"
 #include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
@@ -15,29 +16,11 @@
 namespace tovan {
 namespace {
 
-// Maximum vent wander in columns, by previous kind (rows) and new kind (columns), in the order of
-// the kind codes 1 to 6.
+// Maximum vent wander in columns: the previous kind's wander row, at the new kind's code.
 int wanderLimit(EruptionKind last, EruptionKind next) {
-  static constexpr int kAfterFlow[6] = {20, 40, 20, 40, 200, 50};
-  static constexpr int kAfterStromOrLava[6] = {50, 50, 200, 400, 400, 50};
-  static constexpr int kAfterDomeOrPlinian[6] = {100, 400, 400, 400, 100, 50};
-  static constexpr int kAfterCollapse[6] = {20, 400, 400, 20, 20, 10};
-  const int column = std::clamp(kindCode(next), 1, 6) - 1;
-  switch (last) {
-    case EruptionKind::PyroclasticFlow:
-      return kAfterFlow[column];
-    case EruptionKind::Strombolian:
-    case EruptionKind::BasalticLava:
-      return kAfterStromOrLava[column];
-    case EruptionKind::SilicicDome:
-    case EruptionKind::Plinian:
-      return kAfterDomeOrPlinian[column];
-    case EruptionKind::SectorCollapse:
-      return kAfterCollapse[column];
-    case EruptionKind::None:
-      break;
-  }
-  return kAfterStromOrLava[column];  // no eruption yet: wander as after lava
+  const auto column = static_cast<size_t>(std::clamp(kindCode(next), 1, 6) - 1);
+  const KindRow* row = findKindRow(last);
+  return (row ? *row : kindRow(kWanderBeforeAny)).ventWander[column];
 }
 
 void placeVentByHand(Program& program) {

@@ -1,6 +1,7 @@
 #include "model/fields.h"
 
 #include "model/form.h"
+#include "model/kind_table.h"
 #include "platform/numbers.h"
 
 namespace tovan {
@@ -14,8 +15,13 @@ bool fitsSingle(const Control& field) {
 }
 
 std::array<Control*, 8> kindItems(Form& f) {
-  return {&f.mnuLava, &f.mnuDome, &f.mnuStrom, &f.mnuPlin,
-          &f.mnuPfs,  &f.mnuCol,  &f.mnuTec,   &f.mnuAuto};
+  static_assert(kKindCount + 2 == 8);
+  std::array<Control*, 8> items{};
+  size_t i = 0;
+  for (const KindRow& row : kindRows()) items[i++] = &(f.*row.item);
+  items[i++] = &f.mnuTec;
+  items[i] = &f.mnuAuto;
+  return items;
 }
 
 void chooseOnly(Form& f, Control& chosen) {
@@ -23,8 +29,9 @@ void chooseOnly(Form& f, Control& chosen) {
 }
 
 void applyStaticMenuState(Form& f) {
-  for (Control* item : {&f.mnuLava, &f.mnuDome, &f.mnuTec, &f.mnuCol}) item->setEnabled(false);
-  for (Control* item : {&f.mnuStrom, &f.mnuPlin, &f.mnuPfs, &f.mnuAuto}) item->setEnabled(true);
+  for (const KindRow& row : kindRows()) (f.*row.item).setEnabled(row.runsStatic);
+  f.mnuTec.setEnabled(false);
+  f.mnuAuto.setEnabled(true);
   f.mnuStatic.setChecked(true);
 }
 

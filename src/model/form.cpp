@@ -14,7 +14,8 @@ Form::Form() {
   mnuSave.setEnabled(false);
   mnuUndo.setEnabled(false);
   mnuRedo.setEnabled(false);
-  mnuCol.setEnabled(false);
+  for (const KindRow& row : kindRows())
+    if (row.needsLayers) (this->*row.item).setEnabled(false);
   mnuTec.setEnabled(false);
   mnuSound.setChecked(true);
   mnuGearth.setChecked(true);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/kind_table.h"
 #include "platform/controls.h"
 
 namespace tovan {
@@ -48,12 +49,18 @@ struct Form {
   Control mnuRedo{Kind::MenuItem, "mnuRedo", "&Redo", &mnuEdit};
 
   Control mnuPar{Kind::Menu, "mnuPar", "&Parameters", &Main};
-  Control mnuLava{Kind::MenuItem, "mnuLava", "&Basaltic Lava", &mnuPar};
-  Control mnuDome{Kind::MenuItem, "mnuDome", "Silicic &Lava", &mnuPar};
-  Control mnuStrom{Kind::MenuItem, "mnuStrom", "&Strombolian", &mnuPar};
-  Control mnuPlin{Kind::MenuItem, "mnuPlin", "&Plinian", &mnuPar};
-  Control mnuPfs{Kind::MenuItem, "mnuPfs", "Pyroclastic &Flow/Surge", &mnuPar};
-  Control mnuCol{Kind::MenuItem, "mnuCol", "Sector &Collapse", &mnuPar};
+  // The kind items take their captions from the kind table.
+  Control mnuLava{Kind::MenuItem, "mnuLava", kindRow(EruptionKind::BasalticLava).menuCaption,
+                  &mnuPar};
+  Control mnuDome{Kind::MenuItem, "mnuDome", kindRow(EruptionKind::SilicicDome).menuCaption,
+                  &mnuPar};
+  Control mnuStrom{Kind::MenuItem, "mnuStrom", kindRow(EruptionKind::Strombolian).menuCaption,
+                   &mnuPar};
+  Control mnuPlin{Kind::MenuItem, "mnuPlin", kindRow(EruptionKind::Plinian).menuCaption, &mnuPar};
+  Control mnuPfs{Kind::MenuItem, "mnuPfs", kindRow(EruptionKind::PyroclasticFlow).menuCaption,
+                 &mnuPar};
+  Control mnuCol{Kind::MenuItem, "mnuCol", kindRow(EruptionKind::SectorCollapse).menuCaption,
+                 &mnuPar};
   Control sep2{Kind::Separator, "sep2", "-", &mnuPar};
   Control mnuTec{Kind::MenuItem, "mnuTec", "&Tectonic", &mnuPar};
   Control sep7{Kind::Separator, "sep7", "-", &mnuPar};
@@ -138,16 +145,22 @@ struct Form {
 
   // --- The legend ------------------------------------------------------------------------
   Control Legend{Kind::Panel, "Legend", "Legend", &Main, {120, 4680, 5895, 1455}};
-  // The captions spell the kinds as the menus and the help do: students read them.
-  Control Panel3D7{Kind::Panel, "Panel3D7", "Mafic Lava", &Legend, {240, 360, 855, 495}};
-  Control Panel3D8{Kind::Panel, "Panel3D8", "Silicic Lava", &Legend, {240, 840, 855, 495}};
+  // The captions spell the kinds as the menus and the help do: students read them. Row by row
+  // and column by column they name the deposits of the kind table's legend.
+  Control Panel3D7{
+      Kind::Panel, "Panel3D7", legendDeposits()[0]->name, &Legend, {240, 360, 855, 495}};
+  Control Panel3D8{
+      Kind::Panel, "Panel3D8", legendDeposits()[1]->name, &Legend, {240, 840, 855, 495}};
   Control Panel3D14{
-      Kind::Panel, "Panel3D14", "Strombolian Tephra", &Legend, {1920, 360, 1095, 495}};
-  Control Panel3D15{Kind::Panel, "Panel3D15", "Plinian Tephra", &Legend, {1920, 840, 1095, 495}};
+      Kind::Panel, "Panel3D14", legendDeposits()[2]->name, &Legend, {1920, 360, 1095, 495}};
+  Control Panel3D15{
+      Kind::Panel, "Panel3D15", legendDeposits()[3]->name, &Legend, {1920, 840, 1095, 495}};
   Control Panel3D20{
-      Kind::Panel, "Panel3D20", "Pyroclastic Surge/Flow", &Legend, {3840, 360, 1095, 495}};
-  Control Panel3D21{Kind::Panel, "Panel3D21", "Avalanche", &Legend, {3840, 840, 1095, 255}};
-  Control Panel3D22{Kind::Panel, "Panel3D22", "Sediments", &Legend, {3840, 1080, 1095, 255}};
+      Kind::Panel, "Panel3D20", legendDeposits()[4]->name, &Legend, {3840, 360, 1095, 495}};
+  Control Panel3D21{
+      Kind::Panel, "Panel3D21", legendDeposits()[5]->name, &Legend, {3840, 840, 1095, 255}};
+  Control Panel3D22{
+      Kind::Panel, "Panel3D22", legendDeposits()[6]->name, &Legend, {3840, 1080, 1095, 255}};
   std::array<Control, 12> swatches{
       Control{Kind::Swatch, "pan1", "", &Legend, {1080, 360, 735, 255}},
       Control{Kind::Swatch, "pan2", "", &Legend, {1080, 600, 735, 255}},

@@ -1,8 +1,9 @@
 // The eruption kinds and the palette colours the processes name.
 //
 // The kind codes are the numbers the record has always held in eruptKind and lastKind (0 before
-// the first eruption); they matter only where a table is indexed by them (the vent wander and the
-// automatic cycle's transitions). Colours are indices into the 16-colour palette.
+// the first eruption); they matter only where a table is indexed by them (the vent wander rows and
+// the eruptions' process table). Everything else a kind brings is its row in model/kind_table.h.
+// Colours are indices into the 16-colour palette.
 #pragma once
 
 #include <cstdint>

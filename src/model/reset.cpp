@@ -1,5 +1,6 @@
 #include "model/reset.h"
 
+#include "model/fields.h"
 #include "model/program.h"
 #include "model/section.h"
 #include "model/topo_file.h"
@@ -68,9 +69,7 @@ void resetSimulation(Program& program) {
   clearRecord(st);
   // A fresh section: nothing to undo, nothing unsaved.
   program.undoStack.restart(program);
-  for (Control* item : {&f.mnuAuto, &f.mnuCol, &f.mnuDome, &f.mnuLava, &f.mnuPfs, &f.mnuPlin,
-                        &f.mnuStrom, &f.mnuTec})
-    item->setChecked(false);
+  for (Control* item : kindItems(f)) item->setChecked(false);
   f.mnuSave.setEnabled(false);
   loadParameterDefaults(program);
   f.messageLine.setText("");

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "model/kind_table.h"
 #include "model/program.h"
 #include "model/reset.h"
 #include "model/section.h"
@@ -11,8 +13,6 @@
 
 namespace tovan {
 namespace {
-
-constexpr int kLegendColors[12] = {12, 13, 4, 6, 2, 10, 11, 9, 7, 8, 15, 14};
 
 // A stored decimal value, or the default when it is missing or not a number.
 int storedInt(Program& program, const char* key, int fallback) {
@@ -106,7 +106,8 @@ void startUp(Program& program) {
 
   f.Down.setItems({"Left", "Right"});
   f.CaldStyle.setItems({"Mazama Type", "Valles Type"});
-  for (size_t i = 0; i < f.swatches.size(); ++i) f.swatches[i].setColor(kLegendColors[i]);
+  const std::vector<int> swatchColours = legendColours();
+  for (size_t i = 0; i < f.swatches.size(); ++i) f.swatches[i].setColor(swatchColours.at(i));
   f.fileNamePanel.setText("No File Loaded");
   f.modePanel.setText("Manual Erupt");
   f.speedPanel.setText("Normal Speed");

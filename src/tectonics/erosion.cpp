@@ -7,6 +7,7 @@
 #include "eruptions/caldera.h"
 #include "eruptions/particles.h"
 #include "framing/phase.h"
+#include "model/kind_table.h"
 #include "model/program.h"
 #include "model/section.h"
 #include "model/sound_player.h"
@@ -168,18 +169,7 @@ void despikeLeftHalf(SimState& st) {
 }  // namespace
 
 float erodibility(int16_t layerColour) {
-  switch (layerColour) {
-    case colour::kLightRed:
-    case colour::kLightMagenta:
-      return 0.5f;
-    case colour::kRed:
-    case colour::kBrown:
-      return 0.05f;
-    case colour::kMagenta:
-      return 0.0f;
-    default:
-      return 1.0f;
-  }
+  return depositOfColour(layerColour).erodibility;
 }
 
 void erodeSurface(Program& program) {
@@ -197,7 +187,7 @@ void erodeSurface(Program& program) {
   run.cycles = toInt16(program.rng.next() * st.curPhase);
   if (run.cycles > 30) run.cycles = 30;
   if (run.cycles < 5) run.cycles = 3;
-  st.layerColor[static_cast<size_t>(st.curPhase)] = colour::kYellow;
+  st.layerColor[static_cast<size_t>(st.curPhase)] = kSediments.colours[0];
   program.sv.plot->setPenWidth(1);
   st.wavPath = soundFile(program, "erode.wav");
   if (f.mnuSound.checked()) loopSound(program);  // the final redraw stops it
