@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -149,6 +150,12 @@ struct Desktop : Screen {
     return output("xdotool", {"getwindowgeometry", id.section('\n', 0, 0)}).section('\n', 1);
   }
   // Takes shots until `ready` holds of one, for up to `ms` milliseconds; the last shot.
+  // A save on a loaded machine may take a moment after the key that started it.
+  static void waitForFile(const QString& path, int ms = 10000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(path) && waited.elapsed() < ms) QThread::msleep(100);
+  }
   QImage until(const std::function<bool(const QImage&)>& ready, int ms) {
     QElapsedTimer waited;
     waited.start();
@@ -248,11 +255,13 @@ TEST_F(Desktop, ALessonFromTheKeyboardAlone) {
   keys("alt+f x");
   type(dir.filePath("lesson.png"));
   keys("alt+w Return");
+  waitForFile(dir.filePath("lesson.png"));
   EXPECT_EQ(QImage(dir.filePath("lesson.png")).size(), QSize(1280, 690));
   EXPECT_EQ(QImage(dir.filePath("lesson.png")).pixel(3, 3) & 0xFFFFFF, 0xFFFFFFu);
   keys("ctrl+s");
   type("lesson.TOP");
   keys("Return");
+  waitForFile(dir.filePath("lesson.TOP"));
   QFile saved(dir.filePath("lesson.TOP"));
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "File > Save did not write lesson.TOP";
   EXPECT_TRUE(saved.readLine().startsWith("2040,")) << "the sample's 39 layers and the flow";
