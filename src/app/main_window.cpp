@@ -123,7 +123,7 @@ void PlotWidget::showReadout(const QString& text, QPoint globalPos) {
 
 void PlotWidget::mouseMoveEvent(QMouseEvent* e) {
   // The pixel row under the pointer spans these elevations of the picture.
-  const double rowHeight = kPlotHeight / std::max(height(), 1);
+  const double rowHeight = kPlotHeight / static_cast<float>(std::max(height(), 1));
   const double row = std::floor(e->position().y());
   const int column = columnAtX(static_cast<float>(userPoint(e->position()).x()));
   const auto high = static_cast<float>(kDatumY - row * rowHeight);
@@ -150,7 +150,8 @@ void PlotWidget::chooseColumn(int column) {
   update();
   const std::vector<CoreBand> bands = drillCore(core_.st, column_);
   const int x = static_cast<int>((column_ + 0.5) * width() / kPlotWidth);
-  const int y = static_cast<int>((kDatumY - bands.front().top) * height() / kPlotHeight);
+  const int y =
+      static_cast<int>((kDatumY - bands.front().top) * static_cast<float>(height()) / kPlotHeight);
   showReadout(QString::fromStdString(readoutOfColumn(core_.st, column_)),
               mapToGlobal(QPoint(x, std::clamp(y, 0, height()))));
 }

@@ -114,8 +114,14 @@ std::string metresText(long long tenths) {
   const bool negative = tenths < 0;
   const unsigned long long magnitude = negative ? 0ull - static_cast<unsigned long long>(tenths)
                                                 : static_cast<unsigned long long>(tenths);
-  std::string text = (negative ? "-" : "") + std::to_string(magnitude / 10);
-  if (magnitude % 10 != 0) text += "." + std::to_string(magnitude % 10);
+  // Appended piece by piece: at -O3, GCC 12 warns of an overlapping copy in a literal + temporary
+  // string, which cannot overlap.
+  std::string text = negative ? "-" : "";
+  text += std::to_string(magnitude / 10);
+  if (magnitude % 10 != 0) {
+    text += '.';
+    text += std::to_string(magnitude % 10);
+  }
   return text;
 }
 

@@ -136,8 +136,8 @@ void resizeRule(Program& program) {
   if (r.width < kMainWidth) r.width = kMainWidth;
   f.Main.setRect(r);
 
-  const int dH = static_cast<int>(r.height - st.normHeight);
-  const int dW = static_cast<int>(r.width - st.normWidth);
+  const int dH = static_cast<int>(static_cast<float>(r.height) - st.normHeight);
+  const int dW = static_cast<int>(static_cast<float>(r.width) - st.normWidth);
   st.normHeight = static_cast<float>(r.height);
   st.normWidth = static_cast<float>(r.width);
 

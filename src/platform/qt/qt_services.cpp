@@ -158,7 +158,7 @@ void QtProcess::exit() {
 
 QString qtNameFilter(const std::string& filter) {
   const QString f = qs(filter);
-  const int bar = f.indexOf('|');
+  const qsizetype bar = f.indexOf('|');
   if (bar < 0) return f;
   const QString description = f.left(bar);
   const QString pattern = f.mid(bar + 1);
