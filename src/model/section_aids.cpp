@@ -103,7 +103,7 @@ void drawLayerBoundaries(const SimState& st, Plot& plot) {
 void drawElevationScale(Plot& plot, int ink) {
   plot.setPenWidth(1);
   plot.line(1, kDatumY, 1, 0, ink);
-  for (int units = 25; units < kDatumY; units += 25) {
+  for (int units = 25; static_cast<float>(units) < kDatumY; units += 25) {
     const float y = kDatumY - static_cast<float>(units);
     const bool labelled = units % 50 == 0;
     plot.line(1, y, labelled ? 12.f : 6.f, y, ink);

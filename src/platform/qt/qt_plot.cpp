@@ -196,7 +196,7 @@ inline QtPlot::Span QtPlot::Axis::cell(float v) const {
 inline QtPlot::Span QtPlot::columnSpan(float x) const {
   if (x >= 0 && x < kColumnCells) {
     const int i = static_cast<int>(x);
-    if (i == x) return columnSpans_[static_cast<size_t>(i)];
+    if (static_cast<float>(i) == x) return columnSpans_[static_cast<size_t>(i)];
   }
   const Span s = widened(xAxis_.cell(x));
   return {std::max(s.lo, 0), std::min(s.hi, w_)};
