@@ -1,7 +1,9 @@
 #include "model/section.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "model/layer_rows.h"
 #include "model/program.h"
 #include "model/section_aids.h"
 #include "model/sound_player.h"
@@ -30,8 +32,28 @@ void drawScale(Plot& plot) {
   for (const Label& label : kLabels) plot.text(label.x, 660, label.text, kBrightWhite);
 }
 
+// Each cell of pixel columns gets the rows its youngest layers show, one run at a time.
+void fillLayerRuns(const SimState& st, Plot& plot) {
+  LayerRows rows(st, plot.pixelWidth(), plot.pixelHeight());
+  std::vector<LayerRun> runs;
+  std::vector<Plot::PixelRun> pixels;
+  for (size_t i = 0; i < rows.cells().size(); ++i) {
+    rows.runs(i, runs);
+    pixels.clear();
+    for (const LayerRun& run : runs)
+      pixels.push_back({run.row0, run.row1, st.layerColor[static_cast<size_t>(run.layer)]});
+    const LayerRows::Cell& cell = rows.cells()[i];
+    plot.fillRuns(cell.c0, cell.c1, pixels.data(), pixels.size());
+  }
+}
+
+// Layer by layer, a line up each column where the layer is present, younger over older.
 void drawLayers(const SimState& st, Plot& plot) {
   plot.setPenWidth(1);
+  if (plot.fillsRuns()) {
+    fillLayerRuns(st, plot);
+    return;
+  }
   for (int k = 1; k <= st.curPhase; ++k) {
     const auto& below = st.layerTop.layer(k - 1);
     const auto& top = st.layerTop.layer(k);
