@@ -10,6 +10,9 @@
 namespace tovan {
 namespace {
 
+// Below kNear pixels the rounding error of v * scale stays far below kEdge.
+constexpr double kNear = 1 << 20, kEdge = 1.0 / 4096;
+
 // One axis of the surface: user coordinate v lies in pixel floor(v * pixels / extent), exactly.
 struct Axis {
   double pixels, extent, scale;
@@ -19,10 +22,9 @@ struct Axis {
     // Away from a pixel edge one multiplication settles it; next to one, v * pixels is exact in
     // double, and so is the floor of its quotient.
     const double q = static_cast<double>(v) * scale;
-    if (q >= 0 && q < (1 << 20)) {
-      const int i = static_cast<int>(q);
-      const double f = q - i;
-      if (f > 1.0 / 4096 && f < 1 - 1.0 / 4096) return i;
+    if (q > kEdge && q < kNear) {
+      const int below = static_cast<int>(q - kEdge), above = static_cast<int>(q + kEdge);
+      if (below == above) return below;
     }
     const double p = static_cast<double>(v) * pixels / extent;
     return static_cast<int>(std::floor(std::fmin(std::fmax(p, -1e9), 1e9)));  // NaN: far above
@@ -34,7 +36,6 @@ struct Axis {
 LayerRows::LayerRows(const SimState& st, int width, int height)
     : st_(st), width_(std::max(width, 0)), height_(std::max(height, 0)) {
   cellOf_.assign(static_cast<size_t>(width_), -1);
-  block_.resize(static_cast<size_t>(kBlock * (kMaxLayers + 1)));
   const Axis columns(width_, kPlotWidth);
   for (int x = 1; x <= kColumns; ++x) {
     const int lo = columns.at(static_cast<float>(x));
@@ -48,6 +49,18 @@ LayerRows::LayerRows(const SimState& st, int width, int height)
     cells_.push_back({c0, c1, x, x});
     std::fill(cellOf_.begin() + c0, cellOf_.begin() + c1, static_cast<int>(cells_.size() - 1));
   }
+}
+
+const std::vector<LayerRun>& LayerRows::keptRuns(size_t i) {
+  if (kept_.empty()) {
+    kept_.resize(cells_.size());
+    isKept_.assign(cells_.size(), 0);
+  }
+  if (!isKept_[i]) {
+    runs(i, kept_[i]);
+    isKept_[i] = 1;
+  }
+  return kept_[i];
 }
 
 void LayerRows::claim(int r0, int r1, int layer, std::vector<LayerRun>& out) {
@@ -73,18 +86,6 @@ void LayerRows::claim(int r0, int r1, int layer, std::vector<LayerRun>& out) {
   }
 }
 
-const float* LayerRows::columnTops(int x) {
-  if (x < blockX_ || x >= blockX_ + kBlock) {
-    blockX_ = x;
-    for (int k = 0; k <= st_.curPhase; ++k) {
-      const auto& layer = st_.layerTop.layer(k);
-      for (int i = 0; i < kBlock && x + i <= kColumns; ++i)
-        block_[static_cast<size_t>(i * (kMaxLayers + 1) + k)] = layer[static_cast<size_t>(x + i)];
-    }
-  }
-  return &block_[static_cast<size_t>((x - blockX_) * (kMaxLayers + 1))];
-}
-
 void LayerRows::runs(size_t i, std::vector<LayerRun>& out) {
   out.clear();
   claimed_.clear();
@@ -101,18 +102,19 @@ void LayerRows::runs(size_t i, std::vector<LayerRun>& out) {
         if (r0 < r1) claim(r0, r1, k, out);
       }
   } else {
-    const float* tops = columnTops(cell.x0);
+    const LayerGrid& tops = st_.layerTop;
+    const int x = cell.x0;
     // Going down the stack, the top of each layer is the base of the one above it. In an ordered
     // stack each layer starts within the rows taken so far, [lo, hi), and adds those below them:
     // that case runs without a branch that depends on the layers, the rest through claim().
-    float top = tops[st_.curPhase];
+    float top = tops(x, st_.curPhase);
     int topRow = rows.at(kDatumY - top);
     int lo = 0, hi = 0, n = 0;
     bool any = false;
     out.resize(static_cast<size_t>(st_.curPhase));
     int k = st_.curPhase;
     for (; k >= 1; --k) {
-      const float base = tops[k - 1];
+      const float base = tops(x, k - 1);
       const int baseRow = rows.at(kDatumY - base);
       const int r0 = std::max(topRow, 0), r1 = std::min(baseRow + 1, height_);
       const bool present = top > base && r0 < r1;
@@ -129,14 +131,13 @@ void LayerRows::runs(size_t i, std::vector<LayerRun>& out) {
       hi = adds ? r1 : hi;
     }
     out.resize(static_cast<size_t>(n));
-    if (k >= 1) {
-      claimed_.push_back({lo, hi});
-      for (; k >= 1; --k) {
-        const float base = tops[k - 1];
-        const int r0 = std::max(rows.at(kDatumY - tops[k]), 0);
-        const int r1 = std::min(rows.at(kDatumY - base) + 1, height_);
-        if (tops[k] > base && r0 < r1) claim(r0, r1, k, out);
-      }
+    if (k < 1) return;  // ordered all the way down: top first, one run a layer
+    claimed_.push_back({lo, hi});
+    for (; k >= 1; --k) {
+      const float top = tops(x, k), base = tops(x, k - 1);
+      const int r0 = std::max(rows.at(kDatumY - top), 0);
+      const int r1 = std::min(rows.at(kDatumY - base) + 1, height_);
+      if (top > base && r0 < r1) claim(r0, r1, k, out);
     }
   }
   // Youngest first is top first in an ordered stack; craters and fills need the sort.

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace tovan {
@@ -37,6 +38,8 @@ class LayerRows {
   // sky, gaps, the basement) lie between them. Made in one pass over the cell's tops, youngest
   // layer first, so that each row is given to one layer only.
   void runs(size_t i, std::vector<LayerRun>& out);
+  // The same, kept for the next call: the layers and their boundaries read the same runs.
+  const std::vector<LayerRun>& keptRuns(size_t i);
 
   // The cell that pixel column p lies in, or -1 where it shows no layer column.
   int cellAt(int p) const { return p >= 0 && p < width_ ? cellOf_[static_cast<size_t>(p)] : -1; }
@@ -48,18 +51,13 @@ class LayerRows {
   // Gives the part of rows [r0, r1) that no younger layer holds yet to `layer`.
   void claim(int r0, int r1, int layer, std::vector<LayerRun>& out);
 
-  // The tops of column x, layer 0 first. Walking down the layers of one column at a time reads
-  // the record across its grain, so the tops of a few columns are copied together.
-  const float* columnTops(int x);
-  static constexpr int kBlock = 16;
-
   const SimState& st_;
   int width_, height_;
   std::vector<Cell> cells_;
   std::vector<int> cellOf_;
   std::vector<Rows> claimed_;  // sorted, apart from each other
-  std::vector<float> block_;   // the tops of columns blockX_ on, column by column
-  int blockX_ = -kBlock;
+  std::vector<std::vector<LayerRun>> kept_;
+  std::vector<uint8_t> isKept_;
 };
 
 }  // namespace tovan

@@ -33,25 +33,23 @@ void drawScale(Plot& plot) {
 }
 
 // Each cell of pixel columns gets the rows its youngest layers show, one run at a time.
-void fillLayerRuns(const SimState& st, Plot& plot) {
-  LayerRows rows(st, plot.pixelWidth(), plot.pixelHeight());
-  std::vector<LayerRun> runs;
+void fillLayerRuns(const SimState& st, LayerRows& rows, Plot& plot) {
   std::vector<Plot::PixelRun> pixels;
   for (size_t i = 0; i < rows.cells().size(); ++i) {
-    rows.runs(i, runs);
     pixels.clear();
-    for (const LayerRun& run : runs)
+    for (const LayerRun& run : rows.keptRuns(i))
       pixels.push_back({run.row0, run.row1, st.layerColor[static_cast<size_t>(run.layer)]});
     const LayerRows::Cell& cell = rows.cells()[i];
     plot.fillRuns(cell.c0, cell.c1, pixels.data(), pixels.size());
   }
 }
 
-// Layer by layer, a line up each column where the layer is present, younger over older.
-void drawLayers(const SimState& st, Plot& plot) {
+// Layer by layer, a line up each column where the layer is present, younger over older; or the
+// same pixels as runs, each once, on a surface that fills them.
+void drawLayers(const SimState& st, LayerRows& rows, Plot& plot) {
   plot.setPenWidth(1);
   if (plot.fillsRuns()) {
-    fillLayerRuns(st, plot);
+    fillLayerRuns(st, rows, plot);
     return;
   }
   for (int k = 1; k <= st.curPhase; ++k) {
@@ -83,8 +81,10 @@ void drawVents(const SimState& st, Plot& plot) {
 void drawPicture(const SimState& st, Plot& plot, const SectionAids& aids) {
   plot.clear();
   drawScale(plot);
-  drawLayers(st, plot);
-  if (aids.layerBoundaries) drawLayerBoundaries(st, plot);
+  // The rows each layer shows, found once for the layers and their boundaries.
+  LayerRows rows(st, plot.pixelWidth(), plot.pixelHeight());
+  drawLayers(st, rows, plot);
+  if (aids.layerBoundaries && st.curPhase > 0) drawLayerBoundaries(rows, plot);
   if (st.curPhase > 0) drawVents(st, plot);
   if (aids.elevationScale) drawElevationScale(plot, aids.ink);
 }

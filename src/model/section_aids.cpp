@@ -1,7 +1,6 @@
 #include "model/section_aids.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <string>
 #include <vector>
@@ -74,26 +73,19 @@ void boundaryMarks(const std::vector<LayerRun>& left, const std::vector<LayerRun
 }  // namespace
 
 void drawLayerBoundaries(const SimState& st, Plot& plot) {
-  const int width = plot.pixelWidth(), height = plot.pixelHeight();
-  if (width <= 0 || height <= 0 || st.curPhase < 1) return;
+  if (st.curPhase < 1) return;
+  LayerRows rows(st, plot.pixelWidth(), plot.pixelHeight());
+  drawLayerBoundaries(rows, plot);
+}
+
+void drawLayerBoundaries(LayerRows& rows, Plot& plot) {
+  const int width = plot.pixelWidth();
+  if (width <= 0 || plot.pixelHeight() <= 0) return;
   plot.setPenWidth(1);
-  LayerRows rows(st, width, height);
-  // The runs of the cells about the pixel column at hand, by cell: at most three at once.
-  struct Slot {
-    int cell = -1;
-    std::vector<LayerRun> runs;
-  };
-  std::array<Slot, 4> slots;
   const std::vector<LayerRun> none;
   auto runsAt = [&](int p) -> const std::vector<LayerRun>& {
     const int cell = rows.cellAt(p);
-    if (cell < 0) return none;
-    Slot& slot = slots[static_cast<size_t>(cell) % slots.size()];
-    if (slot.cell != cell) {
-      rows.runs(static_cast<size_t>(cell), slot.runs);
-      slot.cell = cell;
-    }
-    return slot.runs;
+    return cell < 0 ? none : rows.keptRuns(static_cast<size_t>(cell));
   };
   std::vector<Plot::PixelRun> marks;
   for (int p = 0; p < width; ++p) {

@@ -109,12 +109,15 @@ void QtPlot::setPersistent(bool on) {
 }
 
 void QtPlot::saveRows(int r0, int r1) const {
+  // Live drawing asks again and again for rows saved long ago: find the unsaved ones at once.
   const auto bytes = static_cast<size_t>(shown_.bytesPerLine());
+  uint8_t* const saved = rowSaved_.data();
   for (int r = r0; r < r1; ++r) {
-    uint8_t& saved = rowSaved_[static_cast<size_t>(r)];
-    if (saved) continue;
+    const void* unsaved = std::memchr(saved + r, 0, static_cast<size_t>(r1 - r));
+    if (!unsaved) return;
+    r = static_cast<int>(static_cast<const uint8_t*>(unsaved) - saved);
     std::memcpy(persistent_.scanLine(r), shown_.constScanLine(r), bytes);
-    saved = 1;
+    saved[r] = 1;
   }
 }
 
