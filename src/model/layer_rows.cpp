@@ -134,10 +134,10 @@ void LayerRows::runs(size_t i, std::vector<LayerRun>& out) {
     if (k < 1) return;  // ordered all the way down: top first, one run a layer
     claimed_.push_back({lo, hi});
     for (; k >= 1; --k) {
-      const float top = tops(x, k), base = tops(x, k - 1);
-      const int r0 = std::max(rows.at(kDatumY - top), 0);
+      const float upper = tops(x, k), base = tops(x, k - 1);
+      const int r0 = std::max(rows.at(kDatumY - upper), 0);
       const int r1 = std::min(rows.at(kDatumY - base) + 1, height_);
-      if (top > base && r0 < r1) claim(r0, r1, k, out);
+      if (upper > base && r0 < r1) claim(r0, r1, k, out);
     }
   }
   // Youngest first is top first in an ordered stack; craters and fills need the sort.
