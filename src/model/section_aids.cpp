@@ -40,11 +40,22 @@ class RunCursor {
 };
 
 // Adds rows [row0, row1) to the marks, which run down the column.
-void mark(std::vector<Plot::PixelRun>& marks, int row0, int row1) {
+inline void mark(std::vector<Plot::PixelRun>& marks, int row0, int row1) {
   if (!marks.empty() && marks.back().row1 >= row0)
     marks.back().row1 = std::max(marks.back().row1, row1);
   else
     marks.push_back({row0, row1, colour::kBlack});
+}
+
+// The top of run i is the top of a layer under another, where the layer keeps a pixel below the
+// line.
+bool topMarked(const std::vector<LayerRun>& here, size_t i) {
+  return i > 0 && here[i - 1].row1 == here[i].row0 && here[i].row1 - here[i].row0 >= 2;
+}
+
+void topMarks(const std::vector<LayerRun>& here, std::vector<Plot::PixelRun>& marks) {
+  for (size_t i = 0; i < here.size(); ++i)
+    if (topMarked(here, i)) mark(marks, here[i].row0, here[i].row0 + 1);
 }
 
 // The boundary pixels of a pixel column that shows `here`, between columns that show `left` and
@@ -52,15 +63,17 @@ void mark(std::vector<Plot::PixelRun>& marks, int row0, int row1) {
 void boundaryMarks(const std::vector<LayerRun>& left, const std::vector<LayerRun>& here,
                    const std::vector<LayerRun>& right, std::vector<Plot::PixelRun>& marks) {
   RunCursor l(left), r(right);
+  // A neighbour in the same cell shows what this column shows: no side to find against it.
+  const bool sameLeft = &left == &here, sameRight = &right == &here;
+  if (sameLeft && sameRight) return topMarks(here, marks);
   for (size_t i = 0; i < here.size(); ++i) {
     const LayerRun& run = here[i];
-    // The top of a layer under another, where the layer keeps a pixel below the line.
-    if (i > 0 && here[i - 1].row1 == run.row0 && run.row1 - run.row0 >= 2)
-      mark(marks, run.row0, run.row0 + 1);
+    if (topMarked(here, i)) mark(marks, run.row0, run.row0 + 1);
     // The side of an older layer beside a younger one, where it keeps a pixel beyond the line.
     for (int row = run.row0; row < run.row1;) {
-      int nextL = 0, nextR = 0;
-      const int onLeft = l.at(row, nextL), onRight = r.at(row, nextR);
+      int nextL = run.row1, nextR = run.row1;
+      const int onLeft = sameLeft ? run.layer : l.at(row, nextL);
+      const int onRight = sameRight ? run.layer : r.at(row, nextR);
       const int end = std::min({run.row1, nextL, nextR});
       if ((onLeft > run.layer && onRight == run.layer) ||
           (onRight > run.layer && onLeft == run.layer))
