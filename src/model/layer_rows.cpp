@@ -1,6 +1,7 @@
 #include "model/layer_rows.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "model/section.h"
@@ -111,7 +112,7 @@ void LayerRows::runs(size_t i, std::vector<LayerRun>& out) {
     int topRow = rows.at(kDatumY - top);
     int lo = 0, hi = 0, n = 0;
     bool any = false;
-    out.resize(static_cast<size_t>(st_.curPhase));
+    std::array<LayerRun, kMaxLayers> found;  // written before it is read
     int k = st_.curPhase;
     for (; k >= 1; --k) {
       const float base = tops(x, k - 1);
@@ -126,11 +127,11 @@ void LayerRows::runs(size_t i, std::vector<LayerRun>& out) {
       }
       if (present && (r0 < lo || r0 > hi)) break;  // a fill beside older rows: claim() sorts it
       const bool adds = present && r1 > hi;
-      out[static_cast<size_t>(n)] = {hi, r1, k};
+      found[static_cast<size_t>(n)] = {hi, r1, k};
       n += adds;
       hi = adds ? r1 : hi;
     }
-    out.resize(static_cast<size_t>(n));
+    out.assign(found.begin(), found.begin() + n);
     if (k < 1) return;  // ordered all the way down: top first, one run a layer
     claimed_.push_back({lo, hi});
     for (; k >= 1; --k) {
