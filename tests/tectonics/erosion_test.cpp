@@ -313,6 +313,36 @@ TEST_F(Erosion, FillIsDrawnFromTheTopOfTheLayerBelow) {
   }
 }
 
+// Fill is drawn only once it stands more than one unit above the layer below: a pit 4 deep in
+// tephra, set in rock that does not wear, takes kL = kR = (0 + 0.25) / 2 and fills by exactly one
+// unit, which shows nothing yet.
+TEST_F(Erosion, FillOfOneUnitIsNotDrawn) {
+  build(3, [](int x, int k) {
+    if (k == 1) return 0.0f;
+    if (k == 2) return x == 700 ? 0.0f : 16.0f;
+    return x == 700 ? 12.0f : 16.0f;
+  });
+  st.layerColor[2] = colour::kMagenta;
+  st.ventX = 700;
+  erode(1);
+  EXPECT_EQ(ground(700), 13);
+  for (const auto& s : plot.strokes) EXPECT_NE(s.x, 700) << s.from << " " << s.to;
+}
+
+// The sediment layer starts on the ground at every column, the first too: there a top left at
+// the datum would pass for sediment above a hollow. A hollow at the left edge in rock that does
+// not wear takes nothing.
+TEST_F(Erosion, TheSedimentLayerStartsOnTheGroundAtTheEdgeToo) {
+  build(2, [](int x, int k) { return k == 1 ? -20.0f : (x == 1 ? -5.0f : 10.0f); });
+  for (int x = 1; x <= kColumns; ++x) st.layerTop(x, 0) = -20;
+  st.layerColor[2] = colour::kMagenta;
+  st.ventX = 640;
+  erode(1);
+  EXPECT_EQ(ground(1), -5);
+  EXPECT_EQ(st.layerTop(1, 3), -5);
+  EXPECT_TRUE(plot.strokes.empty());
+}
+
 // What the sweeps lay in a hollow settles at the end: no sediment stands more than one unit above
 // a neighbour.
 TEST_F(Erosion, TheSedimentsSettle) {
@@ -347,7 +377,8 @@ TEST_F(Erosion, OnlyTheLeftHalfIsDespiked) {
     if (k == 1) return -10.0f;
     if (x == 300 || x == 1000) return -3.0f;
     if (x == 310 || x == 1010) return -7.0f;
-    if (x == 311) return -4.5f;  // a pit is filled to its left neighbour's level
+    if (x == 311) return -4.5f;              // a pit is filled to its left neighbour's level
+    if (x >= 400 && x <= 450) return -4.0f;  // a step up and down again is no spike
     return std::max(-5.0f, 40.0f - std::abs(x - 850.0f));  // the ground above the datum
   });
   st.ventX = 850;
@@ -356,6 +387,7 @@ TEST_F(Erosion, OnlyTheLeftHalfIsDespiked) {
   EXPECT_EQ(ground(310), -5);
   EXPECT_EQ(ground(1000), -3);
   EXPECT_EQ(ground(1010), -7);
+  for (int x = 400; x <= 450; ++x) ASSERT_EQ(ground(x), -4) << x;
   for (int k = 1; k <= 3; ++k) EXPECT_LE(st.layerTop(300, k), -5) << k;
 }
 
