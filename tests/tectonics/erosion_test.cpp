@@ -391,6 +391,24 @@ TEST_F(Erosion, OnlyTheLeftHalfIsDespiked) {
   for (int k = 1; k <= 3; ++k) EXPECT_LE(st.layerTop(300, k), -5) << k;
 }
 
+// A levelled spike is cut through the sediment layer too, which the caldera ring reads when the
+// run ends in a crater cut: with the legend in place of the tectonic panel and the caldera box
+// still checked after a Plinian eruption, the ring around the vent at 300 (100 columns at
+// strength 1) steps out at 200 by layer 2's 5 units, to 195, and by nothing more at the levelled
+// spike there: the floor sinks by one from 195 on.
+TEST_F(Erosion, ALevelledSpikeHoldsNoSedimentForTheCalderaRing) {
+  build(2, [](int x, int k) { return k == 1 ? -10.0f : (x == 195 ? -3.0f : -5.0f); });
+  f.Tectonic.setVisible(false);
+  f.chkCaldDiat.setChecked(true);
+  st.eruptKind = EruptionKind::Plinian;
+  st.strength = 1;
+  st.ventX = 300;
+  erode(1);
+  EXPECT_EQ(st.caldLeft, 195);
+  EXPECT_EQ(ground(194), -5);
+  EXPECT_EQ(ground(195), -6);
+}
+
 // A slope that runs out onto a plain is no pit: the plain beyond the slope's reach stays level.
 TEST_F(Erosion, ThePlainAtTheFootOfASlopeStaysLevel) {
   build(2, [](int x, int k) {
