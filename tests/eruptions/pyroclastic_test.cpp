@@ -171,6 +171,33 @@ TEST_F(Pyroclastic, AFlowsAshRisesAtMostTenTimesItsSpeedHeightAndSinksWithTime) 
   EXPECT_GT(high, checked / 10);
 }
 
+TEST_F(Pyroclastic, AfterTheFirstStretchTheDotsThinAtRandom) {
+  // At Heim 0.3 the dots are drawn two units wide for the first 14 s, then one or two units wide
+  // step by step at random.
+  f.mnuStatic.setChecked(true);
+  ground([](int) { return 0.0f; });
+  rig.c().rng.seed(5);
+  size_t seen = 0;
+  std::map<int, int> early, late;  // dots by pen width
+  int pen = 0;
+  rig.pump.onYield = [&] {
+    const bool flying = st.burstNo == 1;
+    if (flying) st.haltFlag = 1;
+    for (; seen < rig.plot.calls.size(); ++seen) {
+      const auto& call = rig.plot.calls[seen];
+      if (call.op == "pen") pen = call.value;
+      if (call.op == "point" && flying) ++(st.tStep > 14.0f ? late : early)[pen];
+    }
+  };
+  pyroclasticEruption(rig.c());
+  rig.pump.onYield = nullptr;
+  st.haltFlag = 0;
+  ASSERT_EQ(early.size(), 1u);
+  EXPECT_GT(early[2], 100);
+  EXPECT_GT(late[1], 100);
+  EXPECT_GT(late[2], 100);
+}
+
 TEST_F(Pyroclastic, BelowTheEnergyLineFlowsAccelerateAndRunFarther) {
   // The vent on a plain 60 units high; to the right of column 650 a valley at the datum. Right-
   // going flows lie below the energy line from the vent's ground there and run farther than on
