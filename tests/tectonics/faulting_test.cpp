@@ -409,16 +409,23 @@ TEST_F(AutoFault, TheSideAwayFromTheSummitDrops) {
   EXPECT_GT(farthest, 120) << "faults reach out to 3 km from the vent";
 }
 
-// On level ground the first column of the fault's window is its summit: the right side drops.
+// On level ground the first column of the fault's window is its summit: the right side drops,
+// however little the ground stands above the datum, on either side of the vent.
 TEST_F(AutoFault, OnLevelGroundTheRightSideDrops) {
-  for (uint64_t seed = 1; seed <= 6; ++seed) {
-    rig.c().rng.seed(seed);
-    stack(3, 10);
-    st.ventX = 320;
-    firstFault();
-    const float p = std::stof(km) * 50;
-    EXPECT_FLOAT_EQ(firstDrop(1280), 1) << seed;
-    EXPECT_FLOAT_EQ(firstDrop(static_cast<int>(p) - 3), 0) << seed;
+  for (const float thickness : {10.0f, 1.0f / 6}) {
+    int leftOfVent = 0;
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE(testing::Message() << thickness << " " << seed);
+      rig.c().rng.seed(seed);
+      stack(3, thickness);
+      st.ventX = 320;
+      firstFault();
+      const float p = std::stof(km) * 50;
+      if (p < 317) ++leftOfVent;
+      EXPECT_FLOAT_EQ(firstDrop(1280), 1);
+      EXPECT_FLOAT_EQ(firstDrop(static_cast<int>(p) - 3), 0);
+    }
+    EXPECT_GT(leftOfVent, 0);
   }
 }
 
