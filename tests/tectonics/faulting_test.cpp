@@ -13,6 +13,7 @@
 #include "fakes/fakes.h"
 #include "model/topo_format.h"
 #include "platform/numbers.h"
+#include "platform/random.h"
 
 namespace tovan {
 namespace {
@@ -426,6 +427,35 @@ TEST_F(AutoFault, OnLevelGroundTheRightSideDrops) {
       EXPECT_FLOAT_EQ(firstDrop(static_cast<int>(p) - 3), 0);
     }
     EXPECT_GT(leftOfVent, 0);
+  }
+}
+
+// The Down Side box shows only for a vertical fault, naming the side of the vent the trace lies
+// on; a dipping fault hides it. The first draws give the side and, the fourth, the dip.
+TEST_F(AutoFault, TheDownSideBoxShowsOnlyForAVerticalFault) {
+  for (const int wanted : {0, 1, -1}) {
+    SCOPED_TRACE(wanted);
+    uint64_t seed = 1;
+    float side = 0;
+    for (;; ++seed) {
+      Random probe;
+      probe.seed(seed);
+      side = probe.next() < 0.5f ? -1.0f : 1.0f;
+      probe.next();
+      probe.next();
+      if (toInt16(side * 5.0f * probe.next()) == wanted) break;
+    }
+    rig.c().rng.seed(seed);
+    stack(3, 10);
+    st.ventX = 320;
+    f.Down.setVisible(wanted != 0);  // as an earlier fault left it
+    f.Down.setText("");
+    firstFault();
+    EXPECT_EQ(dip, wanted);
+    EXPECT_EQ(downShown, wanted == 0);
+    if (wanted == 0) {
+      EXPECT_EQ(down, side < 0 ? "Left" : "Right");
+    }
   }
 }
 
