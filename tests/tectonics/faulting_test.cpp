@@ -614,5 +614,33 @@ TEST(AutoFaultRepeats, SwarmsOnlyAtTheStartingPhase) {
   f.observer = nullptr;
 }
 
+// Past the starting phase another fault follows only on a draw above 0.8: a draw of exactly 0.8
+// ends the run. The seed gives that draw right after the first fault's four.
+TEST(AutoFaultRepeats, ADrawOfExactlyFourFifthsBringsNoSecondFault) {
+  constexpr uint64_t kSeed = 30739258;
+  Random probe;
+  probe.seed(kSeed);
+  for (int i = 0; i < 4; ++i) probe.next();
+  ASSERT_EQ(probe.next(), 0.8f);
+  NullPlot nowhere;
+  test::TestRig rig(&nowhere);
+  rig.start();
+  Form& f = rig.form();
+  SimState& st = rig.st();
+  st.curPhase = 10;
+  for (int k = 1; k <= 10; ++k)
+    for (int x = 1; x <= kColumns; ++x) st.layerTop(x, k) = 1000.0f * k;
+  f.mnuAuto.setChecked(true);
+  f.Tectonic.setVisible(true);
+  int faults = 0;
+  f.observer = [&](Control& c) {
+    if (&c == &f.activityPanel && c.text().rfind("Auto Phase: ", 0) == 0) ++faults;
+  };
+  rig.c().rng.seed(kSeed);
+  faultLayers(rig.c());
+  f.observer = nullptr;
+  EXPECT_EQ(faults, 1);
+}
+
 }  // namespace
 }  // namespace tovan
