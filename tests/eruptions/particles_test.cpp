@@ -166,7 +166,9 @@ TEST_F(Particles, PauseRepaintsTheLayerOutwardFromTheVent) {
   int pen = 2;
   for (const auto& call : rig.plot.calls) {
     if (call.op == "pen") pen = call.value;
-    if (call.op == "line") EXPECT_EQ(pen, 1);
+    if (call.op == "line") {
+      EXPECT_EQ(pen, 1);
+    }
   }
   std::vector<int> columns;
   for (const auto& line : rig.plot.only("line")) {
