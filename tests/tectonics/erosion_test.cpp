@@ -10,6 +10,8 @@
 
 #include "fakes/fakes.h"
 #include "model/section.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
 
 namespace tovan {
 namespace {
@@ -152,6 +154,18 @@ TEST_F(Erosion, AnAutomaticRunLastsItsDrawnCycles) {
   rig.c().rng.seed(1);
   build(89, [](int, int) { return 0.0f; });
   EXPECT_EQ(erode(2).size(), 2u);
+
+  // Five is the fewest cycles drawn that run as drawn: a seed whose first draw gives
+  // round(8 r) = 5 over 7 layers.
+  uint64_t seed = 1;
+  for (;; ++seed) {
+    Random probe;
+    probe.seed(seed);
+    if (toInt16(probe.next() * 8) == 5) break;
+  }
+  rig.c().rng.seed(seed);
+  build(7, [](int, int) { return 0.0f; });
+  EXPECT_EQ(erode(0).size(), 5u);
 }
 
 // A one-column spike 8 units high on level ground: in the first cycle its left neighbour keeps
