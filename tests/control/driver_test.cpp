@@ -272,13 +272,20 @@ TEST_F(Driver, CoolingPaintsTheVentAsTheRedrawDrawsIt) {
     int16_t phase;
     float groundBelow;  // the top of the layer under the new one, at the vent
     int firstRow;
-  } cases[] = {{1, 0, 601}, {3, 40, 562}, {3, 1e7f, 0}};  // the last far above the picture's top
+    bool staticVent = false;  // the current layer's vent lies elsewhere: a static eruption
+  } cases[] = {{1, 0, 601},
+               {3, 40, 562},
+               {3, 1e7f, 0},  // far above the picture's top
+               // Its feeder reaches the top of the layer below the current one, where the rows
+               // began, whatever the current layer's vent holds.
+               {3, 40, 562, true}};
   for (const Case& c : cases) {
     st.ventX = 300;
     st.curPhase = c.phase;
     st.layerTop(300, c.phase - 1) = c.groundBelow;
-    st.ventCol[static_cast<size_t>(c.phase)] = 300;
-    st.ventElev[static_cast<size_t>(c.phase)] = c.groundBelow;
+    st.layerTop(300, c.phase) = c.groundBelow + 20;
+    st.ventCol[static_cast<size_t>(c.phase)] = c.staticVent ? 500 : 300;
+    st.ventElev[static_cast<size_t>(c.phase)] = c.staticVent ? 25 : c.groundBelow;
     rig.plot.calls.clear();
     const int yields = rig.pump.calls;
     coolDike(rig.c());
@@ -327,6 +334,26 @@ TEST_F(Driver, EndPhaseClipsOlderLayersOnlyAfterACollapse) {
   for (int k = 0; k <= 2; ++k) EXPECT_FLOAT_EQ(st.layerTop(640, k), k == 0 ? 0 : 5) << k;
   EXPECT_FLOAT_EQ(st.layerTop(100, 2), 20);  // outside the caldera nothing moves
   EXPECT_EQ(st.stepBusy, 0);
+}
+
+// A feeder is clipped to its rock wherever its vent stands in the section, at either edge too; a
+// vent column outside the section (a file may hold any) has no rock to clip it to.
+TEST_F(Driver, EndPhaseClipsFeedersAtTheSectionsEdges) {
+  st.curPhase = 4;
+  for (int x = 1; x <= kColumns; ++x) {
+    for (int k = 0; k <= 3; ++k) st.layerTop(x, k) = static_cast<float>(5 * k);
+    st.surface[static_cast<size_t>(x)] = 30;
+  }
+  const int16_t vents[] = {0, 1, 1280, 1281, 0};
+  for (size_t k = 1; k <= 4; ++k) {
+    st.ventCol[k] = vents[k];
+    st.ventElev[k] = 25;
+  }
+  endPhase(rig.c());
+  EXPECT_FLOAT_EQ(st.ventElev[1], 0);  // column 1, in the basement
+  EXPECT_FLOAT_EQ(st.ventElev[2], 5);  // column 1280, in layer 1
+  EXPECT_FLOAT_EQ(st.ventElev[3], 25);
+  EXPECT_FLOAT_EQ(st.ventElev[4], 25);
 }
 
 // Whatever the stack looked like, after a clipping no layer stands above a younger one, and the

@@ -69,8 +69,11 @@ TEST_F(Column, TheColumnRisesAFifthOfAUnitADotWidensIntoAConeInAboutThreeSeconds
     float heim;
     Control* speed;
     float dots, frames;
-  } cases[] = {
-      {0.8f, &f.mnuInter, 600, 180}, {0.3f, &f.mnuInter, 2100, 180}, {0.3f, &f.mnuFast, 2100, 60}};
+  } cases[] = {{0.8f, &f.mnuInter, 600, 180},
+               {0.3f, &f.mnuInter, 2100, 180},
+               {0.3f, &f.mnuFast, 2100, 60},
+               // At Slow the 540 frames would show 1.1 dots each: every dot gets its own frame.
+               {0.8f, &f.mnuSlow, 600, 600}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.heim);
     c.speed->click();

@@ -162,6 +162,14 @@ TEST_F(Particles, PauseRepaintsTheLayerOutwardFromTheVent) {
   }
   rig.plot.calls.clear();
   burstPause(rig.c());
+  // In thin lines, whatever width the burst drew with.
+  int pen = 2;
+  for (const auto& call : rig.plot.calls) {
+    if (call.op == "pen") pen = call.value;
+    if (call.op == "line") {
+      EXPECT_EQ(pen, 1);
+    }
+  }
   std::vector<int> columns;
   for (const auto& line : rig.plot.only("line")) {
     columns.push_back(static_cast<int>(line.x1));

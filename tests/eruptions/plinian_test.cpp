@@ -104,6 +104,36 @@ TEST_F(Plinian, AfterTheColumnPhaseTheWindDriftsTheCloudTwice) {
   EXPECT_GT(s(1000), 0);
 }
 
+TEST_F(Plinian, TheColumnBillowsToBothSidesAlikeWideningAsItRises) {
+  // Strength 0.5 without wind: a clot flies at most 2 columns a second for the 5 s of the column
+  // phase, and its dot scatters up to 5 + 5 t columns either side of it.
+  st.strength = 0.5f;
+  rig.c().rng.seed(3);
+  size_t seen = rig.plot.calls.size();
+  int left = 0, right = 0, farLeft = 0, farRight = 0;
+  rig.pump.onYield = [&] {
+    st.haltFlag = 1;  // one burst
+    for (; seen < rig.plot.calls.size(); ++seen) {
+      const auto& dot = rig.plot.calls[seen];
+      const float t = st.tStep;
+      if (dot.op != "point" || t >= 5) continue;
+      const float out = dot.x1 - 640;
+      ASSERT_LE(std::abs(out), 2 * t + 0.5f + 5 + 5 * t) << t;
+      if (out < 0) ++left;
+      if (out > 0) ++right;
+      if (out < -20) ++farLeft;
+      if (out > 20) ++farRight;
+    }
+  };
+  plinianEruption(rig.c());
+  rig.pump.onYield = nullptr;
+  st.haltFlag = 0;
+  ASSERT_GT(left + right, 1000);
+  EXPECT_NEAR(static_cast<float>(right) / static_cast<float>(left), 1, 0.15f);
+  EXPECT_GT(farLeft, 20);  // some 50 each way
+  EXPECT_GT(farRight, 20);
+}
+
 TEST_F(Plinian, FallOutBeyondAllEarlierFalloutThickensItsFringe) {
   // Bursts with given fall areas, strength 1, vent 640. Each row: the burst's area, then the
   // columns that gain one unit.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "fakes/fakes.h"
+#include "model/units.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 
@@ -131,6 +132,70 @@ TEST_F(Pyroclastic, OnFlatGroundFrictionStopsEachFlowWhereItsSpeedFallsToTwo) {
   EXPECT_GT(meanRun[0], meanRun[1]);
   EXPECT_GT(meanRun[1], 2 * meanRun[2]);
   EXPECT_LT(meanRun[2], 40);  // at most (5.76^2 - 4) / (2 x 0.392) = 37
+}
+
+TEST_F(Pyroclastic, AFlowsAshRisesAtMostTenTimesItsSpeedHeightAndSinksWithTime) {
+  // Over flat ground at Heim 0.3 a flow slows by g h = 0.147 columns a second every second; the
+  // ash it raises lies at most 10 x (v^2 / 2) g e^(-t / 10) above the ground, 3 at the least.
+  // The ash cloud's own dots are left out: those at its sides' columns, or at no flow's column.
+  f.mnuStatic.setChecked(true);  // the ground stays flat
+  ground([](int) { return 0.0f; });
+  rig.c().rng.seed(17);
+  size_t seen = 0;
+  int checked = 0, high = 0;
+  rig.pump.onYield = [&] {
+    if (st.burstNo == 0) seen = rig.plot.calls.size();  // the column rising
+    if (st.burstNo != 1) return;
+    st.haltFlag = 1;
+    const float t = st.tStep;
+    for (; seen < rig.plot.calls.size(); ++seen) {
+      const auto& dot = rig.plot.calls[seen];
+      const int x = static_cast<int>(dot.x1);
+      if (dot.op != "point" || x == st.cloud.left.column || x == st.cloud.right.column) continue;
+      float fastest = -1;
+      for (int i = 1; i <= st.nPart; ++i)
+        if (st.pCol[static_cast<size_t>(i)] == x)
+          fastest = std::max(fastest, st.pVx[static_cast<size_t>(i)] - 0.49f * 0.3f * t);
+      if (fastest < 0) continue;
+      const float reach = std::max(10 * (fastest * fastest / 2) * 0.49f * std::exp(-t / 10), 3.0f);
+      const float height = kDatumY - dot.y1;
+      ASSERT_LE(height, reach * 1.001f) << "t " << t << " x " << x;
+      ++checked;
+      if (reach > 20 && height > reach / 2) ++high;  // the ash fills its range
+    }
+  };
+  pyroclasticEruption(rig.c());
+  rig.pump.onYield = nullptr;
+  st.haltFlag = 0;
+  EXPECT_GT(checked, 500);
+  EXPECT_GT(high, checked / 10);
+}
+
+TEST_F(Pyroclastic, AfterTheFirstStretchTheDotsThinAtRandom) {
+  // At Heim 0.3 the dots are drawn two units wide for the first 14 s, then one or two units wide
+  // step by step at random.
+  f.mnuStatic.setChecked(true);
+  ground([](int) { return 0.0f; });
+  rig.c().rng.seed(5);
+  size_t seen = 0;
+  std::map<int, int> early, late;  // dots by pen width
+  int pen = 0;
+  rig.pump.onYield = [&] {
+    const bool flying = st.burstNo == 1;
+    if (flying) st.haltFlag = 1;
+    for (; seen < rig.plot.calls.size(); ++seen) {
+      const auto& call = rig.plot.calls[seen];
+      if (call.op == "pen") pen = call.value;
+      if (call.op == "point" && flying) ++(st.tStep > 14.0f ? late : early)[pen];
+    }
+  };
+  pyroclasticEruption(rig.c());
+  rig.pump.onYield = nullptr;
+  st.haltFlag = 0;
+  ASSERT_EQ(early.size(), 1u);
+  EXPECT_GT(early[2], 100);
+  EXPECT_GT(late[1], 100);
+  EXPECT_GT(late[2], 100);
 }
 
 TEST_F(Pyroclastic, BelowTheEnergyLineFlowsAccelerateAndRunFarther) {

@@ -17,6 +17,8 @@ void dirty(SimState& st) {
   st.layerColor[1] = 12;
   st.pVx[3] = 1;
   st.pCol[9] = 4;
+  st.pLanded[7] = 1;
+  st.pVy[4] = 2;
   st.lavaAlt = st.plinAlt = 1;
   st.burstMax = 7;
   st.burstNo = 5;
@@ -50,7 +52,8 @@ TEST(Reset, FileNewLeavesTheDocumentedRecord) {
       {"gravity", "0.1855"},     {"speedFactor", "0.33"}, {"topoPath", "TOVAN2.TOP"},
       {"eruptStatus", ""},       {"firstResetDone", "1"}, {"openPending", "0"},
       {"layerTop[640][3]", "0"}, {"surface[5]", "0"},     {"ventCol[2]", "0"},
-      {"layerColor[1]", "0"},    {"pVx[3]", "0"},         {"pCol[9]", "0"}};
+      {"layerColor[1]", "0"},    {"pVx[3]", "0"},         {"pCol[9]", "0"},
+      {"pLanded[7]", "0"},       {"pVy[4]", "0"}};
   for (auto [name, value] : expected) EXPECT_EQ(recordValue(st, name), value) << name;
 
   const Form& f = rig.form();

@@ -10,6 +10,8 @@
 
 #include "fakes/fakes.h"
 #include "model/section.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
 
 namespace tovan {
 namespace {
@@ -152,6 +154,18 @@ TEST_F(Erosion, AnAutomaticRunLastsItsDrawnCycles) {
   rig.c().rng.seed(1);
   build(89, [](int, int) { return 0.0f; });
   EXPECT_EQ(erode(2).size(), 2u);
+
+  // Five is the fewest cycles drawn that run as drawn: a seed whose first draw gives
+  // round(8 r) = 5 over 7 layers.
+  uint64_t seed = 1;
+  for (;; ++seed) {
+    Random probe;
+    probe.seed(seed);
+    if (toInt16(probe.next() * 8) == 5) break;
+  }
+  rig.c().rng.seed(seed);
+  build(7, [](int, int) { return 0.0f; });
+  EXPECT_EQ(erode(0).size(), 5u);
 }
 
 // A one-column spike 8 units high on level ground: in the first cycle its left neighbour keeps
@@ -313,6 +327,36 @@ TEST_F(Erosion, FillIsDrawnFromTheTopOfTheLayerBelow) {
   }
 }
 
+// Fill is drawn only once it stands more than one unit above the layer below: a pit 4 deep in
+// tephra, set in rock that does not wear, takes kL = kR = (0 + 0.25) / 2 and fills by exactly one
+// unit, which shows nothing yet.
+TEST_F(Erosion, FillOfOneUnitIsNotDrawn) {
+  build(3, [](int x, int k) {
+    if (k == 1) return 0.0f;
+    if (k == 2) return x == 700 ? 0.0f : 16.0f;
+    return x == 700 ? 12.0f : 16.0f;
+  });
+  st.layerColor[2] = colour::kMagenta;
+  st.ventX = 700;
+  erode(1);
+  EXPECT_EQ(ground(700), 13);
+  for (const auto& s : plot.strokes) EXPECT_NE(s.x, 700) << s.from << " " << s.to;
+}
+
+// The sediment layer starts on the ground at every column, the first too: there a top left at
+// the datum would pass for sediment above a hollow. A hollow at the left edge in rock that does
+// not wear takes nothing.
+TEST_F(Erosion, TheSedimentLayerStartsOnTheGroundAtTheEdgeToo) {
+  build(2, [](int x, int k) { return k == 1 ? -20.0f : (x == 1 ? -5.0f : 10.0f); });
+  for (int x = 1; x <= kColumns; ++x) st.layerTop(x, 0) = -20;
+  st.layerColor[2] = colour::kMagenta;
+  st.ventX = 640;
+  erode(1);
+  EXPECT_EQ(ground(1), -5);
+  EXPECT_EQ(st.layerTop(1, 3), -5);
+  EXPECT_TRUE(plot.strokes.empty());
+}
+
 // What the sweeps lay in a hollow settles at the end: no sediment stands more than one unit above
 // a neighbour.
 TEST_F(Erosion, TheSedimentsSettle) {
@@ -347,7 +391,8 @@ TEST_F(Erosion, OnlyTheLeftHalfIsDespiked) {
     if (k == 1) return -10.0f;
     if (x == 300 || x == 1000) return -3.0f;
     if (x == 310 || x == 1010) return -7.0f;
-    if (x == 311) return -4.5f;  // a pit is filled to its left neighbour's level
+    if (x == 311) return -4.5f;              // a pit is filled to its left neighbour's level
+    if (x >= 400 && x <= 450) return -4.0f;  // a step up and down again is no spike
     return std::max(-5.0f, 40.0f - std::abs(x - 850.0f));  // the ground above the datum
   });
   st.ventX = 850;
@@ -356,7 +401,26 @@ TEST_F(Erosion, OnlyTheLeftHalfIsDespiked) {
   EXPECT_EQ(ground(310), -5);
   EXPECT_EQ(ground(1000), -3);
   EXPECT_EQ(ground(1010), -7);
+  for (int x = 400; x <= 450; ++x) ASSERT_EQ(ground(x), -4) << x;
   for (int k = 1; k <= 3; ++k) EXPECT_LE(st.layerTop(300, k), -5) << k;
+}
+
+// A levelled spike is cut through the sediment layer too, which the caldera ring reads when the
+// run ends in a crater cut: with the legend in place of the tectonic panel and the caldera box
+// still checked after a Plinian eruption, the ring around the vent at 300 (100 columns at
+// strength 1) steps out at 200 by layer 2's 5 units, to 195, and by nothing more at the levelled
+// spike there: the floor sinks by one from 195 on.
+TEST_F(Erosion, ALevelledSpikeHoldsNoSedimentForTheCalderaRing) {
+  build(2, [](int x, int k) { return k == 1 ? -10.0f : (x == 195 ? -3.0f : -5.0f); });
+  f.Tectonic.setVisible(false);
+  f.chkCaldDiat.setChecked(true);
+  st.eruptKind = EruptionKind::Plinian;
+  st.strength = 1;
+  st.ventX = 300;
+  erode(1);
+  EXPECT_EQ(st.caldLeft, 195);
+  EXPECT_EQ(ground(194), -5);
+  EXPECT_EQ(ground(195), -6);
 }
 
 // A slope that runs out onto a plain is no pit: the plain beyond the slope's reach stays level.

@@ -13,6 +13,7 @@
 #include "fakes/fakes.h"
 #include "model/topo_format.h"
 #include "platform/numbers.h"
+#include "platform/random.h"
 
 namespace tovan {
 namespace {
@@ -409,16 +410,52 @@ TEST_F(AutoFault, TheSideAwayFromTheSummitDrops) {
   EXPECT_GT(farthest, 120) << "faults reach out to 3 km from the vent";
 }
 
-// On level ground the first column of the fault's window is its summit: the right side drops.
+// On level ground the first column of the fault's window is its summit: the right side drops,
+// however little the ground stands above the datum, on either side of the vent.
 TEST_F(AutoFault, OnLevelGroundTheRightSideDrops) {
-  for (uint64_t seed = 1; seed <= 6; ++seed) {
+  for (const float thickness : {10.0f, 1.0f / 6}) {
+    int leftOfVent = 0;
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE(testing::Message() << thickness << " " << seed);
+      rig.c().rng.seed(seed);
+      stack(3, thickness);
+      st.ventX = 320;
+      firstFault();
+      const float p = std::stof(km) * 50;
+      if (p < 317) ++leftOfVent;
+      EXPECT_FLOAT_EQ(firstDrop(1280), 1);
+      EXPECT_FLOAT_EQ(firstDrop(static_cast<int>(p) - 3), 0);
+    }
+    EXPECT_GT(leftOfVent, 0);
+  }
+}
+
+// The Down Side box shows only for a vertical fault, naming the side of the vent the trace lies
+// on; a dipping fault hides it. The first draws give the side and, the fourth, the dip.
+TEST_F(AutoFault, TheDownSideBoxShowsOnlyForAVerticalFault) {
+  for (const int wanted : {0, 1, -1}) {
+    SCOPED_TRACE(wanted);
+    uint64_t seed = 1;
+    float side = 0;
+    for (;; ++seed) {
+      Random probe;
+      probe.seed(seed);
+      side = probe.next() < 0.5f ? -1.0f : 1.0f;
+      probe.next();
+      probe.next();
+      if (toInt16(side * 5.0f * probe.next()) == wanted) break;
+    }
     rig.c().rng.seed(seed);
     stack(3, 10);
     st.ventX = 320;
+    f.Down.setVisible(wanted != 0);  // as an earlier fault left it
+    f.Down.setText("");
     firstFault();
-    const float p = std::stof(km) * 50;
-    EXPECT_FLOAT_EQ(firstDrop(1280), 1) << seed;
-    EXPECT_FLOAT_EQ(firstDrop(static_cast<int>(p) - 3), 0) << seed;
+    EXPECT_EQ(dip, wanted);
+    EXPECT_EQ(downShown, wanted == 0);
+    if (wanted == 0) {
+      EXPECT_EQ(down, side < 0 ? "Left" : "Right");
+    }
   }
 }
 
@@ -575,6 +612,34 @@ TEST(AutoFaultRepeats, SwarmsOnlyAtTheStartingPhase) {
     EXPECT_LT(perCall, c.high) << c.startPhase;
   }
   f.observer = nullptr;
+}
+
+// Past the starting phase another fault follows only on a draw above 0.8: a draw of exactly 0.8
+// ends the run. The seed gives that draw right after the first fault's four.
+TEST(AutoFaultRepeats, ADrawOfExactlyFourFifthsBringsNoSecondFault) {
+  constexpr uint64_t kSeed = 30739258;
+  Random probe;
+  probe.seed(kSeed);
+  for (int i = 0; i < 4; ++i) probe.next();
+  ASSERT_EQ(probe.next(), 0.8f);
+  NullPlot nowhere;
+  test::TestRig rig(&nowhere);
+  rig.start();
+  Form& f = rig.form();
+  SimState& st = rig.st();
+  st.curPhase = 10;
+  for (int k = 1; k <= 10; ++k)
+    for (int x = 1; x <= kColumns; ++x) st.layerTop(x, k) = 1000.0f * k;
+  f.mnuAuto.setChecked(true);
+  f.Tectonic.setVisible(true);
+  int faults = 0;
+  f.observer = [&](Control& c) {
+    if (&c == &f.activityPanel && c.text().rfind("Auto Phase: ", 0) == 0) ++faults;
+  };
+  rig.c().rng.seed(kSeed);
+  faultLayers(rig.c());
+  f.observer = nullptr;
+  EXPECT_EQ(faults, 1);
 }
 
 }  // namespace
