@@ -31,30 +31,19 @@ int pixelOn(float v, int pixels, float extent) {
   return static_cast<int>(std::floor(std::clamp(p, -1e9, 1e9)));
 }
 
-// The user coordinate of a pixel's centre, which every surface maps back to that pixel.
-float centreOf(int pixel, int pixels, float extent) {
-  return static_cast<float>((pixel + 0.5) * static_cast<double>(extent) / pixels);
-}
-
 // The pale form of `colour` over columns a to b of a band: one-pixel lines rising to the right,
-// on the pixels whose column plus row is a multiple of kHatchPixels.
+// on the pixels whose column plus row is a multiple of kHatchPixels. Pixel by pixel, so that they
+// stay one pixel wide and crisp on every surface, an SVG drawing included.
 void hatch(Plot& plot, int a, int b, const TimeBand& band, int colour) {
   const int w = plot.pixelWidth(), h = plot.pixelHeight();
   if (w <= 0 || h <= 0) return;
-  const int c0 = pixelOn(static_cast<float>(a), w, kPlotWidth);
-  const int c1 = std::max(c0 + 1, pixelOn(static_cast<float>(b + 1), w, kPlotWidth));
-  const int r0 = pixelOn(band.top, h, kPlotHeight);
-  const int r1 = std::max(r0 + 1, pixelOn(band.bottom, h, kPlotHeight));
-  const int first = (c0 + r0 + kHatchPixels - 1) / kHatchPixels * kHatchPixels;
-  for (int k = first; k <= c1 - 1 + r1 - 1; k += kHatchPixels) {
-    const int x0 = std::max(c0, k - (r1 - 1)), x1 = std::min(c1 - 1, k - r0);
-    if (x0 > x1) continue;
-    if (x0 == x1) {
-      plot.devicePixel(x0, k - x0, colour);
-      continue;
-    }
-    plot.line(centreOf(x0, w, kPlotWidth), centreOf(k - x0, h, kPlotHeight),
-              centreOf(x1, w, kPlotWidth), centreOf(k - x1, h, kPlotHeight), colour);
+  const int c0 = std::max(pixelOn(static_cast<float>(a), w, kPlotWidth), 0);
+  const int c1 = std::min(std::max(c0 + 1, pixelOn(static_cast<float>(b + 1), w, kPlotWidth)), w);
+  const int r0 = std::max(pixelOn(band.top, h, kPlotHeight), 0);
+  const int r1 = std::min(std::max(r0 + 1, pixelOn(band.bottom, h, kPlotHeight)), h);
+  for (int r = r0; r < r1; ++r) {
+    const int first = c0 + ((kHatchPixels - (c0 + r) % kHatchPixels) % kHatchPixels);
+    for (int c = first; c < c1; c += kHatchPixels) plot.devicePixel(c, r, colour);
   }
 }
 

@@ -184,18 +184,20 @@ TEST(TimeView, BandsTileTheRowsNewestOnTopAndClicksFindThem) {
   EXPECT_EQ(timeViewRowAt(TimeView{}, 300), -1);
 }
 
-// The pixels a diagonal hatch line or pixel call covers, on a surface of a pixel a unit.
-std::set<std::pair<int, int>> hatchPixels(const std::vector<Call>& calls, int colour) {
+// The pixels drawn one by one in `colour`.
+std::set<std::pair<int, int>> pixelsIn(const std::vector<Call>& calls, int colour) {
   std::set<std::pair<int, int>> out;
-  for (const Call& c : calls) {
-    if (c.value != colour) continue;
-    if (c.op == "pixel") out.insert({static_cast<int>(c.x1), static_cast<int>(c.y1)});
-    if (c.op != "line") continue;
-    const int x0 = static_cast<int>(c.x1), y0 = static_cast<int>(c.y1);
-    const int x1 = static_cast<int>(c.x2), y1 = static_cast<int>(c.y2);
-    EXPECT_EQ(x1 - x0, y0 - y1) << "a hatch line rises to the right at 45 degrees";
-    for (int t = 0; t <= x1 - x0; ++t) out.insert({x0 + t, y0 - t});
-  }
+  for (const Call& c : calls)
+    if (c.op == "pixel" && c.value == colour)
+      out.insert({static_cast<int>(c.x1), static_cast<int>(c.y1)});
+  return out;
+}
+// The hatch over pixel columns [c0, c1) and rows [r0, r1): column plus row a multiple of 4.
+std::set<std::pair<int, int>> hatchOver(int c0, int c1, int r0, int r1) {
+  std::set<std::pair<int, int>> out;
+  for (int px = c0; px < c1; ++px)
+    for (int py = r0; py < r1; ++py)
+      if ((px + py) % kHatchPixels == 0) out.insert({px, py});
   return out;
 }
 
@@ -233,18 +235,10 @@ TEST(TimeView, DrawsLaidAsBoxesRemovedAsHatchCutsAndFaultsInInk) {
                                  [](const Call& c) { return c.value == colour::kLightRed; });
   EXPECT_EQ(red, 1) << "only the laid run is solid";
 
-  // The hatch: exactly the pixels of the run whose column plus row is a multiple of 4.
-  std::set<std::pair<int, int>> want;
-  for (int px = 30; px < 34; ++px)
-    for (int py = 300; py < 600; ++py)
-      if ((px + py) % kHatchPixels == 0) want.insert({px, py});
-  EXPECT_EQ(hatchPixels(plot.calls, colour::kLightRed), want);
-  const auto cyan = hatchPixels(plot.calls, colour::kLightCyan);
-  EXPECT_EQ(cyan.size(), 1280u * 300u / kHatchPixels);
-  EXPECT_TRUE(std::all_of(cyan.begin(), cyan.end(), [](const std::pair<int, int>& p) {
-    return p.first >= 1 && p.first < 1281 && p.second >= 0 && p.second < 300 &&
-           (p.first + p.second) % kHatchPixels == 0;
-  }));
+  // The hatch: exactly the pixels of each run whose column plus row is a multiple of 4, within
+  // the surface (1280 pixels wide: column 1280 lies beyond its edge, as in the section).
+  EXPECT_EQ(pixelsIn(plot.calls, colour::kLightRed), hatchOver(30, 34, 300, 600));
+  EXPECT_EQ(pixelsIn(plot.calls, colour::kLightCyan), hatchOver(1, 1280, 0, 300));
 }
 
 }  // namespace
