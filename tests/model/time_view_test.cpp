@@ -154,8 +154,9 @@ TEST(TimeView, LayerGoneFromTodayAndEventsWithoutLayerLeaveNoDeposit) {
   s.erupt(colour::kGreen, 10, 20, 3);
   EventTrace opened;  // an opened file: ground from nothing, no layer of its own
   opened.after = s.ground();
-  EventTrace beyond = s.events[0];  // a layer above today's count
+  EventTrace beyond = s.events[0];  // a layer above today's count, though its row holds tops
   beyond.layer = 2;
+  for (int x = 10; x <= 20; ++x) s.st.layerTop(x, 2) = 200;
   EventTrace wild = s.events[0];
   wild.faultTraces = {-5, 3000};
   const std::vector<EventTrace> events = {opened, beyond, wild};
