@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
+#include <utility>
 
 #include "model/section.h"
 #include "platform/plot.h"
@@ -80,6 +82,27 @@ void drawRow(Plot& plot, const TimeRow& row, const TimeBand& band, int ink) {
 }
 
 }  // namespace
+
+EventTrace traceBetween(const LayerStack& before, const LayerStack& after, bool removes,
+                        std::vector<int16_t> faultTraces) {
+  EventTrace ev;
+  ev.before = before.surface;
+  ev.after = after.surface;
+  ev.removes = removes;
+  ev.faultTraces = std::move(faultTraces);
+  const bool raised = std::ranges::any_of(std::views::iota(1, kColumns + 1), [&](int x) {
+    return ev.after[static_cast<size_t>(x)] > ev.before[static_cast<size_t>(x)];
+  });
+  if (after.curPhase == before.curPhase + 1)
+    ev.layer = after.curPhase;
+  else if (after.curPhase == before.curPhase && removes && raised)
+    ev.layer = after.curPhase;
+  if (ev.layer >= 1 && ev.layer <= kMaxLayers)
+    ev.colour = after.layerColor[static_cast<size_t>(ev.layer)];
+  else
+    ev.layer = 0;
+  return ev;
+}
 
 TimeView timeView(std::span<const EventTrace> events, const LayerStack& today) {
   TimeView view;

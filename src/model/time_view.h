@@ -47,6 +47,15 @@ struct EventTrace {
   std::vector<int16_t> faultTraces;
 };
 
+// The trace of an event from the layer stack just before it and just after it: the ground from
+// each, and the layer its deposit went into: the one layer it opened, or, for an event that
+// removes and opened none (a static eruption), the top layer when it raised the ground anywhere;
+// none for an event that opened several (an opened file) or, removing nothing, opened none (a
+// fault). `removes` and the fault traces are the caller's, who knows the event's kind; an opened
+// file is no run, and its trace takes layer 0 whatever the two counts.
+EventTrace traceBetween(const LayerStack& before, const LayerStack& after, bool removes,
+                        std::vector<int16_t> faultTraces = {});
+
 enum class TimeCell : uint8_t { Empty, Laid, Removed, Cut };
 
 struct TimeRow {

@@ -166,6 +166,41 @@ TEST(TimeView, LayerGoneFromTodayAndEventsWithoutLayerLeaveNoDeposit) {
   EXPECT_EQ(view.rows[2].faultTraces, (std::vector<int16_t>{1, kColumns}));
 }
 
+TEST(TimeView, TraceBetweenTwoStacksFindsTheLayerTheDepositWentInto) {
+  LayerStack before;
+  before.curPhase = 3;
+  for (int16_t k = 1; k <= 5; ++k) before.layerColor[static_cast<size_t>(k)] = k;
+  before.surface.fill(50);
+  struct Case {
+    const char* what;
+    int16_t phaseAfter;
+    float groundAt10;  // the ground after, at column 10 (50 elsewhere)
+    bool removes;
+    int16_t layer, colour;
+  };
+  const Case cases[] = {
+      {"an eruption opening layer 4", 4, 53, true, 4, 4},
+      {"erosion opening layer 4, cutting only", 4, 40, true, 4, 4},
+      {"a static eruption adding to layer 3", 3, 53, true, 3, 3},
+      {"a static eruption that only cut a crater", 3, 40, true, 0, 0},
+      {"a fault", 3, 40, false, 0, 0},
+      {"an opened file of five layers", 5, 53, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LayerStack after = before;
+    after.curPhase = c.phaseAfter;
+    after.surface[10] = c.groundAt10;
+    const EventTrace ev = traceBetween(before, after, c.removes, {7});
+    EXPECT_EQ(ev.layer, c.layer);
+    EXPECT_EQ(ev.colour, c.colour);
+    EXPECT_EQ(ev.removes, c.removes);
+    EXPECT_EQ(ev.before, before.surface);
+    EXPECT_EQ(ev.after, after.surface);
+    EXPECT_EQ(ev.faultTraces, std::vector<int16_t>{7});
+  }
+}
+
 TEST(TimeView, BandsTileTheRowsNewestOnTopAndClicksFindThem) {
   for (const int n : {1, 3, 7, 200, 600}) {
     SCOPED_TRACE(n);
