@@ -29,6 +29,10 @@ class WhitePaper : public Plot {
   void devicePixel(int column, int row, int color) override {
     inner_.devicePixel(column, row, color);
   }
+  void fillRuns(int column0, int column1, const PixelRun* runs, size_t count) override {
+    inner_.fillRuns(column0, column1, runs, count);
+  }
+  bool fillsRuns() const override { return inner_.fillsRuns(); }
   // Text stands on the background only: the km labels under the basement strip.
   void text(float x, float y, std::string_view text, int color) override {
     inner_.text(x, y, text, color == colour::kBrightWhite ? colour::kBlack : color);

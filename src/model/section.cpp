@@ -1,7 +1,9 @@
 #include "model/section.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "model/layer_rows.h"
 #include "model/program.h"
 #include "model/section_aids.h"
 #include "model/sound_player.h"
@@ -30,8 +32,26 @@ void drawScale(Plot& plot) {
   for (const Label& label : kLabels) plot.text(label.x, 660, label.text, kBrightWhite);
 }
 
-void drawLayers(const SimState& st, Plot& plot) {
+// Each cell of pixel columns gets the rows its youngest layers show, one run at a time.
+void fillLayerRuns(const SimState& st, LayerRows& rows, Plot& plot) {
+  std::vector<Plot::PixelRun> pixels;
+  for (size_t i = 0; i < rows.cells().size(); ++i) {
+    pixels.clear();
+    for (const LayerRun& run : rows.keptRuns(i))
+      pixels.push_back({run.row0, run.row1, st.layerColor[static_cast<size_t>(run.layer)]});
+    const LayerRows::Cell& cell = rows.cells()[i];
+    plot.fillRuns(cell.c0, cell.c1, pixels.data(), pixels.size());
+  }
+}
+
+// Layer by layer, a line up each column where the layer is present, younger over older; or the
+// same pixels as runs, each once, on a surface that fills them.
+void drawLayers(const SimState& st, LayerRows& rows, Plot& plot) {
   plot.setPenWidth(1);
+  if (plot.fillsRuns()) {
+    fillLayerRuns(st, rows, plot);
+    return;
+  }
   for (int k = 1; k <= st.curPhase; ++k) {
     const auto& below = st.layerTop.layer(k - 1);
     const auto& top = st.layerTop.layer(k);
@@ -61,8 +81,10 @@ void drawVents(const SimState& st, Plot& plot) {
 void drawPicture(const SimState& st, Plot& plot, const SectionAids& aids) {
   plot.clear();
   drawScale(plot);
-  drawLayers(st, plot);
-  if (aids.layerBoundaries) drawLayerBoundaries(st, plot);
+  // The rows each layer shows, found once for the layers and their boundaries.
+  LayerRows rows(st, plot.pixelWidth(), plot.pixelHeight());
+  drawLayers(st, rows, plot);
+  if (aids.layerBoundaries && st.curPhase > 0) drawLayerBoundaries(rows, plot);
   if (st.curPhase > 0) drawVents(st, plot);
   if (aids.elevationScale) drawElevationScale(plot, aids.ink);
 }

@@ -1,12 +1,12 @@
 #include "model/section_aids.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "model/kinds.h"
+#include "model/layer_rows.h"
 #include "model/section.h"
 #include "model/sim_state.h"
 #include "platform/plot.h"
@@ -14,89 +14,99 @@
 namespace tovan {
 namespace {
 
-constexpr int16_t kNoLayer = 0;  // sky, gaps and the basement: nothing a boundary parts
-
-// The pixel that user coordinate v falls in on an axis of `pixels` over `extent` units, as the
-// surfaces place it: v * pixels is exact in double, so its floor after the division is too.
-int pixelOn(float v, int pixels, float extent) {
-  const double p = static_cast<double>(v) * pixels / static_cast<double>(extent);
-  return static_cast<int>(std::floor(std::clamp(p, -1e9, 1e9)));
-}
-
-// Which layer shows in each pixel of the picture, one pixel column at a time, as the layers of
-// the section are painted: layer k over the layers below it, column by column, so in every pixel
-// the highest layer painted there.
-class LayerRaster {
+// Walks the runs of one pixel column down its rows.
+class RunCursor {
  public:
-  LayerRaster(const SimState& st, int width, int height) : st_(st), width_(width), height_(height) {
-    for (int x = 1; x <= kColumns; ++x) {
-      const int lo = pixelOn(static_cast<float>(x), width, kPlotWidth);
-      const int hi = std::max(lo + 1, pixelOn(static_cast<float>(x + 1), width, kPlotWidth));
-      spans_.push_back({x, lo, hi});
+  explicit RunCursor(const std::vector<LayerRun>& runs) : runs_(runs) {}
+  // The layer that shows in `row` (0 for none), for rows that never go back up; `next` is set to
+  // the first row below it where that may change.
+  int at(int row, int& next) {
+    while (i_ < runs_.size() && runs_[i_].row1 <= row) ++i_;
+    if (i_ == runs_.size()) {
+      next = std::numeric_limits<int>::max();
+      return 0;
     }
-  }
-
-  // The owners of pixel column `p`, top row first.
-  void column(int p, std::vector<int16_t>& owners) {
-    owners.assign(static_cast<size_t>(height_), kNoLayer);
-    while (first_ < spans_.size() && spans_[first_].hi <= p) ++first_;
-    for (size_t i = first_; i < spans_.size() && spans_[i].lo <= p; ++i)
-      if (spans_[i].hi > p) paint(spans_[i].x, owners);
+    if (runs_[i_].row0 > row) {
+      next = runs_[i_].row0;
+      return 0;
+    }
+    next = runs_[i_].row1;
+    return runs_[i_].layer;
   }
 
  private:
-  struct Span {
-    int x, lo, hi;  // user column x covers pixel columns [lo, hi)
-  };
+  const std::vector<LayerRun>& runs_;
+  size_t i_ = 0;
+};
 
-  void paint(int x, std::vector<int16_t>& owners) const {
-    for (int k = 1; k <= st_.curPhase; ++k) {
-      const float below = st_.layerTop(x, k - 1), top = st_.layerTop(x, k);
-      if (!(top > below)) continue;
-      const int r0 = std::max(pixelOn(kDatumY - top, height_, kPlotHeight), 0);
-      const int r1 = std::min(pixelOn(kDatumY - below, height_, kPlotHeight) + 1, height_);
-      for (int r = r0; r < r1; ++r) {
-        int16_t& owner = owners[static_cast<size_t>(r)];
-        owner = std::max(owner, static_cast<int16_t>(k));
-      }
+// Adds rows [row0, row1) to the marks, which run down the column.
+inline void mark(std::vector<Plot::PixelRun>& marks, int row0, int row1) {
+  if (!marks.empty() && marks.back().row1 >= row0)
+    marks.back().row1 = std::max(marks.back().row1, row1);
+  else
+    marks.push_back({row0, row1, colour::kBlack});
+}
+
+// The top of run i is the top of a layer under another, where the layer keeps a pixel below the
+// line.
+bool topMarked(const std::vector<LayerRun>& here, size_t i) {
+  return i > 0 && here[i - 1].row1 == here[i].row0 && here[i].row1 - here[i].row0 >= 2;
+}
+
+void topMarks(const std::vector<LayerRun>& here, std::vector<Plot::PixelRun>& marks) {
+  for (size_t i = 0; i < here.size(); ++i)
+    if (topMarked(here, i)) mark(marks, here[i].row0, here[i].row0 + 1);
+}
+
+// The boundary pixels of a pixel column that shows `here`, between columns that show `left` and
+// `right`.
+void boundaryMarks(const std::vector<LayerRun>& left, const std::vector<LayerRun>& here,
+                   const std::vector<LayerRun>& right, std::vector<Plot::PixelRun>& marks) {
+  RunCursor l(left), r(right);
+  // A neighbour in the same cell shows what this column shows: no side to find against it.
+  const bool sameLeft = &left == &here, sameRight = &right == &here;
+  if (sameLeft && sameRight) return topMarks(here, marks);
+  for (size_t i = 0; i < here.size(); ++i) {
+    const LayerRun& run = here[i];
+    if (topMarked(here, i)) mark(marks, run.row0, run.row0 + 1);
+    // The side of an older layer beside a younger one, where it keeps a pixel beyond the line.
+    for (int row = run.row0; row < run.row1;) {
+      int nextL = run.row1, nextR = run.row1;
+      const int onLeft = sameLeft ? run.layer : l.at(row, nextL);
+      const int onRight = sameRight ? run.layer : r.at(row, nextR);
+      const int end = std::min({run.row1, nextL, nextR});
+      if ((onLeft > run.layer && onRight == run.layer) ||
+          (onRight > run.layer && onLeft == run.layer))
+        mark(marks, row, end);
+      row = end;
     }
   }
-
-  const SimState& st_;
-  int width_, height_;
-  std::vector<Span> spans_;
-  size_t first_ = 0;
-};
+}
 
 }  // namespace
 
 void drawLayerBoundaries(const SimState& st, Plot& plot) {
-  const int width = plot.pixelWidth(), height = plot.pixelHeight();
-  if (width <= 0 || height <= 0 || st.curPhase < 1) return;
+  if (st.curPhase < 1) return;
+  LayerRows rows(st, plot.pixelWidth(), plot.pixelHeight());
+  drawLayerBoundaries(rows, plot);
+}
+
+void drawLayerBoundaries(LayerRows& rows, Plot& plot) {
+  const int width = plot.pixelWidth();
+  if (width <= 0 || plot.pixelHeight() <= 0) return;
   plot.setPenWidth(1);
-  LayerRaster raster(st, width, height);
-  // The column before, this one and the next.
-  std::vector<int16_t> left, here, right;
-  raster.column(0, here);
-  if (width > 1) raster.column(1, right);
-  const std::vector<int16_t> none(static_cast<size_t>(height), kNoLayer);
+  const std::vector<LayerRun> none;
+  auto runsAt = [&](int p) -> const std::vector<LayerRun>& {
+    const int cell = rows.cellAt(p);
+    return cell < 0 ? none : rows.keptRuns(static_cast<size_t>(cell));
+  };
+  std::vector<Plot::PixelRun> marks;
   for (int p = 0; p < width; ++p) {
-    const std::vector<int16_t>& l = p > 0 ? left : none;
-    const std::vector<int16_t>& r = p + 1 < width ? right : none;
-    for (int row = 0; row < height; ++row) {
-      const auto i = static_cast<size_t>(row);
-      const int16_t layer = here[i];
-      if (layer == kNoLayer) continue;
-      // The top of a layer under another, where the layer keeps a pixel below the line.
-      const bool top = row > 0 && row + 1 < height && here[i - 1] != kNoLayer &&
-                       here[i - 1] != layer && here[i + 1] == layer;
-      // The side of an older layer beside a younger one, where it keeps a pixel beyond the line.
-      const bool side = (l[i] > layer && r[i] == layer) || (r[i] > layer && l[i] == layer);
-      if (top || side) plot.devicePixel(p, row, colour::kBlack);
-    }
-    left.swap(here);
-    here.swap(right);
-    if (p + 2 < width) raster.column(p + 2, right);
+    const std::vector<LayerRun>& here = runsAt(p);
+    if (here.empty()) continue;
+    marks.clear();
+    boundaryMarks(runsAt(p - 1), here, runsAt(p + 1), marks);
+    if (!marks.empty()) plot.fillRuns(p, p + 1, marks.data(), marks.size());
   }
 }
 

@@ -4,6 +4,7 @@
 namespace tovan {
 
 struct SimState;
+class LayerRows;
 class Plot;
 
 // A black line one pixel wide at every size where two layers meet in the picture: along the top
@@ -11,6 +12,8 @@ class Plot;
 // only where the layer keeps a pixel of its own beyond the line, so that no layer is hidden by
 // it. Against the sky and the basement strip, which have edges of their own, none is drawn.
 void drawLayerBoundaries(const SimState& st, Plot& plot);
+// The same from the rows the layers show at the plot's size, as the redraw found them.
+void drawLayerBoundaries(LayerRows& rows, Plot& plot);
 
 // A metre scale up the left edge, in `ink`: a tick every 500 m, a longer one every 1000 m with
 // its label ("1000 m") just below it, in the text colour of the km labels.

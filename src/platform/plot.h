@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -49,6 +50,23 @@ class Plot {
     const auto x = static_cast<float>(column), y = static_cast<float>(row);
     if (x >= 0 && x < kPlotWidth && y >= 0 && y < kPlotHeight) line(x, y, x, y, color);
   }
+
+  // Pixel rows [row0, row1) from the top, in one colour.
+  struct PixelRun {
+    int row0, row1;
+    int color;
+  };
+  // The runs, in order, in each of the pixel columns [column0, column1), clipped to the surface.
+  // Drawn here pixel by pixel, column by column, each run top row first.
+  virtual void fillRuns(int column0, int column1, const PixelRun* runs, size_t count) {
+    for (int column = column0; column < column1; ++column)
+      for (size_t i = 0; i < count; ++i)
+        for (int row = runs[i].row0; row < runs[i].row1; ++row)
+          devicePixel(column, row, runs[i].color);
+  }
+  // True for a surface that keeps pixels of its own and fills each run in one go: the full redraw
+  // then paints its layers as runs, each pixel once. Other surfaces get the layers as lines.
+  virtual bool fillsRuns() const { return false; }
 };
 
 }  // namespace tovan

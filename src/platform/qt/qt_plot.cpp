@@ -109,12 +109,15 @@ void QtPlot::setPersistent(bool on) {
 }
 
 void QtPlot::saveRows(int r0, int r1) const {
+  // Live drawing asks again and again for rows saved long ago: find the unsaved ones at once.
   const auto bytes = static_cast<size_t>(shown_.bytesPerLine());
+  uint8_t* const saved = rowSaved_.data();
   for (int r = r0; r < r1; ++r) {
-    uint8_t& saved = rowSaved_[static_cast<size_t>(r)];
-    if (saved) continue;
+    const void* unsaved = std::memchr(saved + r, 0, static_cast<size_t>(r1 - r));
+    if (!unsaved) return;
+    r = static_cast<int>(static_cast<const uint8_t*>(unsaved) - saved);
     std::memcpy(persistent_.scanLine(r), shown_.constScanLine(r), bytes);
-    saved = 1;
+    saved[r] = 1;
   }
 }
 
@@ -225,7 +228,11 @@ inline void QtPlot::paint(uint32_t* bits, int c0, int c1, int r0, int r1, uint32
   } else if (n == 2) {
     for (int r = r0; r < r1; ++r, p += stride_) p[0] = p[1] = rgb;
   } else {
-    for (int r = r0; r < r1; ++r, p += stride_) std::fill_n(p, n, rgb);
+    // Wide boxes (the basement strip, a clear of part of the picture): one row, then copies.
+    std::fill_n(p, n, rgb);
+    const uint32_t* first = p;
+    const auto bytes = static_cast<size_t>(n) * sizeof(uint32_t);
+    for (int r = r0 + 1; r < r1; ++r) std::memcpy(p += stride_, first, bytes);
   }
 }
 
@@ -334,6 +341,18 @@ void QtPlot::point(float x, float y, int color) {
 void QtPlot::devicePixel(int column, int row, int color) {
   if (column < 0 || column >= w_ || row < 0 || row >= h_) return;
   fill(beginDraw(), {column, column + 1}, {row, row + 1}, pixelOf(color));
+}
+
+void QtPlot::fillRuns(int column0, int column1, const PixelRun* runs, size_t count) {
+  const int c0 = std::max(column0, 0), c1 = std::min(column1, w_);
+  if (c0 >= c1 || count == 0) return;
+  uint32_t* bits = beginDraw();
+  for (size_t i = 0; i < count; ++i) {
+    const int r0 = std::max(runs[i].row0, 0), r1 = std::min(runs[i].row1, h_);
+    if (r0 >= r1) continue;
+    if (persistentInShown_) saveRows(r0, r1);
+    paint(bits, c0, c1, r0, r1, pixelOf(runs[i].color));
+  }
 }
 
 void QtPlot::text(float x, float y, std::string_view text, int color) {

@@ -53,6 +53,8 @@ class QtPlot : public Plot {
   int pixelWidth() const override { return w_; }
   int pixelHeight() const override { return h_; }
   void devicePixel(int column, int row, int color) override;
+  void fillRuns(int column0, int column1, const PixelRun* runs, size_t count) override;
+  bool fillsRuns() const override { return true; }
 
  private:
   // A half-open range of pixel columns or rows.

@@ -1,0 +1,157 @@
+#include "model/layer_rows.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "model/section.h"
+#include "model/sim_state.h"
+#include "platform/plot.h"
+
+namespace tovan {
+namespace {
+
+// Below kNear pixels the rounding error of v * scale stays far below kEdge.
+constexpr double kNear = 1 << 20, kEdge = 1.0 / 4096;
+
+// One axis of the surface: user coordinate v lies in pixel floor(v * pixels / extent), exactly.
+struct Axis {
+  double pixels, extent, scale;
+  Axis(int pixelCount, float userExtent)
+      : pixels(pixelCount), extent(userExtent), scale(pixels / extent) {}
+  int at(float v) const {
+    // Away from a pixel edge one multiplication settles it; next to one, v * pixels is exact in
+    // double, and so is the floor of its quotient.
+    const double q = static_cast<double>(v) * scale;
+    if (q > kEdge && q < kNear) {
+      const int below = static_cast<int>(q - kEdge), above = static_cast<int>(q + kEdge);
+      if (below == above) return below;
+    }
+    const double p = static_cast<double>(v) * pixels / extent;
+    return static_cast<int>(std::floor(std::fmin(std::fmax(p, -1e9), 1e9)));  // NaN: far above
+  }
+};
+
+}  // namespace
+
+LayerRows::LayerRows(const SimState& st, int width, int height)
+    : st_(st), width_(std::max(width, 0)), height_(std::max(height, 0)) {
+  cellOf_.assign(static_cast<size_t>(width_), -1);
+  const Axis columns(width_, kPlotWidth);
+  for (int x = 1; x <= kColumns; ++x) {
+    const int lo = columns.at(static_cast<float>(x));
+    const int c0 = std::max(lo, 0);
+    const int c1 = std::min(std::max(lo + 1, columns.at(static_cast<float>(x + 1))), width_);
+    if (c0 >= c1) continue;
+    if (!cells_.empty() && cells_.back().c0 == c0 && cells_.back().c1 == c1) {
+      cells_.back().x1 = x;
+      continue;
+    }
+    cells_.push_back({c0, c1, x, x});
+    std::fill(cellOf_.begin() + c0, cellOf_.begin() + c1, static_cast<int>(cells_.size() - 1));
+  }
+}
+
+const std::vector<LayerRun>& LayerRows::keptRuns(size_t i) {
+  if (kept_.empty()) {
+    kept_.resize(cells_.size());
+    isKept_.assign(cells_.size(), 0);
+  }
+  if (!isKept_[i]) {
+    runs(i, kept_[i]);
+    isKept_[i] = 1;
+  }
+  return kept_[i];
+}
+
+void LayerRows::claim(int r0, int r1, int layer, std::vector<LayerRun>& out) {
+  // Skip what lies wholly above, then take the gaps between the claims that [r0, r1) meets and
+  // join those claims into one.
+  size_t i = 0;
+  while (i < claimed_.size() && claimed_[i].hi < r0) ++i;
+  size_t j = i;
+  int from = r0, lo = r0, hi = r1;
+  for (; j < claimed_.size() && claimed_[j].lo <= r1; ++j) {
+    if (claimed_[j].lo > from) out.push_back({from, claimed_[j].lo, layer});
+    from = std::max(from, claimed_[j].hi);
+    lo = std::min(lo, claimed_[j].lo);
+    hi = std::max(hi, claimed_[j].hi);
+  }
+  if (from < r1) out.push_back({from, r1, layer});
+  const auto at = claimed_.begin() + static_cast<long>(i);
+  if (i == j) {
+    claimed_.insert(at, {lo, hi});
+  } else {
+    *at = {lo, hi};
+    claimed_.erase(at + 1, claimed_.begin() + static_cast<long>(j));
+  }
+}
+
+void LayerRows::runs(size_t i, std::vector<LayerRun>& out) {
+  out.clear();
+  claimed_.clear();
+  const Cell& cell = cells_[i];
+  const Axis rows(height_, kPlotHeight);
+  if (cell.x0 < cell.x1) {
+    // Columns that share pixels: the youngest layer of any of them shows.
+    for (int k = st_.curPhase; k >= 1; --k)
+      for (int x = cell.x0; x <= cell.x1; ++x) {
+        const float top = st_.layerTop(x, k), base = st_.layerTop(x, k - 1);
+        if (!(top > base)) continue;
+        const int r0 = std::max(rows.at(kDatumY - top), 0);
+        const int r1 = std::min(rows.at(kDatumY - base) + 1, height_);
+        if (r0 < r1) claim(r0, r1, k, out);
+      }
+  } else {
+    const LayerGrid& tops = st_.layerTop;
+    const int x = cell.x0;
+    // Going down the stack, the top of each layer is the base of the one above it. In an ordered
+    // stack each layer starts within the rows taken so far, [lo, hi), and adds those below them:
+    // that case runs without a branch that depends on the layers, the rest through claim().
+    float top = tops(x, st_.curPhase);
+    int topRow = rows.at(kDatumY - top);
+    int lo = 0, hi = 0, n = 0;
+    bool any = false;
+    std::array<LayerRun, kMaxLayers> found;  // written before it is read
+    int k = st_.curPhase;
+    for (; k >= 1; --k) {
+      const float base = tops(x, k - 1);
+      const int baseRow = rows.at(kDatumY - base);
+      const int r0 = std::max(topRow, 0), r1 = std::min(baseRow + 1, height_);
+      const bool present = top > base && r0 < r1;
+      top = base;
+      topRow = baseRow;
+      if (present && !any) {
+        any = true;
+        lo = hi = r0;
+      }
+      if (present && (r0 < lo || r0 > hi)) break;  // a fill beside older rows: claim() sorts it
+      const bool adds = present && r1 > hi;
+      found[static_cast<size_t>(n)] = {hi, r1, k};
+      n += adds;
+      hi = adds ? r1 : hi;
+    }
+    out.assign(found.begin(), found.begin() + n);
+    if (k < 1) return;  // ordered all the way down: top first, one run a layer
+    claimed_.push_back({lo, hi});
+    for (; k >= 1; --k) {
+      const float upper = tops(x, k), base = tops(x, k - 1);
+      const int r0 = std::max(rows.at(kDatumY - upper), 0);
+      const int r1 = std::min(rows.at(kDatumY - base) + 1, height_);
+      if (upper > base && r0 < r1) claim(r0, r1, k, out);
+    }
+  }
+  // Youngest first is top first in an ordered stack; craters and fills need the sort.
+  for (size_t a = 1; a < out.size(); ++a)
+    for (size_t b = a; b > 0 && out[b].row0 < out[b - 1].row0; --b) std::swap(out[b], out[b - 1]);
+  size_t kept = 0;
+  for (const LayerRun& run : out) {
+    if (kept > 0 && out[kept - 1].layer == run.layer && out[kept - 1].row1 == run.row0)
+      out[kept - 1].row1 = run.row1;
+    else
+      out[kept++] = run;
+  }
+  out.resize(kept);
+}
+
+}  // namespace tovan
