@@ -202,7 +202,7 @@ TEST(TimeView, TraceBetweenTwoStacksFindsTheLayerTheDepositWentInto) {
 }
 
 TEST(TimeView, BandsTileTheRowsNewestOnTopAndClicksFindThem) {
-  for (const int n : {1, 3, 7, 200, 600}) {
+  for (const int n : {1, 3, 7, 200, 600, 1000}) {
     SCOPED_TRACE(n);
     EXPECT_EQ(timeBand(n, 0).bottom, kTimeViewBottom);
     EXPECT_EQ(timeBand(n, n - 1).top, kTimeViewTop);
