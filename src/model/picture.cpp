@@ -54,4 +54,16 @@ void paintPicture(const SimState& st, Plot& plot, bool white, SectionAids aids) 
   paintSection(st, paper, aids);
 }
 
+void paintTimeViewPicture(const TimeView& view, Plot& plot, bool white, int chosen) {
+  TimeViewStyle style;
+  style.chosen = chosen;
+  if (!white) {
+    drawTimeView(plot, view, style);
+    return;
+  }
+  WhitePaper paper(plot);
+  style.ink = colour::kBlack;
+  drawTimeView(paper, view, style);
+}
+
 }  // namespace tovan

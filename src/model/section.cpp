@@ -105,6 +105,10 @@ void drawVentRow(Plot& plot, int column, float ventElev, int row) {
     plot.line(x, y, x, y, kBlack);
 }
 
+void drawDistanceScale(Plot& plot) {
+  drawScale(plot);
+}
+
 void drawLaid(Plot& plot, int column, float from, float to, int color) {
   const float x = static_cast<float>(column);
   plot.line(x, kDatumY - from, x, kDatumY - to, color);

@@ -35,6 +35,10 @@ void drawVentMark(Plot& plot, int column, float ventElev);
 // pen of the whole mark, it covers no pixel the whole mark leaves alone.
 void drawVentRow(Plot& plot, int column, float ventElev, int row);
 
+// The km scale under the section: the blue basement strip, rows 601 to 660, its ticks and, below
+// it, its labels in bright white. Pen 2 is left set.
+void drawDistanceScale(Plot& plot);
+
 // Draws, live, what was just laid at `column` between the elevations `from` and `to`: the same
 // cells a redraw gives that part of the layer, in `color`, so that a growing deposit looks solid
 // at every size of the picture, as it will after the redraw.

@@ -14,6 +14,9 @@ constexpr int kMaxPenWidth = 64;
 // The window's font: 11 pixels, of which the ascent is 10.
 constexpr int kFontPixels = 11;
 constexpr int kFontAscent = 10;
+// Rectangles a path holds at most: Qt's renderer reads no more than 32,767 commands of a path (a
+// rectangle is 5), and drops the rest.
+constexpr int kRectsPerPath = 4000;
 
 std::string hexColour(int color) {
   char text[8];
@@ -79,6 +82,7 @@ void SvgPlot::closePath() {
     elements_.push_back("<path fill=\"" + hexColour(pathColor_) + "\" d=\"" + path_ + "\"/>");
   path_.clear();
   pathColor_ = -1;
+  pathRects_ = 0;
 }
 
 void SvgPlot::rect(Span c, Span r, int color) {
@@ -86,10 +90,11 @@ void SvgPlot::rect(Span c, Span r, int color) {
   const long long r0 = std::max<long long>(r.lo, 0), r1 = std::min<long long>(r.hi, h_);
   if (c0 >= c1 || r0 >= r1) return;
   // Rectangles drawn one after another in one colour (the columns of a layer) share a path.
-  if (color != pathColor_) {
+  if (color != pathColor_ || pathRects_ == kRectsPerPath) {
     closePath();
     pathColor_ = color;
   }
+  ++pathRects_;
   path_ += "M" + number(c0) + " " + number(r0) + "h" + number(c1 - c0) + "v" + number(r1 - r0) +
            "h-" + number(c1 - c0) + "z";
 }
@@ -98,6 +103,7 @@ void SvgPlot::clear() {
   elements_.clear();
   path_.clear();
   pathColor_ = -1;
+  pathRects_ = 0;
   rect({0, w_}, {0, h_}, 0);
 }
 

@@ -49,6 +49,7 @@ class SvgPlot : public Plot {
   std::vector<std::string> elements_;
   std::string path_;  // the open path's data
   int pathColor_ = -1;
+  int pathRects_ = 0;  // rectangles in the open path
 };
 
 }  // namespace tovan
