@@ -9,6 +9,7 @@
 
 #include "batch/batch.h"
 #include "batch/batch_services.h"
+#include "fakes/script_run.h"
 
 namespace tovan {
 namespace {
@@ -23,20 +24,10 @@ std::string soundFolder() {
   return dir;
 }
 
-struct Outcome {
-  int status = 0;
-  std::string out, err;
-};
+using Outcome = test::ScriptRun;
 
 Outcome run(const std::string& script, bool soundOutput = true) {
-  Outcome r;
-  std::ostringstream out, err;
-  BatchSession session(out, err, BatchHooks{}, soundFolder(), soundOutput);
-  std::istringstream in(script);
-  r.status = session.run(in);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
+  return test::runScript(script, {}, soundFolder(), soundOutput);
 }
 
 TEST(BatchSound, TheSoundItemKeepsTheRulesOfTheMachine) {

@@ -6,26 +6,15 @@
 #include <string>
 
 #include "batch/batch.h"
+#include "fakes/script_run.h"
 
 namespace tovan {
 namespace {
 
-struct Outcome {
-  int status = 0;
-  std::string out, err;
-  long long yields = 0;
-};
+using Outcome = test::ScriptRun;
 
 Outcome run(const std::string& script) {
-  Outcome r;
-  std::ostringstream out, err;
-  BatchSession session(out, err, BatchHooks{}, "/opt/tovan");
-  std::istringstream in(script);
-  r.status = session.run(in);
-  r.yields = session.lastRunYields();
-  r.out = out.str();
-  r.err = err.str();
-  return r;
+  return test::runScript(script);
 }
 
 enum class End {

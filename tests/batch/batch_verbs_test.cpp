@@ -13,24 +13,15 @@
 #include <vector>
 
 #include "batch/batch.h"
+#include "fakes/script_run.h"
 
 namespace tovan {
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
+using Outcome = test::ScriptRun;
 
 Outcome run(const std::string& script) {
-  std::ostringstream out, err;
-  BatchSession session(out, err, BatchHooks{}, "/opt/tovan");
-  std::istringstream in(script);
-  Outcome r;
-  r.status = session.run(in);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
+  return test::runScript(script);
 }
 
 std::string readFile(const std::string& path) {
@@ -96,9 +87,9 @@ TEST(BatchVerbs, HelpListsEveryVerbOnALineOfItsOwn) {
     SCOPED_TRACE(flag);
     const std::string out = ::testing::TempDir() + "batch_help.out";
     const std::string err = ::testing::TempDir() + "batch_help.err";
-    const int status = std::system(("'" + std::string(bin) + "/tovan-batch' " + flag + " >'" +
-                                    out + "' 2>'" + err + "'")
-                                       .c_str());
+    const int status = std::system(
+        ("'" + std::string(bin) + "/tovan-batch' " + flag + " >'" + out + "' 2>'" + err + "'")
+            .c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(readFile(err), "");

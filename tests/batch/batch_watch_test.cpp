@@ -4,24 +4,15 @@
 #include <sstream>
 
 #include "batch/batch.h"
+#include "fakes/script_run.h"
 
 namespace tovan {
 namespace {
 
-struct Outcome {
-  int status = 0;
-  std::string out, err;
-};
+using Outcome = test::ScriptRun;
 
 Outcome run(const std::string& script) {
-  std::ostringstream out, err;
-  BatchSession session(out, err, BatchHooks{}, "/opt/tovan");
-  std::istringstream in(script);
-  Outcome r;
-  r.status = session.run(in);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
+  return test::runScript(script);
 }
 
 TEST(BatchWatch, EveryChangeOfAWatchedTextIsPrintedAsItHappens) {

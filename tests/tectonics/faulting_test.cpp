@@ -581,23 +581,31 @@ TEST_F(AutoFault, AGrabensEdgesHoldWhereALayerLiesBelowAnOlderOne) {
   EXPECT_GT(leaning, 4);
 }
 
-// Before any layer is added after an automatic start, a fault is followed by another six times
-// in ten; otherwise two in ten.
-TEST(AutoFaultRepeats, SwarmsOnlyAtTheStartingPhase) {
+// An automatic fault interval on ten flat layers 1000 units apart, counting the faults it makes by
+// the activity panel's "Auto Phase: " texts.
+struct AutoFaultRepeats : ::testing::Test {
   NullPlot nowhere;
-  test::TestRig rig(&nowhere);
-  rig.start();
+  test::TestRig rig{&nowhere};
   Form& f = rig.form();
   SimState& st = rig.st();
-  st.curPhase = 10;
-  for (int k = 1; k <= 10; ++k)
-    for (int x = 1; x <= kColumns; ++x) st.layerTop(x, k) = 1000.0f * k;
-  f.mnuAuto.setChecked(true);
-  f.Tectonic.setVisible(true);
   int faults = 0;
-  f.observer = [&](Control& c) {
-    if (&c == &f.activityPanel && c.text().rfind("Auto Phase: ", 0) == 0) ++faults;
-  };
+  void SetUp() override {
+    rig.start();
+    st.curPhase = 10;
+    for (int k = 1; k <= 10; ++k)
+      for (int x = 1; x <= kColumns; ++x) st.layerTop(x, k) = 1000.0f * k;
+    f.mnuAuto.setChecked(true);
+    f.Tectonic.setVisible(true);
+    f.observer = [this](Control& c) {
+      if (&c == &f.activityPanel && c.text().rfind("Auto Phase: ", 0) == 0) ++faults;
+    };
+  }
+  void TearDown() override { f.observer = nullptr; }
+};
+
+// Before any layer is added after an automatic start, a fault is followed by another six times
+// in ten; otherwise two in ten.
+TEST_F(AutoFaultRepeats, SwarmsOnlyAtTheStartingPhase) {
   struct Case {
     int16_t startPhase;
     double low, high;  // faults per call; 1 / (1 - 0.6) = 2.5 and 1 / (1 - 0.2) = 1.25
@@ -611,34 +619,18 @@ TEST(AutoFaultRepeats, SwarmsOnlyAtTheStartingPhase) {
     EXPECT_GT(perCall, c.low) << c.startPhase;
     EXPECT_LT(perCall, c.high) << c.startPhase;
   }
-  f.observer = nullptr;
 }
 
 // Past the starting phase another fault follows only on a draw above 0.8: a draw of exactly 0.8
 // ends the run. The seed gives that draw right after the first fault's four.
-TEST(AutoFaultRepeats, ADrawOfExactlyFourFifthsBringsNoSecondFault) {
+TEST_F(AutoFaultRepeats, ADrawOfExactlyFourFifthsBringsNoSecondFault) {
   constexpr uint64_t kSeed = 30739258;
   Random probe;
   probe.seed(kSeed);
   for (int i = 0; i < 4; ++i) probe.next();
   ASSERT_EQ(probe.next(), 0.8f);
-  NullPlot nowhere;
-  test::TestRig rig(&nowhere);
-  rig.start();
-  Form& f = rig.form();
-  SimState& st = rig.st();
-  st.curPhase = 10;
-  for (int k = 1; k <= 10; ++k)
-    for (int x = 1; x <= kColumns; ++x) st.layerTop(x, k) = 1000.0f * k;
-  f.mnuAuto.setChecked(true);
-  f.Tectonic.setVisible(true);
-  int faults = 0;
-  f.observer = [&](Control& c) {
-    if (&c == &f.activityPanel && c.text().rfind("Auto Phase: ", 0) == 0) ++faults;
-  };
   rig.c().rng.seed(kSeed);
   faultLayers(rig.c());
-  f.observer = nullptr;
   EXPECT_EQ(faults, 1);
 }
 
