@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "fakes/fakes.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -132,6 +135,34 @@ TEST_F(Plinian, TheColumnBillowsToBothSidesAlikeWideningAsItRises) {
   EXPECT_NEAR(static_cast<float>(right) / static_cast<float>(left), 1, 0.15f);
   EXPECT_GT(farLeft, 20);  // some 50 each way
   EXPECT_GT(farRight, 20);
+}
+
+// After the column phase each burst clears more of the fallout curtain of the ones before: the
+// share of its falling dots drawn black grows with the burst number (a tenth a burst).
+TEST_F(Plinian, LaterBurstsDrawMoreOfTheirFalloutBlack) {
+  rig.c().rng.seed(11);
+  std::array<int, 5> black{}, dots{};
+  size_t seen = 0;
+  rig.pump.onYield = [&] {
+    for (; seen < rig.plot.calls.size(); ++seen) {
+      const auto& call = rig.plot.calls[seen];
+      if (call.op != "point" || st.burstNo < 1 || st.burstNo > 4) continue;
+      ++dots[static_cast<size_t>(st.burstNo)];
+      if (call.value == colour::kBlack) ++black[static_cast<size_t>(st.burstNo)];
+    }
+    if (st.burstNo >= 5) st.haltFlag = 1;
+  };
+  plinianEruption(rig.c());
+  rig.pump.onYield = nullptr;
+  st.haltFlag = 0;
+  auto share = [&](size_t burst) {
+    return static_cast<double>(black[burst]) / std::max(dots[burst], 1);
+  };
+  ASSERT_GT(dots[2], 500);
+  ASSERT_GT(dots[4], 500);
+  EXPECT_GT(black[2], 0);
+  EXPECT_GT(share(4), 1.5 * share(2))
+      << black[2] << " of " << dots[2] << ", " << black[4] << " of " << dots[4];
 }
 
 TEST_F(Plinian, FallOutBeyondAllEarlierFalloutThickensItsFringe) {
