@@ -1,8 +1,10 @@
 #include "control/file_menu.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "model/journal_format.h"
 #include "model/program.h"
 #include "model/reset.h"
 #include "model/topo_file.h"
@@ -34,9 +36,8 @@ std::optional<std::string> enterChosen(Program& program, const std::string& chos
   return entered.name;
 }
 
-// What stands in the way of writing the model to `name`, or nullopt once it is written.
-std::optional<std::string> writeModel(const SimState& st, const std::string& name) {
-  const std::string text = writeTopo(st);
+// What stands in the way of writing the model's text to `name`, or nullopt once it is written.
+std::optional<std::string> writeModel(const std::string& name, const std::string& text) {
   // A file this program could not read back is not worth writing.
   if (const TopoParse check = parseTopo(text); !check.ok())
     return "the section holds a value that a topographic file cannot keep (" + check.error.what +
@@ -64,17 +65,58 @@ void saveTopoFile(Program& program) {
   messageLine.setText("Saving Topographic File:  " + *name);
   program.yield();
 
-  if (const std::optional<std::string> failure = writeModel(program.st, *name)) {
+  const std::string text = writeTopo(program.st);
+  if (const std::optional<std::string> failure = writeModel(*name, text)) {
     messageLine.setText(before);
     program.message("Cannot save topographic file " + *name + ": " + *failure + "." + kSaveAdvice);
     return;
   }
+  // The history beside it, written as the file is: a failure leaves the section saved.
+  const std::string history = historyPathOf(*name);
+  if (const std::optional<std::string> failure =
+          replaceFileWith(history, writeJournal(program.journal.events(), contentHash(text))))
+    program.message("Cannot save the history " + history + ": " + *failure +
+                    ". The section is saved without it.");
   program.st.topoPath = *name;
   program.undoStack.markSaved(program.st);
   messageLine.setText("Topographic File:  " + *name + " Saved");
 }
 
 namespace {
+
+// The largest history read: a hundred-layer automatic history keeps well under 100 KB.
+constexpr std::size_t kMaxHistoryBytes = 16u << 20;
+
+// The journal of the file `name` just read from `path`: its history when one lies beside it and
+// belongs to it, else one event that opened it. A history that is not the file's is said so.
+void openHistory(Program& program, const std::string& name, const std::string& path) {
+  program.journal.clear();
+  const std::string historyPath = historyPathOf(path);
+  std::string history;
+  std::error_code missing;
+  if (!std::filesystem::exists(historyPath, missing)) {
+    program.journal.append(openedEvent(name));
+    return;
+  }
+  std::string top;
+  std::optional<std::string> failure = readWholeFile(historyPath, kMaxHistoryBytes, history);
+  if (!failure) failure = readWholeFile(path, kMaxHistoryBytes * 4, top);
+  JournalParse parse;
+  if (!failure) {
+    parse = parseJournal(history);
+    if (!parse.ok()) failure = parse.error;
+  }
+  if (failure) {
+    program.message("The history beside " + name + " cannot be read (" + *failure +
+                    ") and was not read.");
+  } else if (parse.topHash != contentHash(top)) {
+    program.message("The history beside " + name + " does not belong to it and was not read.");
+  } else {
+    program.journal.replace(std::move(parse.events));
+    return;
+  }
+  program.journal.append(openedEvent(name));
+}
 
 // Reads the file `name`, found at `path`, whole; only a file that reads whole replaces the model.
 void openFileAt(Program& program, const std::string& name, const std::string& path) {
@@ -96,6 +138,7 @@ void openFileAt(Program& program, const std::string& name, const std::string& pa
   resetSimulation(program);
   setMainMenusEnabled(program, false);
   installTopo(program, *loaded.state, path);
+  openHistory(program, name, path);
   setMainMenusEnabled(program, true);
 }
 
