@@ -84,7 +84,24 @@ const std::vector<std::string>& paramNames() {
   return names;
 }
 
+std::vector<Control*> panelControls(Form& f) {
+  return {&f.txtLoc,      &f.txtStr,    &f.txtWind, &f.txtPart,  &f.chkDirected,
+          &f.chkCaldDiat, &f.CaldStyle, &f.txtCtop, &f.txtCbase, &f.opFault,
+          &f.opErode,     &f.txtTloc,   &f.txtMag,  &f.txtDip,   &f.Down};
+}
+
+std::vector<const Control*> panelControls(const Form& f) {
+  std::vector<const Control*> list;
+  for (Control* c : panelControls(const_cast<Form&>(f))) list.push_back(c);
+  return list;
+}
+
 void recordOptions(JournalEvent& e, const Form& f, const SimState& st, const Random& rng) {
+  e.panel.clear();
+  for (const Control* c : panelControls(f)) {
+    const bool box = c->kind() == Kind::CheckBox || c->kind() == Kind::OptionButton;
+    e.panel.push_back({c->name(), box ? (c->checked() ? "1" : "0") : c->text()});
+  }
   e.speed = checkedName(f, kSpeeds);
   e.speedFactor = st.speedFactor;
   e.gravity = checkedName(f, kGravities);

@@ -20,6 +20,7 @@
 
 namespace tovan {
 
+class Control;
 struct Form;
 struct SimState;
 struct KindRow;
@@ -54,6 +55,10 @@ struct JournalEvent {
   bool automatic = false;  // a turn or interval of an automatic history
   int layer = 0;           // the layer it opened; 0 for none
   std::vector<JournalParam> params;
+  // Every field of the two panels as they stood at the beginning, by control name (a check box
+  // "0" or "1"): what the automatic cycle's first turn and endPhase read before the cycle sets
+  // them, and what a manual run reads beyond its kind's rows.
+  std::vector<JournalParam> panel;
   JournalInputs inputs;
 
   // The options.
@@ -66,8 +71,9 @@ struct JournalEvent {
 
   Random::State rng;  // at the event's beginning
 
-  // How it ended: bursts and cycles begun during it, the yields it took; the yields, counted from its beginning, at
-  // which Halt came (empty: it ended by itself; a second Halt hurries the cooling dike).
+  // How it ended: bursts and cycles begun during it, the yields it took; the yields, counted from
+  // its beginning, at which Halt came (empty: it ended by itself; a second Halt hurries the cooling
+  // dike).
   long long bursts = 0;
   long long cycles = 0;
   long long yields = 0;  // the yields it took, to its end
@@ -122,6 +128,10 @@ std::string menuName(const KindRow& row);
 // `row` is null and `kind` is "Faulting" (none for erosion).
 void recordOptions(JournalEvent& e, const Form& f, const SimState& st, const Random& rng);
 void recordFields(JournalEvent& e, const Form& f, const KindRow* row);
+
+// The panel's controls an event keeps at its beginning, in the order they are written.
+std::vector<Control*> panelControls(Form& f);
+std::vector<const Control*> panelControls(const Form& f);
 
 // The names the history gives the fields, in the order it prints them.
 const std::vector<std::string>& paramNames();

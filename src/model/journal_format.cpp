@@ -62,6 +62,7 @@ std::string eventLine(const JournalEvent& e) {
   put(line, "auto", e.automatic ? "1" : "0");
   put(line, "layer", std::to_string(e.layer));
   for (const JournalParam& p : e.params) put(line, p.name, p.value);
+  for (const JournalParam& p : e.panel) put(line, "panel." + p.name, p.value);
   put(line, "speed", e.speed);
   put(line, "speedfactor", real(e.speedFactor));
   put(line, "gravity", e.gravity);
@@ -204,6 +205,8 @@ std::string readEvent(const std::vector<JournalParam>& list, JournalEvent& e) {
       ok = whole(v, e.layer);
     else if (isParamName(k))
       e.params.push_back(w);
+    else if (k.starts_with("panel.") && k.size() > 6)
+      e.panel.push_back({k.substr(6), v});
     else if (k == "speed")
       e.speed = v;
     else if (k == "speedfactor")

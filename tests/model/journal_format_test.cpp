@@ -19,6 +19,7 @@ std::vector<JournalEvent> sampleEvents() {
   lava.kind = "Basaltic Lava";
   lava.layer = 1;
   lava.params = {{"vent", "12.8"}};
+  lava.panel = {{"txtLoc", "12.8"}, {"CaldStyle", "Mazama Type"}, {"chkCaldDiat", "1"}};
   lava.speed = "fast";
   lava.speedFactor = 3;
   lava.gravity = "mars";
