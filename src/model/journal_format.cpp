@@ -11,10 +11,11 @@ namespace {
 
 constexpr std::string_view kHashPrefix = "top fnv1a64 ";
 
+// The shortest text that reads back to the same single.
 std::string real(float v) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(v));
-  return buffer;
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
 }
 
 std::string hex(uint64_t v) {
@@ -54,7 +55,16 @@ std::string halts(const std::vector<long long>& list) {
   return text;
 }
 
-std::string eventLine(const JournalEvent& e) {
+// A panel field's value in `panel`, or null.
+const std::string* panelValue(const std::vector<JournalParam>& panel, const std::string& name) {
+  for (const JournalParam& p : panel)
+    if (p.name == name) return &p.value;
+  return nullptr;
+}
+
+// `before`: the panel of the event before, whose fields the line leaves out where they are the
+// same (a line keeps what the panel changed).
+std::string eventLine(const JournalEvent& e, const std::vector<JournalParam>& before) {
   std::string line = "event";
   put(line, "number", std::to_string(e.number));
   put(line, "run", std::to_string(e.run));
@@ -62,7 +72,10 @@ std::string eventLine(const JournalEvent& e) {
   put(line, "auto", e.automatic ? "1" : "0");
   put(line, "layer", std::to_string(e.layer));
   for (const JournalParam& p : e.params) put(line, p.name, p.value);
-  for (const JournalParam& p : e.panel) put(line, "panel." + p.name, p.value);
+  for (const JournalParam& p : e.panel) {
+    const std::string* was = panelValue(before, p.name);
+    if (!was || *was != p.value) put(line, "panel." + p.name, p.value);
+  }
   put(line, "speed", e.speed);
   put(line, "speedfactor", real(e.speedFactor));
   put(line, "gravity", e.gravity);
@@ -186,7 +199,17 @@ bool isParamName(const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// One event from its words; the key that is wrong, or empty.
+void setPanel(std::vector<JournalParam>& panel, const std::string& name, const std::string& v) {
+  for (JournalParam& p : panel)
+    if (p.name == name) {
+      p.value = v;
+      return;
+    }
+  panel.push_back({name, v});
+}
+
+// One event from its words, its panel as the event before left it unless the words say
+// otherwise; the key that is wrong, or empty.
 std::string readEvent(const std::vector<JournalParam>& list, JournalEvent& e) {
   for (const JournalParam& w : list) {
     const std::string& k = w.name;
@@ -206,7 +229,7 @@ std::string readEvent(const std::vector<JournalParam>& list, JournalEvent& e) {
     else if (isParamName(k))
       e.params.push_back(w);
     else if (k.starts_with("panel.") && k.size() > 6)
-      e.panel.push_back({k.substr(6), v});
+      setPanel(e.panel, k.substr(6), v);
     else if (k == "speed")
       e.speed = v;
     else if (k == "speedfactor")
@@ -278,7 +301,9 @@ std::string contentHash(std::string_view bytes) {
 std::string writeJournal(const std::vector<JournalEvent>& events, const std::string& topHash) {
   std::string text = std::string(kHistoryHeader) + "\n";
   text += std::string(kHashPrefix) + topHash + "\n";
-  for (const JournalEvent& e : events) text += eventLine(e) + "\n";
+  const std::vector<JournalParam> none;
+  for (std::size_t i = 0; i < events.size(); ++i)
+    text += eventLine(events[i], i == 0 ? none : events[i - 1].panel) + "\n";
   return text;
 }
 
@@ -312,6 +337,7 @@ JournalParse parseJournal(std::string_view text) {
     const auto list = words(line.substr(6));
     if (!list) return refuse("a word that is not KEY=VALUE");
     JournalEvent e;
+    if (!result.events.empty()) e.panel = result.events.back().panel;
     if (const std::string bad = readEvent(*list, e); !bad.empty())
       return refuse("a wrong value of " + bad);
     if (e.number != static_cast<int>(result.events.size()) + 1)

@@ -6,11 +6,11 @@
 // "event" and blank-separated KEY=VALUE words, a value with a blank, a quote or a backslash in
 // double quotes with \" and \\ escaped. The keys, in the order they are written: number, run,
 // kind, auto, layer, the panel's fields by their history names, every field of the panels
-// at the beginning (panel.CONTROL), speed, speedfactor, gravity, g,
-// static, speedcal, the committed record values (st.ventX ... st.lastKind), the generator's
-// state (rng as four hex words, reseeds, seeded), bursts, cycles, yields and halt (none, or the
-// yields of the Halts, comma-separated). Reals are written with nine significant digits, so they
-// read back to the same single. LF lines.
+// at the beginning (panel.CONTROL, left out where it is as in the event before), speed,
+// speedfactor, gravity, g, static, speedcal, the committed record values (st.ventX ...
+// st.lastKind), the generator's state (rng as four hex words, reseeds, seeded), bursts, cycles,
+// yields and halt (none, or the yields of the Halts, comma-separated). Reals are written in the
+// shortest form that reads back to the same single. LF lines.
 #pragma once
 
 #include <cstdint>
