@@ -1,6 +1,5 @@
 #include "control/file_menu.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -84,40 +83,6 @@ void saveTopoFile(Program& program) {
 
 namespace {
 
-// The largest history read: a hundred-layer automatic history keeps well under 100 KB.
-constexpr std::size_t kMaxHistoryBytes = 16u << 20;
-
-// The journal of the file `name` just read from `path`: its history when one lies beside it and
-// belongs to it, else one event that opened it. A history that is not the file's is said so.
-void openHistory(Program& program, const std::string& name, const std::string& path) {
-  program.journal.clear();
-  const std::string historyPath = historyPathOf(path);
-  std::string history;
-  std::error_code missing;
-  if (!std::filesystem::exists(historyPath, missing)) {
-    program.journal.append(openedEvent(name));
-    return;
-  }
-  std::string top;
-  std::optional<std::string> failure = readWholeFile(historyPath, kMaxHistoryBytes, history);
-  if (!failure) failure = readWholeFile(path, kMaxHistoryBytes * 4, top);
-  JournalParse parse;
-  if (!failure) {
-    parse = parseJournal(history);
-    if (!parse.ok()) failure = parse.error;
-  }
-  if (failure) {
-    program.message("The history beside " + name + " cannot be read (" + *failure +
-                    ") and was not read.");
-  } else if (parse.topHash != contentHash(top)) {
-    program.message("The history beside " + name + " does not belong to it and was not read.");
-  } else {
-    program.journal.replace(std::move(parse.events));
-    return;
-  }
-  program.journal.append(openedEvent(name));
-}
-
 // Reads the file `name`, found at `path`, whole; only a file that reads whole replaces the model.
 void openFileAt(Program& program, const std::string& name, const std::string& path) {
   Control& messageLine = program.form.messageLine;
@@ -138,7 +103,7 @@ void openFileAt(Program& program, const std::string& name, const std::string& pa
   resetSimulation(program);
   setMainMenusEnabled(program, false);
   installTopo(program, *loaded.state, path);
-  openHistory(program, name, path);
+  readHistoryBeside(program, name, path);
   setMainMenusEnabled(program, true);
 }
 

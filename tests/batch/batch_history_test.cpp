@@ -155,6 +155,12 @@ TEST(BatchHistory, SaveAndOpenCarryTheHistoryThatBelongsToTheFile) {
   EXPECT_EQ(s.run("open " + dir + "C.TOP\n"),
             "message: The history beside C.TOP does not belong to it and was not read.\n");
   EXPECT_EQ(s.history(), std::vector<std::string>{"1,Opened C.TOP,0,"});
+  // One that is no history at all is not read either, and says where it went wrong.
+  std::ofstream(dir + "C.TOP.history", std::ios::binary) << "Tovan history 1\ntop fnv1a64 x\n";
+  EXPECT_EQ(s.run("open " + dir + "C.TOP\n"),
+            "message: The history beside C.TOP was not read: line 2: no hash of the topographic "
+            "file.\n");
+  EXPECT_EQ(s.history(), std::vector<std::string>{"1,Opened C.TOP,0,"});
 }
 
 TEST(BatchHistory, AHundredLayerAutomaticHistoryKeepsWellUnder100KB) {
