@@ -42,17 +42,30 @@ void showInterval(Program& program, const char* message, const std::string& acti
   program.yield();
 }
 
+// The journal makes an event of each interval and of the eruption of a turn.
+void partBegun(Program& program, const char* interval) {
+  if (program.autoPartBegun) program.autoPartBegun(interval);
+}
+
+void partEnded(Program& program) {
+  if (program.autoPartEnded) program.autoPartEnded();
+}
+
 void tectonicIntervals(Program& program) {
   SimState& st = program.st;
   if (program.rng.next() > 0.8f && st.curPhase > 4) {
+    partBegun(program, "Faulting");
     showInterval(program, "Faulting Interval", "Auto Phase: " + phaseText(st) + "   (Dormant)     ",
                  "Fault");
     faultLayers(program);
+    partEnded(program);
   }
   if (program.rng.next() > 0.9f && st.curPhase > 7) {
+    partBegun(program, "Erosion");
     showInterval(program, "Erosion Interval",
                  "Auto Phase: " + phaseText(st) + "   (Dormant)  Cycle:   ", "Erode");
     erodeSurface(program);
+    partEnded(program);
   }
 }
 
@@ -114,6 +127,7 @@ void autoCycle(Program& program) {
   f.cmdErupt.setCaption("Erupt");
   if (st.haltFlag == 1) return;
 
+  partBegun(program, nullptr);
   showEruptionPanel(f);
   if (st.eruptKind == EruptionKind::None) st.eruptKind = EruptionKind::PyroclasticFlow;
   st.lastKind = st.eruptKind;
@@ -132,6 +146,7 @@ void autoCycle(Program& program) {
   intrudeDike(program);
   if (eruption) eruption(program);
   coolDike(program);
+  partEnded(program);
 }
 
 bool autoHistoryComplete(const Program& program) {

@@ -21,6 +21,7 @@
 #include "control/export_picture.h"
 #include "model/core_sample.h"
 #include "model/invariants.h"
+#include "model/journal_format.h"
 #include "model/program.h"
 #include "model/record_fields.h"
 #include "model/reset.h"
@@ -414,6 +415,14 @@ struct BatchSession::Impl {
   }
 
   // "core X": the drill core at X km, one line a band from the top down.
+  // "history": the journal, oldest first, one line an event.
+  bool printHistory(const Line& line) {
+    if (line.words.size() != 1) return fail(line.number, "'history' takes nothing after it");
+    for (const JournalEvent& e : program->journal.events())
+      out << "event: " << historyLine(e) << "\n";
+    return true;
+  }
+
   bool drillCoreAt(const Line& line) {
     const std::vector<std::string>& w = line.words;
     const int lineNo = line.number;
@@ -721,6 +730,7 @@ const BatchSession::Impl::Verb BatchSession::Impl::kVerbs[] = {
     {"watch", "NAME", "prints NAME: TEXT at every change of the control's text", 1, &Impl::watch},
     {"core", "X", "prints the drill core at X km, one line a band, top down", 0,
      &Impl::drillCoreAt},
+    {"history", "", "prints the history, one line an event, oldest first", 0, &Impl::printHistory},
     {"verify", "[phases]", "checks the record now, or with phases as each layer opens", 0,
      &Impl::verifyRecord},
 };

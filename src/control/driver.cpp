@@ -5,6 +5,7 @@
 
 #include "auto/auto_cycle.h"
 #include "control/edit_menu.h"
+#include "control/journal_recorder.h"
 #include "eruptions/collapse.h"
 #include "eruptions/eruptions.h"
 #include "framing/phase.h"
@@ -77,6 +78,7 @@ void eruptClicked(Program& program) {
   f.messageLine.setText(st.eruptStatus);
   if (st.curPhase == kMaxLayers) f.mnuStatic.setChecked(true);
   setRunning(f, true);
+  beginJournalRun(program);
 
   std::string label;
   do {
@@ -96,6 +98,8 @@ void eruptClicked(Program& program) {
     else
       manualTurn(program, label);
   } while (st.haltFlag == 0 && st.curPhase <= kMaxLayers);
+  // What follows waits on the clock, not on the run's inputs.
+  endJournalRun(program);
 
   holdHaltedMark(program);
   st.haltFlag = 0;
@@ -118,6 +122,7 @@ void haltClicked(Program& program) {
   Form& f = program.form;
   const bool again = program.st.haltFlag == 1;
   if (!again) program.haltedAt = program.timer();
+  journalHalt(program);
   // A second Halt while the dike cools: its rest is drawn at once.
   if (again && program.cooling) program.coolAtOnce = true;
   program.st.haltFlag = 1;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "model/journal_format.h"
 #include "model/program.h"
 #include "model/reset.h"
 #include "model/topo_file.h"
@@ -34,9 +35,8 @@ std::optional<std::string> enterChosen(Program& program, const std::string& chos
   return entered.name;
 }
 
-// What stands in the way of writing the model to `name`, or nullopt once it is written.
-std::optional<std::string> writeModel(const SimState& st, const std::string& name) {
-  const std::string text = writeTopo(st);
+// What stands in the way of writing the model's text to `name`, or nullopt once it is written.
+std::optional<std::string> writeModel(const std::string& name, const std::string& text) {
   // A file this program could not read back is not worth writing.
   if (const TopoParse check = parseTopo(text); !check.ok())
     return "the section holds a value that a topographic file cannot keep (" + check.error.what +
@@ -64,11 +64,18 @@ void saveTopoFile(Program& program) {
   messageLine.setText("Saving Topographic File:  " + *name);
   program.yield();
 
-  if (const std::optional<std::string> failure = writeModel(program.st, *name)) {
+  const std::string text = writeTopo(program.st);
+  if (const std::optional<std::string> failure = writeModel(*name, text)) {
     messageLine.setText(before);
     program.message("Cannot save topographic file " + *name + ": " + *failure + "." + kSaveAdvice);
     return;
   }
+  // The history beside it, written as the file is: a failure leaves the section saved.
+  const std::string history = historyPathOf(*name);
+  if (const std::optional<std::string> failure =
+          replaceFileWith(history, writeJournal(program.journal.events(), contentHash(text))))
+    program.message("Cannot save the history " + history + ": " + *failure +
+                    ". The section is saved without it.");
   program.st.topoPath = *name;
   program.undoStack.markSaved(program.st);
   messageLine.setText("Topographic File:  " + *name + " Saved");
@@ -96,6 +103,7 @@ void openFileAt(Program& program, const std::string& name, const std::string& pa
   resetSimulation(program);
   setMainMenusEnabled(program, false);
   installTopo(program, *loaded.state, path);
+  readHistoryBeside(program, name, path);
   setMainMenusEnabled(program, true);
 }
 

@@ -146,7 +146,7 @@ void riseColumn(Program& program) {
     cloud.columnTop = std::min(cloud.columnTop, y);
     plot.point(x, y, colour::kLightGrey);
     program.yield();
-    if (++dots % dotsPerFrame == 0) program.sv.pump->waitForFrame();
+    if (++dots % dotsPerFrame == 0) program.waitForFrame();
   }
   cloud.left.top = cloud.right.top = cloud.columnTop;
   cloud.left.width = cloud.right.width = cloud.columnWidth;

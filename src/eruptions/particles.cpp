@@ -84,7 +84,7 @@ void flyParticles(Program& program, float dt, float limit, const std::function<v
       if (st.pLanded[static_cast<size_t>(i)] != 1) move(i);
       program.yield();
     }
-    program.sv.pump->waitForFrame();
+    program.waitForFrame();
     int landed = 0;
     for (int i = 1; i <= n; ++i) landed += st.pLanded[static_cast<size_t>(i)];
     if (landed >= n) break;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "model/form.h"
+#include "model/journal.h"
 #include "model/sim_state.h"
 #include "model/undo.h"
 #include "platform/clock.h"
@@ -87,8 +88,27 @@ struct Program {
   // has no hand on Halt end a history where it wants, as a press of Halt there would.
   std::function<void()> autoTurnEnded;
 
+  // Every run recorded, oldest first, and what the driver keeps of the run in progress.
+  Journal journal;
+  JournalRun journalRun;
+  // The points where window events were processed during the simulation (yields and frame
+  // waits), counted from the start: a Halt comes at one of them, so a replay can raise it there.
+  long long yields = 0;
+  // Called by the automatic cycle as one of its intervals ("Faulting", "Erosion") or its
+  // eruption (null) begins, and as each ends: the journal makes an event of each.
+  std::function<void(const char* interval)> autoPartBegun;
+  std::function<void()> autoPartEnded;
+
   // Process pending window events once.
-  void yield() { sv.pump->processEvents(); }
+  void yield() {
+    ++yields;
+    sv.pump->processEvents();
+  }
+  // Wait for the next display frame of an animation, handling events meanwhile.
+  void waitForFrame() {
+    ++yields;
+    sv.pump->waitForFrame();
+  }
   double timer() { return sv.clock->timer(); }
   // A modal message with one OK button, titled with the window's caption.
   void message(const std::string& text) { sv.messages->show(form.Main.caption(), text); }

@@ -67,7 +67,8 @@ void resetSimulation(Program& program) {
   Form& f = program.form;
   SimState& st = program.st;
   clearRecord(st);
-  // A fresh section: nothing to undo, nothing unsaved.
+  // A fresh section: nothing to undo, nothing unsaved, no history.
+  program.journal.clear();
   program.undoStack.restart(program);
   for (Control* item : kindItems(f)) item->setChecked(false);
   f.mnuSave.setEnabled(false);

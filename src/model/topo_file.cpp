@@ -1,8 +1,10 @@
 #include "model/topo_file.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
+#include "model/journal_format.h"
 #include "model/program.h"
 #include "model/section.h"
 #include "platform/files.h"
@@ -98,6 +100,36 @@ void installTopo(Program& program, const SimState& file, const std::string& path
   redrawSection(program);
 }
 
+void readHistoryBeside(Program& program, const std::string& name, const std::string& path) {
+  program.journal.clear();
+  const std::string historyPath = historyPathOf(path);
+  // A hundred-layer automatic history keeps well under 100 KB; this bounds a file that is none.
+  constexpr std::size_t kMaxHistoryBytes = 16u << 20;
+  std::string history;
+  std::error_code missing;
+  if (!std::filesystem::exists(historyPath, missing)) {
+    program.journal.append(openedEvent(name));
+    return;
+  }
+  std::string top;
+  std::optional<std::string> failure = readWholeFile(historyPath, kMaxHistoryBytes, history);
+  if (!failure) failure = readWholeFile(path, kMaxFileBytes, top);
+  JournalParse parse;
+  if (!failure) {
+    parse = parseJournal(history);
+    if (!parse.ok()) failure = parse.error;
+  }
+  if (failure) {
+    program.message("The history beside " + name + " was not read: " + *failure + ".");
+  } else if (parse.topHash != contentHash(top)) {
+    program.message("The history beside " + name + " does not belong to it and was not read.");
+  } else {
+    program.journal.replace(std::move(parse.events));
+    return;
+  }
+  program.journal.append(openedEvent(name));
+}
+
 void readTopoFile(Program& program) {
   SimState& st = program.st;
   if (st.topoPath.empty()) st.topoPath = kDefaultTopoFile;
@@ -115,6 +147,7 @@ void readTopoFile(Program& program) {
     return;
   }
   installTopo(program, *loaded.state, path);
+  readHistoryBeside(program, st.topoPath, path);
 }
 
 }  // namespace tovan

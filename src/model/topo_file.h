@@ -31,6 +31,11 @@ LoadedTopo loadTopoFile(Program& program, const std::string& name, const std::st
 // in the status bar, gives the menus back and redraws. The section then counts as saved.
 void installTopo(Program& program, const SimState& file, const std::string& path);
 
+// The journal of the file `name` just read from `path`: its history ("PATH.history") when one lies
+// beside it and belongs to it (its hash is that of the file's bytes), else one event "Opened NAME".
+// A history that is not the file's, or cannot be read, is said so in a message and not read.
+void readHistoryBeside(Program& program, const std::string& name, const std::string& path);
+
 // Reads the file named by topoPath (from the current folder, else the program's folder) into the
 // model and redraws. A file that cannot be read whole leaves the model as it was, says why in a
 // message box, gives the menus back and redraws the section of the model kept.

@@ -62,6 +62,7 @@ Snapshot UndoStack::captureSharing(const Program& program, const Snapshot* like)
   s.caldRight = st.caldRight;
   s.messageLine = program.form.messageLine.text();
   s.activityPanel = program.form.activityPanel.text();
+  s.journalSize = program.journal.size();
   return s;
 }
 
@@ -93,7 +94,13 @@ bool UndoStack::unsaved(const LayerStack& stack) const {
 }
 
 void UndoStack::recordRun(Program& program, Snapshot before) {
-  if (sameSection(before, program.st)) return;
+  if (sameSection(before, program.st)) {
+    if (program.journal.size() > before.journalSize) {
+      redo_.clear();
+      showInMenu(program.form);
+    }
+    return;
+  }
   undo_.push_back(std::move(before));
   if (undo_.size() > kDepth) undo_.pop_front();
   redo_.clear();
@@ -121,9 +128,11 @@ void UndoStack::apply(Program& program, const Snapshot& s) {
 
 void UndoStack::undo(Program& program) {
   if (undo_.empty()) return;
-  redo_.push_back(capture(program));
+  Snapshot now = capture(program);
   Snapshot back = std::move(undo_.back());
   undo_.pop_back();
+  now.journalTail = program.journal.takeFrom(back.journalSize);
+  redo_.push_back(std::move(now));
   apply(program, back);
   showInMenu(program.form);
 }
@@ -134,6 +143,7 @@ void UndoStack::redo(Program& program) {
   redo_.pop_back();
   undo_.push_back(capture(program));
   if (undo_.size() > kDepth) undo_.pop_front();
+  program.journal.putBack(std::move(forward.journalTail));
   apply(program, forward);
   showInMenu(program.form);
 }

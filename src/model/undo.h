@@ -3,9 +3,11 @@
 // A step is the section as it stood before one run of Erupt: the layer stack (tops, surface,
 // vents, colours, colour toggles), the current vent, the kind that erupted last, the caldera
 // rims, and the two panels of the top status bar that tell of them. The parameter fields are no
-// part of it. A layer row that is the same as in the step before is shared with it, so a run that
-// lays one layer holds about two rows (10 KB) and a hundred such steps about 1 MB; a hundred runs
-// that change every layer (faults, erosion) hold 102 rows each, about 52.5 MB in all.
+// part of it. The journal moves with the steps: Undo takes back the events of the runs it undoes,
+// Redo brings them back, and a run that records events forgets Redo. A layer row that is the same
+// as in the step before is shared with it, so a run that lays one layer holds about two rows (10
+// KB) and a hundred such steps about 1 MB; a hundred runs that change every layer (faults, erosion)
+// hold 102 rows each, about 52.5 MB in all.
 #pragma once
 
 #include <array>
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "model/journal.h"
 #include "model/sim_state.h"
 
 namespace tovan {
@@ -39,6 +42,9 @@ class UndoStack {
     int16_t caldLeft = 0, caldRight = 0;
     std::string messageLine;
     std::string activityPanel;
+    // The journal's length as the step stood, and, in a Redo step, the events Undo took back.
+    std::size_t journalSize = 0;
+    std::vector<JournalEvent> journalTail;
   };
 
   UndoStack();
@@ -54,6 +60,8 @@ class UndoStack {
   // The section now, to be handed to recordRun once the run is over.
   Snapshot capture(const Program& program) const;
   // `before` becomes the newest undo step when the run changed the section; Redo is forgotten.
+  // A run that changed nothing is no step, but the events it recorded forget Redo too (they
+  // stay, and go with the step before them).
   void recordRun(Program& program, Snapshot before);
   // Puts the section back as it stood before the newest step (Undo) or after the step undone
   // last (Redo), redraws it and restores the status panels. Nothing to do: nothing happens.

@@ -47,6 +47,21 @@ void Random::reseedFromTimer(double timerReading) {
   mix(bits ^ (reseeds_ << 52));
 }
 
+Random::State Random::state() const {
+  State state;
+  for (size_t i = 0; i < state.words.size(); ++i) state.words[i] = s_[i];
+  state.reseeds = reseeds_;
+  state.seeded = seeded_;
+  return state;
+}
+
+void Random::restore(const State& state) {
+  for (size_t i = 0; i < state.words.size(); ++i) s_[i] = state.words[i];
+  if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;
+  reseeds_ = state.reseeds;
+  seeded_ = state.seeded;
+}
+
 uint64_t Random::nextBits() {
   // xoshiro256**
   const uint64_t result = rotl(s_[1] * 5, 7) * 9;

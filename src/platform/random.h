@@ -1,6 +1,7 @@
 // The program's one random-number generator.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace tovan {
@@ -21,6 +22,19 @@ class Random {
   void seed(uint64_t value);
 
   bool seeded() const { return seeded_; }
+
+  // Everything the next draws depend on: a generator restored to a state draws what it drew
+  // from there, reseeds included.
+  struct State {
+    std::array<uint64_t, 4> words{};
+    uint64_t reseeds = 0;
+    bool seeded = false;
+    bool operator==(const State&) const = default;
+  };
+  State state() const;
+  // Takes up a state from state(); one of all-zero words (which the generator never reaches)
+  // becomes the state it steps out of.
+  void restore(const State& state);
 
  private:
   void mix(uint64_t value);

@@ -3,6 +3,7 @@
 #include "control/edit_menu.h"
 #include "control/export_picture.h"
 #include "control/file_menu.h"
+#include "control/journal_recorder.h"
 #include "control/parameters.h"
 #include "control/unsaved_work.h"
 #include "model/program.h"
@@ -21,6 +22,7 @@ void connectHandlers(Program& program) {
   connectHelpHandlers(program);
   connectDriverHandlers(program);
   connectAutoHandlers(program);
+  connectJournal(program);  // after the automatic cycle's: it records the start-up's history
   connectEditHandlers(program);
   // What gives up the section asks first whether its changes are to be saved.
   f.mnuOpen.setHandler([&program] {

@@ -220,7 +220,8 @@ TEST_F(TopoFiles, SaveReplacesTheFileWholeAndKeepsTheLoadedName) {
   EXPECT_EQ(rig.form().fileNamePanel.text(), "No File Loaded");
   EXPECT_EQ(rig.st().topoPath, "OUT.TOP");
   EXPECT_TRUE(rig.messages.texts.empty());
-  EXPECT_EQ(listing(here()), std::vector<std::string>{"OUT.TOP"});  // no temporary left
+  // No temporary left; the history is written beside the file.
+  EXPECT_EQ(listing(here()), (std::vector<std::string>{"OUT.TOP", "OUT.TOP.history"}));
   const TopoParse back = parseTopo(contents(here() / "OUT.TOP"));
   ASSERT_TRUE(back.ok()) << back.error.what;
   expectSameStack(*back.state, rig.st());

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/program_folder.h"
@@ -105,6 +106,33 @@ TEST(Random, SeededRunsRepeatAndReseedsDoNot) {
     firsts.insert(c.next());
   }
   EXPECT_EQ(firsts.size(), 20u);
+}
+
+// A generator restored to a state draws what it drew from there, reseeds included, whatever it
+// did in between; the reseed counter is part of the state.
+TEST(Random, ARestoredStateDrawsAgainWhatItDrewFromThere) {
+  for (const bool seeded : {true, false}) {
+    SCOPED_TRACE(seeded ? "seeded" : "from the clock");
+    Random rng;
+    if (seeded) rng.seed(9);
+    rng.reseedFromTimer(1.0);
+    const Random::State state = rng.state();
+    EXPECT_EQ(state.seeded, seeded);
+    EXPECT_EQ(state.reseeds, 1u);
+    std::vector<float> draws;
+    for (int i = 0; i < 50; ++i) {
+      if (i % 10 == 0) rng.reseedFromTimer(2.0);
+      draws.push_back(rng.next());
+    }
+    rng.seed(123);
+    rng.reseedFromTimer(3.0);
+    rng.restore(state);
+    EXPECT_TRUE(rng.state() == state);
+    for (int i = 0; i < 50; ++i) {
+      if (i % 10 == 0) rng.reseedFromTimer(2.0);
+      EXPECT_EQ(rng.next(), draws[static_cast<size_t>(i)]) << i;
+    }
+  }
 }
 
 TEST(ProgramFolder, BuildTreeThenInstalledFolder) {

@@ -1,6 +1,7 @@
 // Tovan: the window front end.
 #include <QApplication>
 #include <QTimer>
+#include <chrono>
 
 #include "app/help_window.h"
 #include "app/printing.h"
@@ -33,6 +34,11 @@ int main(int argc, char** argv) {
   } services;
 
   tovan::Program program(tovan::servicesOf(services));
+  // Seeded once from the clock, so that every run is reproducible from the generator's state
+  // its journal event records: a seeded generator's reseeds mix a counter, not the clock.
+  program.rng.seed(
+      static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
+      (static_cast<uint64_t>(QCoreApplication::applicationPid()) << 40));
   tovan::connectHandlers(program);
   tovan::View view(program, services.plot);
   services.messages.setParent(&view.mainWindow());

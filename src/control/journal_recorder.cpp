@@ -1,0 +1,112 @@
+#include "control/journal_recorder.h"
+
+#include "auto/auto_cycle.h"
+#include "model/kind_table.h"
+#include "model/program.h"
+
+namespace tovan {
+namespace {
+
+// Where the next event of the run begins: now.
+void markBeginning(Program& program) {
+  JournalRun& r = program.journalRun;
+  r.start = JournalEvent{};
+  recordOptions(r.start, program.form, program.st, program.rng);
+  r.yields = program.yields;
+  r.bursts = program.burstsBegun;
+  r.cycles = program.cyclesBegun;
+  r.phase = program.st.curPhase;
+  r.halts.clear();
+}
+
+void openRun(Program& program) {
+  JournalRun& r = program.journalRun;
+  r.active = true;
+  r.run = program.journal.lastRun() + 1;
+  r.openIndex = -1;
+  markBeginning(program);
+}
+
+void openEvent(Program& program, const std::string& kind, bool automatic) {
+  JournalRun& r = program.journalRun;
+  if (!r.active) openRun(program);
+  JournalEvent e = r.start;
+  e.run = r.run;
+  e.kind = kind;
+  e.automatic = automatic;
+  e.halts = r.halts;
+  r.halts.clear();
+  program.journal.append(std::move(e));
+  r.openIndex = static_cast<long long>(program.journal.size()) - 1;
+}
+
+void closeEvent(Program& program) {
+  JournalRun& r = program.journalRun;
+  if (r.openIndex < 0) return;
+  JournalEvent& e = program.journal.at(static_cast<std::size_t>(r.openIndex));
+  const SimState& st = program.st;
+  e.layer = st.curPhase > r.phase ? r.phase + 1 : 0;
+  e.bursts = program.burstsBegun - r.bursts;
+  e.cycles = program.cyclesBegun - r.cycles;
+  e.yields = program.yields - r.yields;
+  if (e.automatic) {
+    // The cycle drew the kind and its fields during the event; the panel shows them now.
+    const KindRow* row = e.kind.empty() ? findKindRow(st.eruptKind) : nullptr;
+    if (e.kind.empty()) e.kind = row ? menuName(*row) : "None";
+    recordFields(e, program.form, row);
+  }
+  r.openIndex = -1;
+  markBeginning(program);
+}
+
+// The kind a manual run of the panel as it stands runs.
+std::string manualKind(const Form& f, const KindRow*& row) {
+  row = nullptr;
+  if (f.mnuTec.checked()) return f.opFault.checked() ? "Faulting" : "Erosion";
+  row = checkedKindRow(f);
+  return row ? menuName(*row) : "None";
+}
+
+void recordedAutomaticHistory(Program& program) {
+  openRun(program);
+  runAuto(program);
+  endJournalRun(program);
+}
+
+}  // namespace
+
+void beginJournalRun(Program& program) {
+  openRun(program);
+  const Form& f = program.form;
+  if (f.mnuAuto.checked()) return;
+  const KindRow* row = nullptr;
+  const std::string kind = manualKind(f, row);
+  openEvent(program, kind, false);
+  recordFields(program.journal.at(program.journal.size() - 1), f, row);
+}
+
+void endJournalRun(Program& program) {
+  closeEvent(program);
+  program.journalRun.active = false;
+}
+
+void journalHalt(Program& program) {
+  JournalRun& r = program.journalRun;
+  if (!r.active) return;
+  const long long at = program.yields - r.yields;
+  if (r.openIndex >= 0)
+    program.journal.at(static_cast<std::size_t>(r.openIndex)).halts.push_back(at);
+  else
+    r.halts.push_back(at);
+}
+
+void connectJournal(Program& program) {
+  // An automatic event's kind is filled in as it ends, once the cycle has drawn it.
+  program.autoPartBegun = [&program](const char* interval) {
+    openEvent(program, interval ? interval : "", true);
+  };
+  program.autoPartEnded = [&program] { closeEvent(program); };
+  program.runAutomaticCycle = recordedAutomaticHistory;
+}
+
+}  // namespace tovan
