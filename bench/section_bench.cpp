@@ -10,6 +10,7 @@
 
 #include "bench_rig.h"
 #include "model/core_sample.h"
+#include "model/layer_rows.h"
 #include "model/program.h"
 #include "model/section.h"
 #include "platform/qt/qt_plot.h"
@@ -153,6 +154,17 @@ void BM_RedrawNaive(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RedrawNaive)->Unit(benchmark::kMicrosecond);
+
+// Which layer shows at each pixel of the crowded section: the part of the redraw before any pixel
+// is written.
+void BM_FindLayerRows(benchmark::State& state) {
+  Bench bench;
+  for (auto _ : state) {
+    LayerRows rows(bench.program->st, kWidthPx, kHeightPx);
+    benchmark::DoNotOptimize(rows.keptRuns(0).data());
+  }
+}
+BENCHMARK(BM_FindLayerRows)->Unit(benchmark::kMicrosecond);
 
 void BM_FillPlot(benchmark::State& state) {
   QImage image(kWidthPx, kHeightPx, QImage::Format_RGB32);

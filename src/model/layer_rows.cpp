@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 #include "model/section.h"
 #include "model/sim_state.h"
@@ -52,16 +53,20 @@ LayerRows::LayerRows(const SimState& st, int width, int height)
   }
 }
 
-const std::vector<LayerRun>& LayerRows::keptRuns(size_t i) {
-  if (kept_.empty()) {
-    kept_.resize(cells_.size());
-    isKept_.assign(cells_.size(), 0);
+std::span<const LayerRun> LayerRows::keptRuns(size_t i) {
+  if (keptFrom_.empty()) keepAll();
+  return {kept_.data() + keptFrom_[i], keptFrom_[i + 1] - keptFrom_[i]};
+}
+
+void LayerRows::keepAll() {
+  kept_.clear();
+  kept_.reserve(cells_.size() * static_cast<size_t>(std::max<int>(st_.curPhase, 1)));
+  keptFrom_.reserve(cells_.size() + 1);
+  for (size_t i = 0; i < cells_.size(); ++i) {
+    keptFrom_.push_back(kept_.size());
+    appendRuns(i, kept_);
   }
-  if (!isKept_[i]) {
-    runs(i, kept_[i]);
-    isKept_[i] = 1;
-  }
-  return kept_[i];
+  keptFrom_.push_back(kept_.size());
 }
 
 void LayerRows::claim(int r0, int r1, int layer, std::vector<LayerRun>& out) {
@@ -89,6 +94,11 @@ void LayerRows::claim(int r0, int r1, int layer, std::vector<LayerRun>& out) {
 
 void LayerRows::runs(size_t i, std::vector<LayerRun>& out) {
   out.clear();
+  appendRuns(i, out);
+}
+
+void LayerRows::appendRuns(size_t i, std::vector<LayerRun>& out) {
+  const size_t from = out.size();
   claimed_.clear();
   const Cell& cell = cells_[i];
   const Axis rows(height_, kPlotHeight);
@@ -131,7 +141,7 @@ void LayerRows::runs(size_t i, std::vector<LayerRun>& out) {
       n += adds;
       hi = adds ? r1 : hi;
     }
-    out.assign(found.begin(), found.begin() + n);
+    out.insert(out.end(), found.begin(), found.begin() + n);
     if (k < 1) return;  // ordered all the way down: top first, one run a layer
     claimed_.push_back({lo, hi});
     for (; k >= 1; --k) {
@@ -142,11 +152,13 @@ void LayerRows::runs(size_t i, std::vector<LayerRun>& out) {
     }
   }
   // Youngest first is top first in an ordered stack; craters and fills need the sort.
-  for (size_t a = 1; a < out.size(); ++a)
-    for (size_t b = a; b > 0 && out[b].row0 < out[b - 1].row0; --b) std::swap(out[b], out[b - 1]);
-  size_t kept = 0;
-  for (const LayerRun& run : out) {
-    if (kept > 0 && out[kept - 1].layer == run.layer && out[kept - 1].row1 == run.row0)
+  for (size_t a = from + 1; a < out.size(); ++a)
+    for (size_t b = a; b > from && out[b].row0 < out[b - 1].row0; --b)
+      std::swap(out[b], out[b - 1]);
+  size_t kept = from;
+  for (size_t a = from; a < out.size(); ++a) {
+    const LayerRun run = out[a];
+    if (kept > from && out[kept - 1].layer == run.layer && out[kept - 1].row1 == run.row0)
       out[kept - 1].row1 = run.row1;
     else
       out[kept++] = run;

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tovan {
@@ -38,8 +39,9 @@ class LayerRows {
   // sky, gaps, the basement) lie between them. Made in one pass over the cell's tops, youngest
   // layer first, so that each row is given to one layer only.
   void runs(size_t i, std::vector<LayerRun>& out);
-  // The same, kept for the next call: the layers and their boundaries read the same runs.
-  const std::vector<LayerRun>& keptRuns(size_t i);
+  // The same, kept: the layers and their boundaries read the same runs. The first call finds
+  // those of every cell, into one array.
+  std::span<const LayerRun> keptRuns(size_t i);
 
   // The cell that pixel column p lies in, or -1 where it shows no layer column.
   int cellAt(int p) const { return p >= 0 && p < width_ ? cellOf_[static_cast<size_t>(p)] : -1; }
@@ -50,14 +52,18 @@ class LayerRows {
   };
   // Gives the part of rows [r0, r1) that no younger layer holds yet to `layer`.
   void claim(int r0, int r1, int layer, std::vector<LayerRun>& out);
+  // Appends the runs of cell i to out.
+  void appendRuns(size_t i, std::vector<LayerRun>& out);
+  // Finds the runs of every cell into kept_.
+  void keepAll();
 
   const SimState& st_;
   int width_, height_;
   std::vector<Cell> cells_;
   std::vector<int> cellOf_;
   std::vector<Rows> claimed_;  // sorted, apart from each other
-  std::vector<std::vector<LayerRun>> kept_;
-  std::vector<uint8_t> isKept_;
+  std::vector<LayerRun> kept_;
+  std::vector<size_t> keptFrom_;  // cell i's runs start at kept_[keptFrom_[i]]; empty: not yet
 };
 
 }  // namespace tovan

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace {
 // Walks the runs of one pixel column down its rows.
 class RunCursor {
  public:
-  explicit RunCursor(const std::vector<LayerRun>& runs) : runs_(runs) {}
+  explicit RunCursor(std::span<const LayerRun> runs) : runs_(runs) {}
   // The layer that shows in `row` (0 for none), for rows that never go back up; `next` is set to
   // the first row below it where that may change.
   int at(int row, int& next) {
@@ -35,7 +36,7 @@ class RunCursor {
   }
 
  private:
-  const std::vector<LayerRun>& runs_;
+  std::span<const LayerRun> runs_;
   size_t i_ = 0;
 };
 
@@ -49,23 +50,22 @@ inline void mark(std::vector<Plot::PixelRun>& marks, int row0, int row1) {
 
 // The top of run i is the top of a layer under another, where the layer keeps a pixel below the
 // line.
-bool topMarked(const std::vector<LayerRun>& here, size_t i) {
+bool topMarked(std::span<const LayerRun> here, size_t i) {
   return i > 0 && here[i - 1].row1 == here[i].row0 && here[i].row1 - here[i].row0 >= 2;
 }
 
-void topMarks(const std::vector<LayerRun>& here, std::vector<Plot::PixelRun>& marks) {
+void topMarks(std::span<const LayerRun> here, std::vector<Plot::PixelRun>& marks) {
   for (size_t i = 0; i < here.size(); ++i)
     if (topMarked(here, i)) mark(marks, here[i].row0, here[i].row0 + 1);
 }
 
 // The boundary pixels of a pixel column that shows `here`, between columns that show `left` and
-// `right`.
-void boundaryMarks(const std::vector<LayerRun>& left, const std::vector<LayerRun>& here,
-                   const std::vector<LayerRun>& right, std::vector<Plot::PixelRun>& marks) {
-  RunCursor l(left), r(right);
-  // A neighbour in the same cell shows what this column shows: no side to find against it.
-  const bool sameLeft = &left == &here, sameRight = &right == &here;
+// `right`; a neighbour in the same cell shows what this column shows: no side to find against it.
+void boundaryMarks(std::span<const LayerRun> left, std::span<const LayerRun> here,
+                   std::span<const LayerRun> right, bool sameLeft, bool sameRight,
+                   std::vector<Plot::PixelRun>& marks) {
   if (sameLeft && sameRight) return topMarks(here, marks);
+  RunCursor l(left), r(right);
   for (size_t i = 0; i < here.size(); ++i) {
     const LayerRun& run = here[i];
     if (topMarked(here, i)) mark(marks, run.row0, run.row0 + 1);
@@ -95,17 +95,16 @@ void drawLayerBoundaries(LayerRows& rows, Plot& plot) {
   const int width = plot.pixelWidth();
   if (width <= 0 || plot.pixelHeight() <= 0) return;
   plot.setPenWidth(1);
-  const std::vector<LayerRun> none;
-  auto runsAt = [&](int p) -> const std::vector<LayerRun>& {
-    const int cell = rows.cellAt(p);
-    return cell < 0 ? none : rows.keptRuns(static_cast<size_t>(cell));
+  auto runsAt = [&](int cell) {
+    return cell < 0 ? std::span<const LayerRun>() : rows.keptRuns(static_cast<size_t>(cell));
   };
   std::vector<Plot::PixelRun> marks;
   for (int p = 0; p < width; ++p) {
-    const std::vector<LayerRun>& here = runsAt(p);
+    const int cell = rows.cellAt(p), left = rows.cellAt(p - 1), right = rows.cellAt(p + 1);
+    const std::span<const LayerRun> here = runsAt(cell);
     if (here.empty()) continue;
     marks.clear();
-    boundaryMarks(runsAt(p - 1), here, runsAt(p + 1), marks);
+    boundaryMarks(runsAt(left), here, runsAt(right), left == cell, right == cell, marks);
     if (!marks.empty()) plot.fillRuns(p, p + 1, marks.data(), marks.size());
   }
 }
