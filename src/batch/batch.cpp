@@ -19,6 +19,7 @@
 #include "auto/auto_cycle.h"
 #include "batch/batch_services.h"
 #include "control/export_picture.h"
+#include "control/journal_recorder.h"
 #include "model/core_sample.h"
 #include "model/invariants.h"
 #include "model/journal_format.h"
@@ -380,12 +381,16 @@ struct BatchSession::Impl {
     return ok;
   }
 
-  // "export FILE [WxH] [white]": File > Export Picture with the dialog answered.
-  bool exportPicture(const Line& line) {
+  // "VERB FILE [WxH] [white]": what `export` and `timeview` write, or nullopt after the line's
+  // error.
+  std::optional<PictureChoice> pictureChoice(const Line& line) {
     const std::vector<std::string>& w = line.words;
     const int lineNo = line.number;
-    if (w.size() < 2 || w.size() > 4)
-      return fail(lineNo, "use 'export FILE', 'export FILE WIDTHxHEIGHT' or add 'white'");
+    const std::string& verb = w[0];
+    if (w.size() < 2 || w.size() > 4) {
+      fail(lineNo, "use '" + verb + " FILE', '" + verb + " FILE WIDTHxHEIGHT' or add 'white'");
+      return std::nullopt;
+    }
     PictureChoice choice;
     choice.path = w[1];
     bool sized = false;
@@ -401,17 +406,36 @@ struct BatchSession::Impl {
         return n && *n > 0 ? n : std::nullopt;
       };
       const auto width = side(0, x), height = side(x + 1, std::string::npos);
-      if (sized || !width || !height)
-        return fail(lineNo, "'" + w[i] + "' is neither WIDTHxHEIGHT (1 to " +
-                                std::to_string(kMaxPictureSide) + " each) nor 'white'");
+      if (sized || !width || !height) {
+        fail(lineNo, "'" + w[i] + "' is neither WIDTHxHEIGHT (1 to " +
+                         std::to_string(kMaxPictureSide) + " each) nor 'white'");
+        return std::nullopt;
+      }
       choice.width = static_cast<int>(*width);
       choice.height = static_cast<int>(*height);
       sized = true;
     }
+    return choice;
+  }
+
+  // "export FILE [WxH] [white]": File > Export Picture with the dialog answered.
+  bool exportPicture(const Line& line) {
+    const std::optional<PictureChoice> choice = pictureChoice(line);
+    if (!choice) return false;
     files.nextPicture = choice;
-    const bool ok = clickItem("mnuExport", lineNo, true);
+    const bool ok = clickItem("mnuExport", line.number, true);
     files.nextPicture.reset();
     return ok;
+  }
+
+  // "timeview FILE [WxH] [white]": the time view of the history against the section as it
+  // stands, written as `export` writes the section.
+  bool writeTimeView(const Line& line) {
+    const std::optional<PictureChoice> choice = pictureChoice(line);
+    if (!choice) return false;
+    if (const auto failure = writeTimeViewPicture(*program, journalTimeView(*program), *choice))
+      return fail(line.number, "cannot write " + choice->path + ": " + *failure);
+    return true;
   }
 
   // "core X": the drill core at X km, one line a band from the top down.
@@ -719,6 +743,8 @@ const BatchSession::Impl::Verb BatchSession::Impl::kVerbs[] = {
     {"save", "[FILE]", "File > Save, its dialog answered FILE, or cancelled", 0, &Impl::saveFile},
     {"export", "FILE [WIDTHxHEIGHT] [white]", "File > Export Picture to a .png or .svg FILE", 0,
      &Impl::exportPicture},
+    {"timeview", "FILE [WxH] [white]", "writes the time view of the history to a .png or .svg FILE",
+     0, &Impl::writeTimeView},
     {"undo", "", "Edit > Undo", 0, &Impl::undo},
     {"redo", "", "Edit > Redo", 0, &Impl::redo},
     {"png", "FILE [WIDTHxHEIGHT]", "writes the section as a PNG picture, 1280x690 unless given", 1,

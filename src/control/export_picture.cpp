@@ -19,16 +19,17 @@ bool endsWith(const std::string& path, const std::string& ending) {
   });
 }
 
-}  // namespace
-
-std::optional<std::string> writePicture(Program& program, const PictureChoice& choice) {
+// Paints a picture of `choice`'s size with `paint` into the file it names.
+template <typename Paint>
+std::optional<std::string> writePictureWith(Program& program, const PictureChoice& choice,
+                                            Paint paint) {
   if (choice.width < 1 || choice.width > kMaxPictureSide || choice.height < 1 ||
       choice.height > kMaxPictureSide)
     return "a picture is 1 to " + std::to_string(kMaxPictureSide) + " pixels wide and high, not " +
            std::to_string(choice.width) + " x " + std::to_string(choice.height);
   if (endsWith(choice.path, ".svg")) {
     SvgPlot svg(choice.width, choice.height);
-    paintPicture(program.st, svg, choice.white, aidsOf(program.form));
+    paint(svg);
     return replaceFileWith(choice.path, svg.document());
   }
   if (!endsWith(choice.path, ".png")) return std::string("the name must end in .png or .svg");
@@ -36,8 +37,22 @@ std::optional<std::string> writePicture(Program& program, const PictureChoice& c
   const std::unique_ptr<PictureCanvas> canvas =
       program.sv.pictures->canvas(choice.width, choice.height);
   if (!canvas) return std::string("there is not enough memory for a picture of that size");
-  paintPicture(program.st, *canvas, choice.white, aidsOf(program.form));
+  paint(*canvas);
   return canvas->savePng(choice.path);
+}
+
+}  // namespace
+
+std::optional<std::string> writePicture(Program& program, const PictureChoice& choice) {
+  return writePictureWith(program, choice, [&](Plot& plot) {
+    paintPicture(program.st, plot, choice.white, aidsOf(program.form));
+  });
+}
+
+std::optional<std::string> writeTimeViewPicture(Program& program, const TimeView& view,
+                                                const PictureChoice& choice) {
+  return writePictureWith(program, choice,
+                          [&](Plot& plot) { paintTimeViewPicture(view, plot, choice.white); });
 }
 
 void exportPicture(Program& program) {

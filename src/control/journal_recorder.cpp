@@ -1,8 +1,11 @@
 #include "control/journal_recorder.h"
 
+#include <memory>
+
 #include "auto/auto_cycle.h"
 #include "model/kind_table.h"
 #include "model/program.h"
+#include "model/time_view.h"
 
 namespace tovan {
 namespace {
@@ -17,6 +20,14 @@ void markBeginning(Program& program) {
   r.cycles = program.cyclesBegun;
   r.phase = program.st.curPhase;
   r.halts.clear();
+  r.before = std::make_shared<const LayerStack>(program.st.layerStack());
+  r.faultTraces.clear();
+}
+
+// A fault drops its block whole; everything else that lowers the ground removes what it takes
+// (erosion, a collapse, a crater or caldera).
+bool removes(const std::string& kind) {
+  return kind != "Faulting";
 }
 
 void openRun(Program& program) {
@@ -55,6 +66,9 @@ void closeEvent(Program& program) {
     if (e.kind.empty()) e.kind = row ? menuName(*row) : "None";
     recordFields(e, program.form, row);
   }
+  if (r.before)
+    e.trace.trace = std::make_shared<const EventTrace>(
+        traceBetween(*r.before, st.layerStack(), removes(e.kind), r.faultTraces));
   r.openIndex = -1;
   markBeginning(program);
 }
@@ -106,7 +120,19 @@ void connectJournal(Program& program) {
     openEvent(program, interval ? interval : "", true);
   };
   program.autoPartEnded = [&program] { closeEvent(program); };
+  program.faultTraced = [&program](int column) {
+    JournalRun& r = program.journalRun;
+    if (r.active) r.faultTraces.push_back(static_cast<int16_t>(column));
+  };
   program.runAutomaticCycle = recordedAutomaticHistory;
+}
+
+TimeView journalTimeView(const Program& program) {
+  std::vector<EventTrace> traces;
+  traces.reserve(program.journal.size());
+  for (const JournalEvent& e : program.journal.events())
+    traces.push_back(e.trace.trace ? *e.trace.trace : EventTrace{});
+  return timeView(traces, program.st.layerStack());
 }
 
 }  // namespace tovan

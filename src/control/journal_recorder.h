@@ -3,6 +3,8 @@
 // through the hooks this connects.
 #pragma once
 
+#include "model/time_view.h"
+
 namespace tovan {
 
 struct Program;
@@ -17,5 +19,9 @@ void endJournalRun(Program& program);
 void journalHalt(Program& program);
 // Sets the automatic cycle's hooks, and runs the start-up's automatic history as a run.
 void connectJournal(Program& program);
+
+// The time view of the journal against the section as it stands: one row an event, oldest first.
+// An event whose trace is not known (one read from a file) has an empty row.
+TimeView journalTimeView(const Program& program);
 
 }  // namespace tovan

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,16 @@ class Control;
 struct Form;
 struct SimState;
 struct KindRow;
+struct LayerStack;
+struct EventTrace;
+
+// What an event did to the section, for the time view: kept in memory only, never written, and no
+// part of what the event is (two events that differ only here are equal). Null when it is not
+// known: an event read from a file.
+struct JournalTrace {
+  std::shared_ptr<const EventTrace> trace;
+  bool operator==(const JournalTrace&) const { return true; }
+};
 
 // A field as the history names it, with its value as the panel showed it ("0.80", "left").
 struct JournalParam {
@@ -79,6 +90,8 @@ struct JournalEvent {
   long long yields = 0;  // the yields it took, to its end
   std::vector<long long> halts;
 
+  JournalTrace trace;
+
   bool operator==(const JournalEvent&) const = default;
 };
 
@@ -93,6 +106,9 @@ struct JournalRun {
   int phase = 0;
   // Halts that came before the next event opened, in yields from the beginning.
   std::vector<long long> halts;
+  // The layer stack where the next event begins, and the fault traces cut since then.
+  std::shared_ptr<const LayerStack> before;
+  std::vector<int16_t> faultTraces;
 };
 
 class Journal {

@@ -98,6 +98,8 @@ struct Program {
   // eruption (null) begins, and as each ends: the journal makes an event of each.
   std::function<void(const char* interval)> autoPartBegun;
   std::function<void()> autoPartEnded;
+  // Called by faulting with the column of each fault's trace as the fault moves the ground.
+  std::function<void(int column)> faultTraced;
 
   // Process pending window events once.
   void yield() {

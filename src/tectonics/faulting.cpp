@@ -22,6 +22,7 @@ struct Fault {
   int last = kColumns;
   int throwUnits = 0;
   int dip = 0;
+  int trace = 0;  // the column of its trace
 };
 
 int column(long long x) {
@@ -39,6 +40,7 @@ Fault faultFromPanel(Program& program) {
   const int trace = toInt16(traceColumn(kmToColumns(fieldValue(f.txtTloc))));
   fault.throwUnits = toInt16(fieldValue(f.txtMag));
   fault.dip = toInt16(fieldValue(f.txtDip));
+  fault.trace = trace;
   // With a dip the sign alone chooses the side; a vertical fault asks the Down Side box.
   const bool leftDown = fault.dip < 0 || (fault.dip == 0 && leftSideDown(f));
   fault.first = leftDown ? 1 : trace;
@@ -58,6 +60,7 @@ Fault inventFault(Program& program) {
   const float trace = traceColumn(st.ventX + side * program.rng.next() * 150.0f);
   f.txtTloc.setText(formatFixed(columnsToKm(trace), 1));
   Fault fault;
+  fault.trace = toInt16(trace);
   fault.throwUnits = toInt16(1.0f + program.rng.next() * st.curPhase / 10.0f);
   f.txtMag.setText(formatFixed(fault.throwUnits, 0));
   fault.dip = toInt16(side * 5.0f * program.rng.next());
@@ -144,6 +147,7 @@ void oneFault(Program& program) {
   if (f.mnuSound.checked()) loopSound(program);
 
   const Fault fault = f.mnuAuto.checked() ? inventFault(program) : faultFromPanel(program);
+  if (fault.throwUnits != 0 && program.faultTraced) program.faultTraced(fault.trace);
   lowerLayers(st, fault);
   for (int x = 1; x <= kColumns; ++x) ground(st, x) = st.layerTop(x, st.curPhase);
   if (fault.throwUnits > 0) {

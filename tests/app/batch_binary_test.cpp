@@ -124,6 +124,35 @@ TEST(BatchBinary, ExportWritesPngOnBlackAndOnWhite) {
   }
 }
 
+// The time view in a script: a PNG and an SVG of the size asked, on black or on white paper,
+// each event's row in the colour of what it laid.
+TEST(BatchBinary, TimeViewWritesPngAndSvgOfTheSizeAsked) {
+  QTemporaryDir dir;
+  int status = -1;
+  const QString out = runBatch(
+      "seed 3\nchoose mnuLava\nclick Command1\nerupt until burst 6\nchoose mnuTec\n"
+      "check opFault\ntype txtTloc 6\ntype txtMag 5\nclick Command2\nerupt\ntimeview " +
+          dir.filePath("black.png") + " 640x345\ntimeview " + dir.filePath("white.png") +
+          " white\ntimeview " + dir.filePath("paper.SVG") + " 300x200 white\n",
+      &status);
+  EXPECT_EQ(status, 0) << out.toStdString();
+  const QImage black(dir.filePath("black.png"), "PNG"), white(dir.filePath("white.png"), "PNG");
+  ASSERT_EQ(black.size(), QSize(640, 345));
+  ASSERT_EQ(white.size(), QSize(1280, 690));
+  // Two rows: the flow below (its band 300 to 600 of 690), the fault above; the flow is laid
+  // under its vent (12.8 km) and the paper shows where nothing was laid.
+  EXPECT_EQ(black.pixel(5, 5) & 0xFFFFFF, 0x000000u);
+  EXPECT_EQ(white.pixel(5, 5) & 0xFFFFFF, 0xFFFFFFu);
+  const QRgb flow = white.pixel(640, 450) & 0xFFFFFF;
+  EXPECT_NE(flow, 0xFFFFFFu);
+  EXPECT_EQ(black.pixel(320, 225) & 0xFFFFFF, flow);
+  QFile svg(dir.filePath("paper.SVG"));
+  ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(svg.readAll());
+  EXPECT_TRUE(text.contains("width=\"300\" height=\"200\"")) << text.left(300).toStdString();
+  EXPECT_TRUE(text.contains("fill=\"#ffffff\" d=\"M0 0h300v200h-300z\""));
+}
+
 TEST(BatchBinary, AFolderNamedAsTheScriptIsRefused) {
   QTemporaryDir dir;
   QProcess p;

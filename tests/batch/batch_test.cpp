@@ -397,5 +397,25 @@ TEST(BatchEdit, ExportTakesAFileASizeAndWhite) {
   }
 }
 
+// timeview writes as export does; what it cannot write is the line's error.
+TEST(BatchEdit, TimeViewTakesAFileASizeAndWhite) {
+  const std::string dir = ::testing::TempDir();
+  const Outcome r = run("choose mnuLava\nclick Command1\nerupt until burst 2\ntimeview " + dir +
+                        "t.svg 320x172 white\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::ifstream in(dir + "t.svg", std::ios::binary);
+  const std::string t(std::istreambuf_iterator<char>(in), {});
+  EXPECT_NE(t.find("width=\"320\" height=\"172\""), std::string::npos);
+  EXPECT_NE(t.find("fill=\"#ffffff\" d=\"M0 0h320v172h-320z\""), std::string::npos);
+  for (const char* bad : {"timeview\n", "timeview a.svg 10\n", "timeview a.svg 0x10\n",
+                          "timeview a.svg white white\n", "timeview a.txt\n", "timeview a.png\n"}) {
+    const Outcome e = run(bad);
+    EXPECT_EQ(e.status, 2) << bad;
+    EXPECT_NE(e.err.find("line 1: "), std::string::npos) << bad;
+  }
+  EXPECT_NE(run("timeview a.png\n").err.find("cannot write a.png: this run cannot draw PNG"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace tovan
