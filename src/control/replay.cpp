@@ -150,8 +150,11 @@ RunResult replayRun(Program& program, const std::vector<JournalEvent>& events,
     }
   }
   RunResult result;
-  if (!chooseKindOf(f, start)) return result;
+  // A panel's option buttons, set, wait for its OK: an automatic run, which has none, is chosen
+  // after its panels are set.
+  if (!start.automatic && !chooseKindOf(f, start)) return result;
   restoreEvent(program, start);
+  if (start.automatic && !chooseKindOf(f, start)) return result;
   for (const JournalParam& c : changes)
     if (Control* field = fieldNamed(f, start.kind, c.name)) {
       if (field->kind() == Kind::CheckBox)
@@ -181,6 +184,10 @@ RunResult replayRun(Program& program, const std::vector<JournalEvent>& events,
   std::function<void()> ended = program.autoPartEnded;
   std::size_t closed = 0;
   program.autoPartEnded = [&] {
+    if (program.journalRun.openIndex < 0) {  // no event is open: nothing ends
+      if (ended) ended();
+      return;
+    }
     // The next event draws from the state it drew from when it was recorded.
     if (closed + 1 < events.size()) program.rng.restore(events[closed + 1].rng);
     if (ended) ended();
@@ -360,7 +367,10 @@ RerunResult rerun(Program& program, int number, const std::vector<JournalParam>&
     const RunResult made = replayRun(
         program, events, r == 0 ? changes : std::vector<JournalParam>{}, [](std::size_t) {});
     if (r == 0) {
-      if (made.ran) continue;
+      if (made.ran) {
+        result.replayed += static_cast<int>(made.events) - 1;  // the rest of its own run
+        continue;
+      }
       program.undoStack.show(program, before);
       program.journal.replace(all);
       result.error = "event " + std::to_string(number) + " cannot run with these values";
