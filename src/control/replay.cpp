@@ -197,8 +197,18 @@ RunResult replayRun(Program& program, const std::vector<JournalEvent>& events,
     pump.next = 0;
     pump.halts = closed < events.size() ? events[closed].halts : std::vector<long long>{};
   };
+  // A Halt that came after a turn, between two events, belongs to no event: the run ended with
+  // its last event, so it ends there again.
+  std::function<void()> turnEnded = program.autoTurnEnded;
+  program.autoTurnEnded = [&] {
+    if (turnEnded) turnEnded();
+    if (first.automatic && closed >= events.size() && f.cmdHalt.reachable() &&
+        program.st.haltFlag == 0)
+      f.cmdHalt.click();
+  };
   const std::size_t before = program.journal.size();
   eruptClicked(program);
+  program.autoTurnEnded = turnEnded;
   program.autoPartEnded = ended;
   program.sv.pump = inner;
   result.ran = true;
