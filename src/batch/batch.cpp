@@ -20,6 +20,7 @@
 #include "batch/batch_services.h"
 #include "control/export_picture.h"
 #include "control/journal_recorder.h"
+#include "control/replay.h"
 #include "model/core_sample.h"
 #include "model/invariants.h"
 #include "model/journal_format.h"
@@ -267,7 +268,51 @@ struct BatchSession::Impl {
     if (!verb) return fail(lineNo, "unknown action '" + action + "'");
     if (line.words.size() < verb->least + 1)
       return fail(lineNo, "'" + action + "' needs more arguments");
+    // A view of the past only reads: what would change the section waits for 'goto now'.
+    static const std::string_view kChanging[] = {"erupt", "rerun", "save", "undo",
+                                                 "redo",  "new",   "open", "switches"};
+    if (historyView.viewing() &&
+        std::find(std::begin(kChanging), std::end(kChanging), action) != std::end(kChanging))
+      return fail(lineNo, "viewing event " + std::to_string(historyView.event()) + ": '" + action +
+                              "' needs 'goto now' first");
     return (this->*verb->run)(line);
+  }
+
+  // "goto N" views the section just after event N; "goto now" comes back.
+  bool gotoEvent(const Line& line) {
+    const std::vector<std::string>& w = line.words;
+    if (w.size() != 2) return fail(line.number, "use 'goto N' or 'goto now'");
+    if (w[1] == "now") {
+      historyView.back(*program);
+      return true;
+    }
+    const auto n = wholeNumber(w[1], program->journal.size());
+    if (!n || *n == 0)
+      return fail(line.number, "there is no event '" + w[1] + "': the history has " +
+                                   std::to_string(program->journal.size()));
+    const std::string error = historyView.show(*program, static_cast<int>(*n));
+    if (!error.empty()) return fail(line.number, error);
+    return true;
+  }
+
+  // "rerun N name=value ...": event N again with those values, and every later event after it.
+  bool rerunEvent(const Line& line) {
+    const std::vector<std::string>& w = line.words;
+    const auto n = wholeNumber(w[1], program->journal.size());
+    if (!n || *n == 0)
+      return fail(line.number, "there is no event '" + w[1] + "': the history has " +
+                                   std::to_string(program->journal.size()));
+    std::vector<JournalParam> changes;
+    for (size_t i = 2; i < w.size(); ++i) {
+      const size_t eq = w[i].find('=');
+      if (eq == std::string::npos || eq == 0)
+        return fail(line.number, "'" + w[i] + "' is not name=value");
+      changes.push_back({w[i].substr(0, eq), w[i].substr(eq + 1)});
+    }
+    const RerunResult result = rerun(*program, static_cast<int>(*n), changes);
+    if (!result.error.empty()) return fail(line.number, result.error);
+    out << "rerun: " << result.replayed << " events replayed, " << result.skipped << " skipped\n";
+    return true;
   }
 
   bool seedRandom(const Line& line) {
@@ -719,6 +764,7 @@ struct BatchSession::Impl {
   BatchProcess process;
   AnsweredFiles files;
   std::unique_ptr<Program> program;
+  HistoryView historyView;
 };
 
 // The verbs in the order --help lists them: the start, the controls and Erupt, the File and Edit
@@ -757,6 +803,9 @@ const BatchSession::Impl::Verb BatchSession::Impl::kVerbs[] = {
     {"core", "X", "prints the drill core at X km, one line a band, top down", 0,
      &Impl::drillCoreAt},
     {"history", "", "prints the history, one line an event, oldest first", 0, &Impl::printHistory},
+    {"goto", "N|now", "views the section just after event N; now comes back", 1, &Impl::gotoEvent},
+    {"rerun", "N [NAME=VALUE...]", "runs event N again with those values, then every later one", 1,
+     &Impl::rerunEvent},
     {"verify", "[phases]", "checks the record now, or with phases as each layer opens", 0,
      &Impl::verifyRecord},
 };

@@ -89,6 +89,9 @@ struct JournalEvent {
   long long cycles = 0;
   long long yields = 0;  // the yields it took, to its end
   std::vector<long long> halts;
+  // A re-run of an earlier event left the ground where this one could not run as it did: it is
+  // kept as it was recorded, and ran no more.
+  bool skipped = false;
 
   JournalTrace trace;
 

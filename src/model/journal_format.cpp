@@ -102,6 +102,7 @@ std::string eventLine(const JournalEvent& e, const std::vector<JournalParam>& be
   put(line, "cycles", std::to_string(e.cycles));
   put(line, "yields", std::to_string(e.yields));
   put(line, "halt", halts(e.halts));
+  if (e.skipped) put(line, "skipped", "1");
   return line;
 }
 
@@ -276,6 +277,8 @@ std::string readEvent(const std::vector<JournalParam>& list, JournalEvent& e) {
       ok = whole(v, e.yields);
     else if (k == "halt")
       ok = haltList(v, e.halts);
+    else if (k == "skipped")
+      ok = flag(v, e.skipped);
     else
       ok = false;
     if (!ok) return k;
@@ -364,6 +367,7 @@ std::string historyLine(const JournalEvent& e) {
   else
     add("bursts", std::to_string(e.bursts));
   add("halt", e.halts.empty() ? "none" : std::to_string(e.halts.front()));
+  if (e.skipped) add("skipped", "1");
   return line + params;
 }
 

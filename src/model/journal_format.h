@@ -9,7 +9,8 @@
 // at the beginning (panel.CONTROL, left out where it is as in the event before), speed,
 // speedfactor, gravity, g, static, speedcal, the committed record values (st.ventX ...
 // st.lastKind), the generator's state (rng as four hex words, reseeds, seeded), bursts, cycles,
-// yields and halt (none, or the yields of the Halts, comma-separated). Reals are written in the
+// yields and halt (none, or the yields of the Halts, comma-separated), then skipped=1 for an
+// event a re-run could not run again. Reals are written in the
 // shortest form that reads back to the same single. LF lines.
 #pragma once
 
@@ -44,7 +45,7 @@ std::string writeJournal(const std::vector<JournalEvent>& events, const std::str
 
 // One event as tovan-batch's history verb prints it, without the "event: " before it:
 // "N,KIND,LAYER,PARAMS", PARAMS the panel's fields, speed, gravity, static, then bursts (or
-// cycles for erosion) and halt.
+// cycles for erosion) and halt, and skipped=1 for an event a re-run could not run again.
 std::string historyLine(const JournalEvent& e);
 
 }  // namespace tovan

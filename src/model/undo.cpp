@@ -126,12 +126,40 @@ void UndoStack::apply(Program& program, const Snapshot& s) {
   program.form.activityPanel.setText(s.activityPanel);
 }
 
+void UndoStack::recordRerun(Program& program, Snapshot before, std::size_t rerunFrom) {
+  before.wholeJournal = true;
+  before.rerunFrom = rerunFrom;
+  undo_.push_back(std::move(before));
+  if (undo_.size() > kDepth) undo_.pop_front();
+  redo_.clear();
+  showInMenu(program.form);
+}
+
+const UndoStack::Snapshot* UndoStack::stepBefore(std::size_t events) const {
+  std::size_t bound = events;
+  for (auto s = undo_.rbegin(); s != undo_.rend(); ++s) {
+    if (s->wholeJournal) {
+      bound = std::min(bound, s->rerunFrom);
+      continue;
+    }
+    if (s->journalSize <= bound) return &*s;
+  }
+  return nullptr;
+}
+
 void UndoStack::undo(Program& program) {
   if (undo_.empty()) return;
   Snapshot now = capture(program);
   Snapshot back = std::move(undo_.back());
   undo_.pop_back();
-  now.journalTail = program.journal.takeFrom(back.journalSize);
+  if (back.wholeJournal) {
+    now.wholeJournal = true;
+    now.rerunFrom = back.rerunFrom;
+    now.journal = program.journal.events();
+    program.journal.replace(back.journal);
+  } else {
+    now.journalTail = program.journal.takeFrom(back.journalSize);
+  }
   redo_.push_back(std::move(now));
   apply(program, back);
   showInMenu(program.form);
@@ -141,9 +169,17 @@ void UndoStack::redo(Program& program) {
   if (redo_.empty()) return;
   Snapshot forward = std::move(redo_.back());
   redo_.pop_back();
-  undo_.push_back(capture(program));
+  Snapshot back = capture(program);
+  if (forward.wholeJournal) {
+    back.wholeJournal = true;
+    back.rerunFrom = forward.rerunFrom;
+    back.journal = program.journal.events();
+    program.journal.replace(std::move(forward.journal));
+  } else {
+    program.journal.putBack(std::move(forward.journalTail));
+  }
+  undo_.push_back(std::move(back));
   if (undo_.size() > kDepth) undo_.pop_front();
-  program.journal.putBack(std::move(forward.journalTail));
   apply(program, forward);
   showInMenu(program.form);
 }

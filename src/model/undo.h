@@ -45,6 +45,12 @@ class UndoStack {
     // The journal's length as the step stood, and, in a Redo step, the events Undo took back.
     std::size_t journalSize = 0;
     std::vector<JournalEvent> journalTail;
+    // A re-run rewrites the events from `rerunFrom` on: its step keeps the whole journal as it
+    // stood (in a Redo step, the whole journal Undo replaced), and a step older than it no
+    // longer describes the events that now follow it.
+    bool wholeJournal = false;
+    std::size_t rerunFrom = 0;
+    std::vector<JournalEvent> journal;
   };
 
   UndoStack();
@@ -67,6 +73,15 @@ class UndoStack {
   // last (Redo), redraws it and restores the status panels. Nothing to do: nothing happens.
   void undo(Program& program);
   void redo(Program& program);
+  // A re-run: `before` (the section as it stood, with the whole journal as it stood in its
+  // `journal`) becomes the newest step; the events from `rerunFrom` on are the re-run's.
+  void recordRerun(Program& program, Snapshot before, std::size_t rerunFrom);
+  // The newest step that holds the section as it stood before the journal's first `events`
+  // events and no later ones, so that a replay of the events after it starts from it; null when
+  // no step that old is kept.
+  const Snapshot* stepBefore(std::size_t events) const;
+  // Shows `s` as the section, the stacks left as they are (a view, or a replay's start).
+  void show(Program& program, const Snapshot& s) { apply(program, s); }
   bool canUndo() const { return !undo_.empty(); }
   bool canRedo() const { return !redo_.empty(); }
   std::size_t undoSteps() const { return undo_.size(); }

@@ -39,6 +39,7 @@ std::vector<JournalEvent> sampleEvents() {
   plinian.params = {{"vent", "10.2"},    {"strength", "0.79"}, {"wind", "-8"},
                     {"particles", "50"}, {"caldera", "0"},     {"style", "valles"}};
   plinian.halts.clear();
+  plinian.skipped = true;  // a re-run could not make it again
   return {opened, lava, plinian};
 }
 
@@ -103,7 +104,7 @@ TEST(JournalFormat, AHistoryLineNamesTheFieldsTheOptionsAndTheEnd) {
             "2,Basaltic Lava,1,vent=12.8 speed=fast gravity=mars static=1 bursts=14 halt=20317");
   EXPECT_EQ(historyLine(events[2]),
             "3,Plinian,1,vent=10.2 strength=0.79 wind=-8 particles=50 caldera=0 style=valles "
-            "speed=fast gravity=mars static=1 bursts=14 halt=none");
+            "speed=fast gravity=mars static=1 bursts=14 halt=none skipped=1");
   JournalEvent erosion = events[1];
   erosion.kind = "Erosion";
   erosion.params.clear();

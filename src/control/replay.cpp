@@ -1,0 +1,413 @@
+#include "control/replay.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "control/driver.h"
+#include "model/kind_table.h"
+#include "model/program.h"
+
+namespace tovan {
+namespace {
+
+Control* optionNamed(Form& f, const std::string& name) {
+  const std::map<std::string, Control Form::*> options{
+      {"slow", &Form::mnuSlow},    {"normal", &Form::mnuInter}, {"fast", &Form::mnuFast},
+      {"8earth", &Form::mnuG8},    {"4earth", &Form::mnuG4},    {"2earth", &Form::mnuG2},
+      {"earth", &Form::mnuGearth}, {"venus", &Form::mnuGvenus}, {"mars", &Form::mnuGmars},
+      {"moon", &Form::mnuGmoon}};
+  const auto it = options.find(name);
+  return it == options.end() ? nullptr : &(f.*(it->second));
+}
+
+void restoreInputs(SimState& st, const JournalInputs& in) {
+  st.ventX = static_cast<int16_t>(in.ventX);
+  st.ventKm = in.ventKm;
+  st.strength = in.strength;
+  st.heimCoef = in.heimCoef;
+  st.windSpeed = in.windSpeed;
+  st.nPart = static_cast<int16_t>(in.nPart);
+  st.scarpBaseX = static_cast<int16_t>(in.scarpBaseX);
+  st.caldStage = static_cast<int16_t>(in.caldStage);
+  st.eruptKind = static_cast<EruptionKind>(in.eruptKind);
+  st.lastKind = static_cast<EruptionKind>(in.lastKind);
+}
+
+void restorePanel(Form& f, const std::vector<JournalParam>& panel) {
+  for (const JournalParam& field : panel) {
+    Control* c = f.find(field.name);
+    if (!c) continue;
+    if (c->kind() == Kind::CheckBox || c->kind() == Kind::OptionButton)
+      c->setChecked(field.value == "1");
+    else
+      c->setText(field.value);
+  }
+}
+
+// The panel's control a history name stands for in an event of `kind`.
+Control* fieldNamed(Form& f, const std::string& kind, const std::string& name) {
+  if (name == "vent") return kind == "Faulting" ? &f.txtTloc : &f.txtLoc;
+  if (name == "strength" || name == "heim") return &f.txtStr;
+  if (name == "wind") return &f.txtWind;
+  if (name == "particles") return &f.txtPart;
+  if (name == "caldera" || name == "diatreme") return &f.chkCaldDiat;
+  if (name == "directed") return &f.chkDirected;
+  if (name == "scarptop") return &f.txtCtop;
+  if (name == "scarpbase") return &f.txtCbase;
+  if (name == "throw") return &f.txtMag;
+  if (name == "dip") return &f.txtDip;
+  return nullptr;
+}
+
+// Chooses the event's kind in the Parameters menu, as a person would; false when it cannot be.
+bool chooseKindOf(Form& f, const JournalEvent& e) {
+  Control* item = nullptr;
+  if (e.automatic)
+    item = &f.mnuAuto;
+  else if (e.kind == "Faulting" || e.kind == "Erosion")
+    item = &f.mnuTec;
+  else
+    for (const KindRow& row : kindRows())
+      if (menuName(row) == e.kind) item = &(f.*row.item);
+  if (!item) return false;
+  f.mnuPar.click();
+  if (!item->reachable()) return false;
+  item->click();
+  return true;
+}
+
+// The OK of the panel the event's kind shows.
+Control* okOf(Form& f, const JournalEvent& e) {
+  if (e.automatic) return nullptr;
+  return e.kind == "Faulting" || e.kind == "Erosion" ? &f.Command2 : &f.Command1;
+}
+
+// Raises Halt where the run being made again had it, counting each event's yields from its
+// beginning, or once burst `burstLimit` of the run has begun.
+class HaltingPump : public EventPump {
+ public:
+  HaltingPump(Program& program, EventPump& inner) : program_(program), inner_(inner) {}
+  void processEvents() override {
+    inner_.processEvents();
+    check();
+  }
+  void waitForEvents(double seconds) override { inner_.waitForEvents(seconds); }
+  void startFrames() override { inner_.startFrames(); }
+  void waitForFrame() override {
+    inner_.waitForFrame();
+    check();
+  }
+
+  std::vector<long long> halts;  // the current event's, from its beginning
+  std::size_t next = 0;
+  long long base = 0;
+  long long burstLimit = -1, burstBase = 0;
+  bool burstHalted = false;
+
+ private:
+  void check() {
+    Control& halt = program_.form.cmdHalt;
+    if (burstLimit >= 0) {
+      if (!burstHalted && program_.burstsBegun - burstBase >= burstLimit && halt.reachable()) {
+        burstHalted = true;
+        halt.click();
+      }
+      return;
+    }
+    while (next < halts.size() && program_.yields - base == halts[next]) {
+      ++next;
+      halt.click();
+    }
+  }
+  Program& program_;
+  EventPump& inner_;
+};
+
+struct RunResult {
+  bool ran = false;
+  std::size_t events = 0;  // the events it made
+};
+
+// Makes the run of `events` (its events, oldest first) again from the first one's inputs with
+// `changes`. `atEventEnd` is told the index, within the run, of each event that ends.
+RunResult replayRun(Program& program, const std::vector<JournalEvent>& events,
+                    const std::vector<JournalParam>& changes,
+                    const std::function<void(std::size_t)>& atEventEnd) {
+  Form& f = program.form;
+  const JournalEvent& first = events.front();
+  JournalEvent start = first;
+  long long burstLimit = -1;
+  for (const JournalParam& c : changes) {
+    if (c.name == "bursts") {
+      burstLimit = std::stoll(c.value);
+    } else if (c.name == "speed") {
+      start.speed = c.value;
+    } else if (c.name == "gravity") {
+      start.gravity = c.value;
+    } else if (c.name == "static") {
+      start.staticEruption = c.value == "1";
+    }
+  }
+  RunResult result;
+  // A panel's option buttons, set, wait for its OK: an automatic run, which has none, is chosen
+  // after its panels are set.
+  if (!start.automatic && !chooseKindOf(f, start)) return result;
+  restoreEvent(program, start);
+  if (start.automatic && !chooseKindOf(f, start)) return result;
+  for (const JournalParam& c : changes)
+    if (Control* field = fieldNamed(f, start.kind, c.name)) {
+      if (field->kind() == Kind::CheckBox)
+        field->setChecked(c.value == "1");
+      else
+        field->setText(c.value);
+    }
+  if (Control* ok = okOf(f, start)) {
+    if (!ok->reachable()) return result;
+    ok->click();
+    // The record values the run began with, exactly, unless a changed field is to be committed.
+    const bool fieldChanged = std::any_of(changes.begin(), changes.end(), [&](const auto& c) {
+      return fieldNamed(f, start.kind, c.name) != nullptr;
+    });
+    if (!fieldChanged) restoreInputs(program.st, start.inputs);
+  }
+  program.rng.restore(start.rng);
+  if (!f.cmdErupt.reachable()) return result;
+
+  HaltingPump pump(program, *program.sv.pump);
+  pump.halts = first.halts;
+  pump.base = program.yields;
+  pump.burstLimit = burstLimit;
+  pump.burstBase = program.burstsBegun;
+  EventPump* inner = program.sv.pump;
+  program.sv.pump = &pump;
+  std::function<void()> ended = program.autoPartEnded;
+  std::size_t closed = 0;
+  program.autoPartEnded = [&] {
+    if (program.journalRun.openIndex < 0) {  // no event is open: nothing ends
+      if (ended) ended();
+      return;
+    }
+    // The next event draws from the state it drew from when it was recorded.
+    if (closed + 1 < events.size()) program.rng.restore(events[closed + 1].rng);
+    if (ended) ended();
+    if (atEventEnd) atEventEnd(closed);
+    ++closed;
+    pump.base = program.yields;
+    pump.next = 0;
+    pump.halts = closed < events.size() ? events[closed].halts : std::vector<long long>{};
+  };
+  // A Halt that came after a turn, between two events, belongs to no event: the run ended with
+  // its last event, so it ends there again.
+  std::function<void()> turnEnded = program.autoTurnEnded;
+  program.autoTurnEnded = [&] {
+    if (turnEnded) turnEnded();
+    if (first.automatic && closed >= events.size() && f.cmdHalt.reachable() &&
+        program.st.haltFlag == 0)
+      f.cmdHalt.click();
+  };
+  const std::size_t before = program.journal.size();
+  eruptClicked(program);
+  program.autoTurnEnded = turnEnded;
+  program.autoPartEnded = ended;
+  program.sv.pump = inner;
+  result.ran = true;
+  result.events = program.journal.size() - before;
+  // The run's last event ends with the run.
+  if (atEventEnd && closed < result.events) atEventEnd(closed);
+  return result;
+}
+
+// The runs of the journal from index `from`, each as the indices of its first and last events.
+std::vector<std::pair<std::size_t, std::size_t>> runsFrom(const std::vector<JournalEvent>& all,
+                                                          std::size_t from) {
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  for (std::size_t i = from; i < all.size(); ++i) {
+    if (runs.empty() || all[i].run != all[runs.back().first].run)
+      runs.push_back({i, i});
+    else
+      runs.back().second = i;
+  }
+  return runs;
+}
+
+std::size_t firstOfRun(const std::vector<JournalEvent>& all, std::size_t i) {
+  while (i > 0 && all[i - 1].run == all[i].run) --i;
+  return i;
+}
+
+bool replayable(const JournalEvent& e) {
+  return e.kind.rfind("Opened ", 0) != 0 && !e.skipped;
+}
+
+// Puts the section back as it stood before the journal's event `index` and the journal's
+// events before it; false when no undo step that old is kept.
+bool backTo(Program& program, const std::vector<JournalEvent>& all, std::size_t index,
+            std::size_t& replayFrom) {
+  const UndoStack::Snapshot* step = program.undoStack.stepBefore(index);
+  if (!step) return false;
+  replayFrom = step->journalSize;
+  program.undoStack.show(program, *step);
+  program.journal.replace({all.begin(), all.begin() + static_cast<std::ptrdiff_t>(replayFrom)});
+  return true;
+}
+
+std::vector<JournalEvent> slice(const std::vector<JournalEvent>& all, std::size_t first,
+                                std::size_t last) {
+  return {all.begin() + static_cast<std::ptrdiff_t>(first),
+          all.begin() + static_cast<std::ptrdiff_t>(last) + 1};
+}
+
+// Replays, unchanged, the runs of `all` that begin at index `from` and after, before `until`.
+void replayUnchanged(Program& program, const std::vector<JournalEvent>& all, std::size_t from,
+                     std::size_t until, const std::function<void(std::size_t)>& atEventEnd) {
+  for (const auto& [first, end] : runsFrom(all, from)) {
+    if (first >= until) break;
+    if (!replayable(all[first])) {
+      program.journal.append(all[first]);
+      continue;
+    }
+    replayRun(program, slice(all, first, end), {},
+              [&, first = first](std::size_t k) { atEventEnd(first + k); });
+  }
+}
+
+}  // namespace
+
+void restoreEvent(Program& program, const JournalEvent& e) {
+  Form& f = program.form;
+  for (const std::string& name : {e.speed, e.gravity})
+    if (Control* c = optionNamed(f, name); c && !c->checked()) c->click();
+  if (f.mnuStatic.checked() != e.staticEruption) f.mnuStatic.click();
+  program.st.speedCal = e.speedCal;
+  restorePanel(f, e.panel);
+  restoreInputs(program.st, e.inputs);
+  program.rng.restore(e.rng);
+}
+
+std::string HistoryView::show(Program& program, int number) {
+  const std::vector<JournalEvent> all = program.journal.events();
+  if (viewing()) back(program);
+  if (number < 1 || static_cast<std::size_t>(number) > all.size())
+    return "there is no event " + std::to_string(number);
+  const std::size_t index = static_cast<std::size_t>(number) - 1;
+  UndoStack::Snapshot now = program.undoStack.capture(program);
+  JournalEvent inputs;
+  recordOptions(inputs, program.form, program.st, program.rng);
+  std::size_t from = 0;
+  if (!backTo(program, all, firstOfRun(all, index), from))
+    return "the section before event " + std::to_string(number) + " is no longer kept";
+  std::optional<UndoStack::Snapshot> viewed;
+  replayUnchanged(program, all, from, index + 1, [&](std::size_t i) {
+    if (i == index) viewed = program.undoStack.capture(program);
+  });
+  program.journal.replace(all);
+  if (viewed) program.undoStack.show(program, *viewed);
+  now_ = std::move(now);
+  nowInputs_ = std::move(inputs);
+  event_ = number;
+  return "";
+}
+
+void HistoryView::back(Program& program) {
+  if (!now_) return;
+  program.undoStack.show(program, *now_);
+  restoreEvent(program, nowInputs_);
+  now_.reset();
+  event_ = 0;
+}
+
+RerunResult rerun(Program& program, int number, const std::vector<JournalParam>& changes) {
+  RerunResult result;
+  const std::vector<JournalEvent> all = program.journal.events();
+  if (number < 1 || static_cast<std::size_t>(number) > all.size()) {
+    result.error = "there is no event " + std::to_string(number);
+    return result;
+  }
+  const std::size_t index = static_cast<std::size_t>(number) - 1;
+  const JournalEvent& e = all[index];
+  if (!replayable(e)) {
+    result.error = "event " + std::to_string(number) + " cannot be run again";
+    return result;
+  }
+  const std::size_t first = firstOfRun(all, index);
+  if (first != index) {
+    result.error = "event " + std::to_string(number) +
+                   " is a part of the run that begins at event " + std::to_string(first + 1) +
+                   ": re-run that one";
+    return result;
+  }
+  for (const JournalParam& c : changes) {
+    const bool option = c.name == "speed" || c.name == "gravity" || c.name == "static";
+    const bool field = std::any_of(e.params.begin(), e.params.end(),
+                                   [&](const JournalParam& p) { return p.name == c.name; });
+    if (c.name == "bursts") {
+      if (c.value.empty() || c.value.find_first_not_of("0123456789") != std::string::npos ||
+          c.value.size() > 9) {
+        result.error = "'bursts' needs a whole number, not '" + c.value + "'";
+        return result;
+      }
+    } else if (c.name == "speed" || c.name == "gravity") {
+      if (!optionNamed(program.form, c.value)) {
+        result.error = "no " + c.name + " '" + c.value + "'";
+        return result;
+      }
+    } else if (!option && !(field && !e.automatic && fieldNamed(program.form, e.kind, c.name))) {
+      result.error =
+          "event " + std::to_string(number) + " has no field '" + c.name + "' a re-run can change";
+      return result;
+    }
+  }
+
+  UndoStack::Snapshot before = program.undoStack.capture(program);
+  before.journal = all;
+  std::size_t from = 0;
+  if (!backTo(program, all, first, from)) {
+    result.error = "the section before event " + std::to_string(number) + " is no longer kept";
+    return result;
+  }
+  replayUnchanged(program, all, from, first, [](std::size_t) {});
+  const auto runs = runsFrom(all, first);
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    const std::vector<JournalEvent> events = slice(all, runs[r].first, runs[r].second);
+    if (!replayable(events.front())) {
+      for (const JournalEvent& kept : events) program.journal.append(kept);
+      continue;
+    }
+    const RunResult made = replayRun(
+        program, events, r == 0 ? changes : std::vector<JournalParam>{}, [](std::size_t) {});
+    if (r == 0) {
+      if (made.ran) {
+        result.replayed += static_cast<int>(made.events) - 1;  // the rest of its own run
+        continue;
+      }
+      program.undoStack.show(program, before);
+      program.journal.replace(all);
+      result.error = "event " + std::to_string(number) + " cannot run with these values";
+      return result;
+    }
+    // What the run no longer reached (a layer limit reached sooner), or could not begin at all,
+    // stays in the history as it was, marked.
+    for (std::size_t k = made.events; k < events.size(); ++k) {
+      JournalEvent kept = events[k];
+      kept.skipped = true;
+      program.journal.append(std::move(kept));
+      ++result.skipped;
+    }
+    const int replayed = static_cast<int>(std::min(made.events, events.size()));
+    // A manual run that laid a layer and now lays none found nothing to act on (a collapse
+    // whose scarp no longer stands).
+    JournalEvent& last = program.journal.at(program.journal.size() - 1);
+    if (made.events == 1 && !events.front().automatic && events.front().layer != 0 &&
+        last.layer == 0) {
+      last.skipped = true;
+      ++result.skipped;
+      continue;
+    }
+    result.replayed += replayed;
+  }
+  program.undoStack.recordRerun(program, std::move(before), first);
+  return result;
+}
+
+}  // namespace tovan

@@ -1,0 +1,53 @@
+// The history seen and made again: the section just after a past event, rebuilt from the journal,
+// and a past run made again with some of its inputs changed, every later run replayed after it.
+//
+// Both start from the newest undo step that holds the section as it stood before the run of the
+// event, and make each run again headless from its first event: the options, the panels and the
+// committed record values as they stood, the generator's state, and Halt at the recorded yields.
+// An automatic run's events draw again from their recorded states as each begins.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/journal.h"
+#include "model/undo.h"
+
+namespace tovan {
+
+struct Program;
+
+// A view of the section as it stood in the past; the section now is kept to come back to.
+class HistoryView {
+ public:
+  bool viewing() const { return now_.has_value(); }
+  // The event viewed, from 1; 0 when none.
+  int event() const { return event_; }
+  // Shows the section just after event `number`; empty when shown, else why not.
+  std::string show(Program& program, int number);
+  // Comes back to the section now.
+  void back(Program& program);
+
+ private:
+  std::optional<UndoStack::Snapshot> now_;
+  JournalEvent nowInputs_;  // the options, panels, record values and generator now
+  int event_ = 0;
+};
+
+struct RerunResult {
+  std::string error;  // empty when it ran
+  int replayed = 0;   // the later events made again
+  int skipped = 0;    // the later events that could not run as they did
+};
+
+// Runs event `number` (the first of its run) again with `changes` (history names and values;
+// "bursts" ends a run at that burst in place of its Halts), replays every later run, and makes the
+// whole of it one undo step.
+RerunResult rerun(Program& program, int number, const std::vector<JournalParam>& changes);
+
+// The options, panels, committed record values and generator of `e`, as they stood as it began.
+void restoreEvent(Program& program, const JournalEvent& e);
+
+}  // namespace tovan

@@ -1,0 +1,93 @@
+// tovan-batch's goto and rerun: what they print, what they refuse, and the file a re-run saves.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "batch/batch.h"
+
+namespace tovan {
+namespace {
+
+struct Script {
+  std::ostringstream out, err;
+  BatchSession session{out, err, BatchHooks{}, "/opt/tovan"};
+  int run(const std::string& text) {
+    out.str("");
+    err.str("");
+    std::istringstream in(text);
+    return session.run(in);
+  }
+};
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct BatchRerun : ::testing::Test {
+  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "batch_rerun";
+  void SetUp() override { std::filesystem::create_directories(dir); }
+  std::string file(const char* name) const { return (dir / name).string(); }
+};
+
+// An automatic history that ends by itself at its hundredth layer (its Halt comes after the last
+// turn, between events) and manual runs before it: a re-run of each saves the same file.
+TEST_F(BatchRerun, ARerunSavesTheSameFileAndSaysWhatItReplayed) {
+  Script s;
+  ASSERT_EQ(s.run("seed 3\nchoose mnuLava\ntype txtLoc 9\nclick Command1\nerupt until burst 2\n"
+                  "choose mnuTec\ncheck opFault\nclick Command2\nerupt\n"
+                  "choose mnuFast\nchoose mnuAuto\nerupt\nsave " +
+                  file("now.TOP") + "\n"),
+            0)
+      << s.err.str();
+  const std::string now = readFile(file("now.TOP"));
+  ASSERT_FALSE(now.empty());
+  for (const char* number : {"1", "2", "3"}) {
+    SCOPED_TRACE(number);
+    ASSERT_EQ(s.run(std::string("rerun ") + number + "\nsave " + file("again.TOP") + "\n"), 0)
+        << s.err.str();
+    EXPECT_EQ(s.out.str().rfind("rerun: ", 0), 0u) << s.out.str();
+    EXPECT_NE(s.out.str().find(" skipped\n"), std::string::npos);
+    EXPECT_TRUE(readFile(file("again.TOP")) == now);
+  }
+  // Undo takes the re-run back as one step: the history's first line shows what it was.
+  ASSERT_EQ(s.run("rerun 1 vent=11\nhistory\n"), 0) << s.err.str();
+  EXPECT_NE(s.out.str().find("event: 1,Basaltic Lava,1,vent=11 "), std::string::npos);
+  ASSERT_EQ(s.run("undo\nhistory\nsave " + file("undone.TOP") + "\n"), 0) << s.err.str();
+  EXPECT_NE(s.out.str().find("event: 1,Basaltic Lava,1,vent=9 "), std::string::npos);
+  EXPECT_TRUE(readFile(file("undone.TOP")) == now);
+}
+
+TEST_F(BatchRerun, GotoViewsThePastAndRefusesRunsUntilNow) {
+  Script s;
+  ASSERT_EQ(s.run("seed 5\nchoose mnuLava\ntype txtLoc 9\nclick Command1\nerupt until burst 2\n"
+                  "choose mnuDome\ntype txtLoc 14\nclick Command1\nerupt until burst 3\n"),
+            0);
+  ASSERT_EQ(s.run("goto 1\nprint curPhase\ngoto now\nprint curPhase\n"), 0) << s.err.str();
+  EXPECT_EQ(s.out.str(), "curPhase=1\ncurPhase=2\n");
+  struct Case {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"goto 3\n", "there is no event '3'"},
+      {"goto 0\n", "there is no event '0'"},
+      {"goto later\n", "there is no event 'later'"},
+      {"goto 1\nerupt until burst 1\n", "viewing event 1: 'erupt' needs 'goto now' first"},
+      {"goto 2\nrerun 1\n", "viewing event 2: 'rerun' needs 'goto now' first"},
+      {"rerun 1 vent\n", "'vent' is not name=value"},
+      {"rerun 2 wind=3\n", "event 2 has no field 'wind' a re-run can change"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    EXPECT_EQ(s.run(c.script), 2);
+    EXPECT_NE(s.err.str().find(c.error), std::string::npos) << s.err.str();
+    s.run("goto now\n");
+  }
+}
+
+}  // namespace
+}  // namespace tovan

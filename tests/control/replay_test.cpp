@@ -1,0 +1,185 @@
+// The history made again: a past event's section rebuilt, and a past run re-run with its values
+// or with others, every later run replayed after it.
+#include "control/replay.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "fakes/fakes.h"
+#include "model/journal_format.h"
+#include "model/topo_format.h"
+
+namespace tovan {
+namespace {
+
+// Runs of several kinds and options, then an automatic history of 40 layers; the section as it
+// stood just after each event is kept as a save would write it.
+struct Replays : test::StartedProgram {
+  Program& p = rig.c();
+  std::map<std::size_t, std::string> after;  // by the event's index
+
+  void SetUp() override {
+    test::StartedProgram::SetUp();
+    rig.c().rng.seed(7);
+    std::function<void()> ended = p.autoPartEnded;
+    p.autoPartEnded = [this, ended] {
+      ended();
+      after[p.journal.size() - 1] = writeTopo(st);
+    };
+    commit(f.mnuLava, "8.5");
+    eruptFor(3);
+    saved();
+    choose(f.mnuSlow);
+    commit(f.mnuStrom, "12.8");
+    haltAfter([&] { return st.curPhase >= 2 && p.yields % 97 == 0; });  // mid-burst
+    saved();
+    choose(f.mnuInter);
+    choose(f.mnuTec);
+    f.opFault.click();
+    f.txtMag.setText("7");
+    f.Command2.click();
+    f.cmdErupt.click();
+    saved();
+    choose(f.mnuGmars);
+    choose(f.mnuTec);
+    f.opErode.click();
+    f.Command2.click();
+    const long long cycles = p.cyclesBegun;
+    haltAfter([&, cycles] { return p.cyclesBegun - cycles >= 3; });
+    saved();
+    choose(f.mnuGearth);
+    choose(f.mnuFast);
+    choose(f.mnuAuto);
+    haltAfter([&] { return st.curPhase >= 40; });
+    saved();
+    now = writeTopo(st);
+    history = p.journal.events();
+    ASSERT_GT(history.size(), 40u);
+  }
+  void commit(Control& kind, const char* location) {
+    choose(kind);
+    f.txtLoc.setText(location);
+    f.Command1.click();
+  }
+  void haltAfter(const std::function<bool()>& done) {
+    rig.pump.onYield = [this, done] {
+      if (done() && f.cmdHalt.reachable()) {
+        rig.pump.onYield = nullptr;
+        f.cmdHalt.click();
+      }
+    };
+    f.cmdErupt.click();
+    rig.pump.onYield = nullptr;
+  }
+  void saved() { after[p.journal.size() - 1] = writeTopo(st); }
+  // The first event of the automatic run.
+  int automaticRun() const {
+    for (const JournalEvent& e : history)
+      if (e.automatic) return e.number;
+    return 0;
+  }
+  const JournalParam* param(std::size_t index, const std::string& name) const {
+    for (const JournalParam& q : p.journal.events().at(index).params)
+      if (q.name == name) return &q;
+    return nullptr;
+  }
+
+  std::string now;
+  std::vector<JournalEvent> history;
+};
+
+TEST_F(Replays, ARerunWithNothingChangedGivesTheSameSectionAndHistory) {
+  for (int number : {1, 2, automaticRun()}) {
+    SCOPED_TRACE(number);
+    const RerunResult r = rerun(p, number, {});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.skipped, 0);
+    EXPECT_EQ(static_cast<std::size_t>(r.replayed),
+              history.size() - static_cast<std::size_t>(number));
+    EXPECT_TRUE(writeTopo(st) == now);
+    EXPECT_EQ(writeJournal(p.journal.events(), ""), writeJournal(history, ""));
+  }
+}
+
+TEST_F(Replays, AChangedValueChangesTheStoryAndTheOriginalValueBringsItBack) {
+  ASSERT_NE(param(1, "strength"), nullptr);
+  const std::string strength = param(1, "strength")->value;
+  const std::string wind = param(1, "wind")->value;
+  ASSERT_EQ(rerun(p, 2, {{"strength", "1.6"}, {"wind", "-20"}}).error, "");
+  EXPECT_FALSE(writeTopo(st) == now);
+  EXPECT_EQ(param(1, "strength")->value, "1.60");
+  EXPECT_EQ(param(1, "wind")->value, "-20");
+  const std::string changed = writeTopo(st);
+  const std::vector<JournalEvent> changedHistory = p.journal.events();
+
+  // One Undo takes the whole re-run back, history and all; Redo brings it again.
+  f.mnuUndo.click();
+  EXPECT_TRUE(writeTopo(st) == now);
+  EXPECT_TRUE(p.journal.events() == history);
+  f.mnuRedo.click();
+  EXPECT_TRUE(writeTopo(st) == changed);
+  EXPECT_TRUE(p.journal.events() == changedHistory);
+
+  // Re-run over a re-run: the steps before the first no longer describe the events after it.
+  ASSERT_EQ(rerun(p, 2, {{"strength", strength}, {"wind", wind}}).error, "");
+  EXPECT_TRUE(writeTopo(st) == now);
+  EXPECT_EQ(writeJournal(p.journal.events(), ""), writeJournal(history, ""));
+}
+
+TEST_F(Replays, BurstsEndsAHaltedRunAtThatBurst) {
+  ASSERT_EQ(rerun(p, 1, {{"bursts", "2"}}).error, "");
+  const JournalEvent& e = p.journal.events().front();
+  EXPECT_EQ(e.bursts, 2);
+  ASSERT_EQ(e.halts.size(), 1u);
+  EXPECT_NE(e.halts.front(), history.front().halts.front());
+  EXPECT_FALSE(writeTopo(st) == now);
+}
+
+TEST_F(Replays, GotoShowsTheSectionJustAfterEachEventAndNowComesBack) {
+  HistoryView view;
+  ASSERT_EQ(after.size(), history.size());
+  const std::size_t a = static_cast<std::size_t>(automaticRun()) - 1;
+  for (std::size_t index :
+       {std::size_t{3}, std::size_t{0}, std::size_t{1}, std::size_t{2}, a, a + 1,
+        (a + history.size()) / 2, history.size() - 2, history.size() - 1}) {
+    SCOPED_TRACE(index);
+    const std::string& saved = after.at(index);
+    ASSERT_EQ(view.show(p, static_cast<int>(index) + 1), "");
+    EXPECT_TRUE(view.viewing());
+    EXPECT_TRUE(writeTopo(st) == saved);
+    EXPECT_TRUE(p.journal.events() == history);  // a view changes no history
+  }
+  view.back(p);
+  EXPECT_FALSE(view.viewing());
+  EXPECT_TRUE(writeTopo(st) == now);
+  EXPECT_FALSE(f.mnuRedo.enabled());
+}
+
+TEST_F(Replays, WhatCannotBeReRunIsRefusedAndChangesNothing) {
+  struct Case {
+    int number;
+    std::vector<JournalParam> changes;
+    const char* error;
+  } cases[] = {
+      {0, {}, "there is no event 0"},
+      {static_cast<int>(history.size()) + 1, {}, "there is no event"},
+      {automaticRun() + 1, {}, "is a part of the run that begins at event"},
+      {1, {{"heim", "0.3"}}, "has no field 'heim'"},
+      {automaticRun(), {{"vent", "9"}}, "has no field 'vent'"},
+      {1, {{"bursts", "x"}}, "'bursts' needs a whole number"},
+      {1, {{"speed", "warp"}}, "no speed 'warp'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_NE(rerun(p, c.number, c.changes).error.find(c.error), std::string::npos);
+    EXPECT_TRUE(writeTopo(st) == now);
+    EXPECT_TRUE(p.journal.events() == history);
+  }
+}
+
+}  // namespace
+}  // namespace tovan
