@@ -101,7 +101,19 @@ void beginJournalRun(Program& program) {
 
 void endJournalRun(Program& program) {
   closeEvent(program);
-  program.journalRun.active = false;
+  JournalRun& r = program.journalRun;
+  // A Halt in a yield after the run's last event had ended (at the start of an automatic turn)
+  // still ended the run: it is that event's, at its yield counted from the event's beginning.
+  // One with no yield of its own (a script ending a history after a turn) ended the run where
+  // the event ended, and says nothing more.
+  if (program.journal.size() > 0) {
+    JournalEvent& last = program.journal.at(program.journal.size() - 1);
+    if (last.run == r.run)
+      for (long long at : r.halts)
+        if (at > 0) last.halts.push_back(last.yields + at);
+  }
+  r.halts.clear();
+  r.active = false;
 }
 
 void journalHalt(Program& program) {

@@ -120,6 +120,17 @@ TEST_F(JournalRuns, AnEventHoldsAllARunNeedsToBeMadeAgainBitForBit) {
     const char* name;
     std::function<void()> run;
   } cases[] = {
+      {"automatic, halted between two turns",
+       [&] {
+         choose(f.mnuAuto);
+         // At the start of a turn, where no event is open, and below the layers that allow an
+         // interval, so that no event follows.
+         eruptUntil([&] { return st.curPhase >= 3 && p.journalRun.openIndex < 0; });
+         // The Halt is the last event's, after its own yields.
+         const JournalEvent& last = lastRun().back();
+         ASSERT_EQ(last.halts.size(), 1u);
+         EXPECT_GT(last.halts.front(), last.yields);
+       }},
       {"lava", [&] { commit(f.mnuLava, "14"), eruptFor(3); }},
       {"strombolian halted mid-burst",
        [&] {
