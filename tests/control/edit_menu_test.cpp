@@ -37,11 +37,6 @@ struct Undo : test::StartedProgram {
       s.layers.insert(s.layers.end(), st.layerTop.layer(k).begin(), st.layerTop.layer(k).end());
     return s;
   }
-  void commit(Control& kind, const char* location) {
-    choose(kind);
-    f.txtLoc.setText(location);
-    f.Command1.click();
-  }
 };
 
 TEST_F(Undo, StepsBackAndForthThroughRunsManyLevelsDeep) {

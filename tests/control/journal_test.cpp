@@ -19,11 +19,6 @@ namespace {
 struct JournalRuns : test::StartedProgram {
   Program& p = rig.c();
 
-  void commit(Control& kind, const char* location) {
-    choose(kind);
-    f.txtLoc.setText(location);
-    f.Command1.click();
-  }
   void tectonic(Control& option) {
     choose(f.mnuTec);
     option.click();

@@ -19,11 +19,6 @@ namespace {
 struct JournalTraces : test::StartedProgram {
   Program& p = rig.c();
 
-  void commit(Control& kind, const char* location) {
-    choose(kind);
-    f.txtLoc.setText(location);
-    f.Command1.click();
-  }
   // Clicks Erupt and Halt once `cycles` erosion cycles have begun.
   void erode(long long cycles) {
     choose(f.mnuTec);

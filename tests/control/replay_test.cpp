@@ -60,11 +60,6 @@ struct Replays : test::StartedProgram {
     history = p.journal.events();
     ASSERT_GT(history.size(), 40u);
   }
-  void commit(Control& kind, const char* location) {
-    choose(kind);
-    f.txtLoc.setText(location);
-    f.Command1.click();
-  }
   void haltAfter(const std::function<bool()>& done) {
     rig.pump.onYield = [this, done] {
       if (done() && f.cmdHalt.reachable()) {

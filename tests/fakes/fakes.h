@@ -228,6 +228,12 @@ struct StartedProgram : ::testing::Test {
     st.speedCal = 100;
   }
   void choose(Control& item) { chooseKind(f, item); }
+  // Chooses an eruption kind, types its location and presses the eruption panel's OK.
+  void commit(Control& kind, const char* location) {
+    choose(kind);
+    f.txtLoc.setText(location);
+    f.Command1.click();
+  }
   void eruptFor(long long bursts) { test::eruptFor(rig, bursts); }
 };
 
