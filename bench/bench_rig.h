@@ -1,5 +1,5 @@
 // The services a benchmark runs the program on: those of a headless run (no pacing, no sound, a
-// virtual clock), drawing into a real image of the given pixel size.
+// virtual clock), drawing into a surface of the benchmark's choice.
 #pragma once
 
 #include <iostream>
@@ -11,10 +11,12 @@
 
 namespace tovan {
 
-struct BenchRig {
+// `Surface` is the drawing surface, built from the rig's arguments.
+template <class Surface>
+struct ServiceRig {
   VirtualClock clock;
   BatchPump pump{clock};
-  QtPlot plot;
+  Surface plot;
   NullSound sound;
   MemorySettings settings;
   PrintedMessages messages{std::cerr};
@@ -23,8 +25,12 @@ struct BenchRig {
   AnsweredFiles files;
   std::unique_ptr<Program> program;
 
-  BenchRig(int widthPx, int heightPx)
-      : plot(widthPx, heightPx), program(std::make_unique<Program>(servicesOf(*this))) {}
+  template <class... SurfaceArgs>
+  explicit ServiceRig(SurfaceArgs... args)
+      : plot(args...), program(std::make_unique<Program>(servicesOf(*this))) {}
 };
+
+// A real image of the given pixel size.
+using BenchRig = ServiceRig<QtPlot>;
 
 }  // namespace tovan

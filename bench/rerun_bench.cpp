@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "batch/batch_services.h"
+#include "bench_rig.h"
 #include "control/replay.h"
 #include "model/program.h"
 #include "model/reset.h"
@@ -15,21 +16,8 @@
 namespace tovan {
 namespace {
 
-struct HeadlessRig {
-  VirtualClock clock;
-  BatchPump pump{clock};
-  NullPlot plot;
-  NullSound sound;
-  MemorySettings settings;
-  PrintedMessages messages{std::cerr};
-  FixedDisplay display;
-  BatchProcess process;
-  AnsweredFiles files;
-  std::unique_ptr<Program> program = std::make_unique<Program>(servicesOf(*this));
-};
-
 void BM_RerunFirstOf100(benchmark::State& state) {
-  HeadlessRig rig;
+  ServiceRig<NullPlot> rig;  // headless: nothing is drawn
   Program& program = *rig.program;
   Form& f = program.form;
   connectHandlers(program);
