@@ -78,6 +78,10 @@ TEST(JournalFormat, AnyLineThatIsNotAsWrittenRefusesTheWholeHistory) {
       {head + event + " layer=one\n", "line 3"},  // a number that is none
       {head + event + " halt=12,\n", "line 3"},
       {head + event + " rng=00:11\n", "line 3"},
+      // Four words of 16 hex digits, each after the first behind a colon.
+      {head + event + " rng=" + std::string(16, '0') + ";" + std::string(16, '1') + ":" +
+           std::string(16, '2') + ":" + std::string(16, '3') + "\n",
+       "line 3"},
       {head + "event number=1 kind=\"Basaltic Lava\n", "line 3"},  // the quote never closes
       {head + "event number=2 kind=Erosion\n", "line 3"},          // out of order
       {good + "event number=1 kind=Erosion\n", "line 6"},
