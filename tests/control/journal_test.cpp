@@ -178,6 +178,19 @@ TEST_F(JournalRuns, AnEventHoldsAllARunNeedsToBeMadeAgainBitForBit) {
   EXPECT_GT(intervals, 0);
 }
 
+// The first run of all, an automatic history halted as its second turn begins: its one event
+// keeps the Halt.
+TEST_F(JournalRuns, TheOnlyEventKeepsAHaltAtTheNextTurnsStart) {
+  f.mnuNew.click();
+  ASSERT_EQ(p.journal.size(), 0u);
+  choose(f.mnuAuto);
+  eruptUntil([&] { return st.curPhase >= 1 && p.journalRun.openIndex < 0; });
+  ASSERT_EQ(p.journal.size(), 1u);
+  const JournalEvent& only = p.journal.at(0);
+  ASSERT_EQ(only.halts.size(), 1u);
+  EXPECT_GT(only.halts.front(), only.yields);
+}
+
 TEST_F(JournalRuns, UndoRedoAndANewRunKeepTheJournalInStepWithTheSection) {
   commit(f.mnuLava, "8");
   eruptFor(2);
