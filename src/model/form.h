@@ -25,7 +25,9 @@ struct Form {
   Control* find(const std::string& name) const;
   const std::vector<Control*>& all() const { return all_; }
   // The top-level menus, in menu-bar order.
-  std::vector<Control*> menus() { return {&mnuFile, &mnuEdit, &mnuPar, &mnuOpt, &mnuHelp}; }
+  std::vector<Control*> menus() {
+    return {&mnuFile, &mnuEdit, &mnuView, &mnuPar, &mnuOpt, &mnuHist, &mnuExer, &mnuHelp};
+  }
 
   // --- The main window -------------------------------------------------------------------
   Control Main{Kind::Window, "Main", "Tovan", nullptr, {0, 0, 9600, 7200}};
@@ -47,6 +49,9 @@ struct Form {
   Control mnuEdit{Kind::Menu, "mnuEdit", "&Edit", &Main};
   Control mnuUndo{Kind::MenuItem, "mnuUndo", "&Undo", &mnuEdit};
   Control mnuRedo{Kind::MenuItem, "mnuRedo", "&Redo", &mnuEdit};
+
+  // Ways of looking at the section that never change it: its history, its time view, measures.
+  Control mnuView{Kind::Menu, "mnuView", "&View", &Main};
 
   Control mnuPar{Kind::Menu, "mnuPar", "&Parameters", &Main};
   // The kind items take their captions from the kind table.
@@ -87,6 +92,11 @@ struct Form {
   Control mnuElev{Kind::MenuItem, "mnuElev", "&Elevation Scale", &mnuOpt};
   Control mnuBound{Kind::MenuItem, "mnuBound", "Layer &Boundaries", &mnuOpt};
   Control mnuRef{Kind::MenuItem, "mnuRef", "Screen &Refresh", &mnuOpt};
+
+  // The section's history: replayed, or re-run from a past event.
+  Control mnuHist{Kind::Menu, "mnuHist", "Hi&story", &Main};
+  // Exercises in reading the rocks, graded against the history that made them.
+  Control mnuExer{Kind::Menu, "mnuExer", "E&xercise", &Main};
 
   Control mnuHelp{Kind::Menu, "mnuHelp", "&Help", &Main};
   Control mnuHContents{Kind::MenuItem, "mnuHContents", "&Contents", &mnuHelp};

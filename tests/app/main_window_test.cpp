@@ -44,12 +44,15 @@ struct Window : ::testing::Test {
 
 TEST_F(Window, MenuTreeAsLaidOut) {
   auto menus = main().menuBar()->actions();
-  ASSERT_EQ(menus.size(), 5);
-  EXPECT_EQ(menus[0]->text(), "&File");
-  EXPECT_EQ(menus[1]->text(), "&Edit");
-  EXPECT_EQ(menus[2]->text(), "&Parameters");
-  EXPECT_EQ(menus[3]->text(), "&Options");
-  EXPECT_EQ(menus[4]->text(), "&Help");
+  QStringList bar;
+  for (QAction* m : menus) bar << m->text();
+  // The layout's five menus, with the View, History and Exercise menus of their own between them.
+  EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&View", "&Parameters", "&Options", "Hi&story",
+                              "E&xercise", "&Help"}));
+  ASSERT_EQ(menus.size(), 8);
+  menus.removeAt(6);
+  menus.removeAt(5);
+  menus.removeAt(2);
   // The items of the layout, in their order, with the additions beside them.
   EXPECT_EQ(captions(menus[0]->menu()),
             QStringList({"&New", "&Open", "Open Sa&mple", "&Save", "E&xport Picture...", "&Print",
