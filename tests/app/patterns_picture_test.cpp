@@ -185,6 +185,41 @@ TEST_F(SamplePictures, TheSvgExportCarriesTheSamePatterns) {
   EXPECT_EQ(differing, 0);
 }
 
+// What a run leaves on the screen with the patterns on is what a redraw shows: the newest layer
+// has its texture too, whatever the kind.
+TEST_F(SamplePictures, EveryRunEndsWithItsLayerTextured) {
+  f.mnuPatterns.click();
+  struct Kind {
+    Control Form::*item;
+    const char* location;
+    long long bursts;
+  } kinds[] = {{&Form::mnuLava, "8", 6},  {&Form::mnuDome, "8.4", 4}, {&Form::mnuStrom, "14", 8},
+               {&Form::mnuPlin, "11", 3}, {&Form::mnuPfs, "8.2", 2},  {&Form::mnuCol, nullptr, 0},
+               {&Form::mnuTec, nullptr, 0}};
+  for (const Kind& kind : kinds) {
+    Control& item = f.*kind.item;
+    test::chooseKind(f, item);
+    if (kind.location) f.txtLoc.setText(kind.location);
+    if (&item == &f.mnuCol) {
+      f.txtCtop.setText("8.4");
+      f.txtCbase.setText("10");
+      f.txtStr.setText("0.3");
+    }
+    if (&item == &f.mnuTec) {
+      f.opErode.setChecked(true);
+      f.Command2.click();
+    } else {
+      f.Command1.click();
+    }
+    const int before = st.curPhase;
+    test::eruptFor(rig, kind.bursts);
+    ASSERT_GT(st.curPhase, before) << item.name();
+    const QImage live = plot.shown().copy();
+    f.mnuRef.click();
+    EXPECT_TRUE(live == plot.shown()) << item.name();
+  }
+}
+
 // The window: the legend's swatches show the patterns while they are on, and so does the window
 // as File > Print prints it.
 struct PatternWindow : SamplePictures {
