@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/pattern_swatch.h"
 #include "model/core_sample.h"
 #include "model/program.h"
 #include "model/section.h"
@@ -215,6 +216,7 @@ MainWindow::MainWindow(Program& program, QtPlot& plot, WidgetMap& widgets)
   for (Control* child : f.Main.children()) {
     if (child->kind() == Kind::Menu || child == &f.StatusBar1 || child == &f.StatusBar2) continue;
     widgets_.build(*child, client_, [this, &f](Control& c, QWidget* parent) -> QWidget* {
+      if (c.kind() == Kind::Swatch) return new PatternSwatch(c, f.mnuPatterns, plot_, parent);
       if (&c != &f.Plot) return nullptr;
       plotWidget_ = new PlotWidget(core_, plot_, parent);
       return plotWidget_;
@@ -375,6 +377,9 @@ bool MainWindow::mirror(Control& c) {
     action->setCheckable(c.checked());
     action->setChecked(c.checked());
   }
+  if (&c == &core_.form.mnuPatterns)
+    for (Control& swatch : core_.form.swatches)
+      if (QWidget* w = widgets_.widget(swatch)) w->update();
   return true;
 }
 

@@ -91,6 +91,8 @@ struct Form {
   // Aids to reading the section, drawn over it while checked; remembered in the settings.
   Control mnuElev{Kind::MenuItem, "mnuElev", "&Elevation Scale", &mnuOpt};
   Control mnuBound{Kind::MenuItem, "mnuBound", "Layer &Boundaries", &mnuOpt};
+  // A texture over each deposit, so that the kinds part without their colours.
+  Control mnuPatterns{Kind::MenuItem, "mnuPatterns", "P&atterns", &mnuOpt};
   Control mnuRef{Kind::MenuItem, "mnuRef", "Screen &Refresh", &mnuOpt};
 
   // The section's history: replayed, or re-run from a past event.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/kinds.h"
+#include "model/patterns.h"
 
 namespace tovan {
 
@@ -24,20 +25,22 @@ struct SimState;
 
 // What a deposit is made of, as the legend and the drill core name it; the colours its
 // successive layers alternate between (one colour: both the same); how easily erosion wears it,
-// from 0 (not at all) to 1 (as loose material).
+// from 0 (not at all) to 1 (as loose material); the texture Options > Patterns draws over it.
 struct Deposit {
   const char* name;
   std::array<int16_t, 2> colours;
   int colourCount;  // 1 or 2: the legend's swatches for it
   float erodibility;
+  Pattern pattern;
 };
 
 // The deposits that are no eruption kind's own.
 inline constexpr Deposit kDiatremeFill{
-    "Diatreme Fill", {colour::kMagenta, colour::kMagenta}, 1, 0.0f};
-inline constexpr Deposit kSediments{"Sediments", {colour::kYellow, colour::kYellow}, 1, 1.0f};
+    "Diatreme Fill", {colour::kMagenta, colour::kMagenta}, 1, 0.0f, Pattern::Crosses};
+inline constexpr Deposit kSediments{
+    "Sediments", {colour::kYellow, colour::kYellow}, 1, 1.0f, Pattern::FineLines};
 // What a layer of a colour no deposit has is called, and how it wears (a file may carry one).
-inline constexpr Deposit kUnknownDeposit{"Unknown", {-1, -1}, 0, 1.0f};
+inline constexpr Deposit kUnknownDeposit{"Unknown", {-1, -1}, 0, 1.0f, Pattern::None};
 // Layer 0, below every deposit: named by its place, not its colour.
 inline constexpr const char* kBasementName = "Basement";
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/layer_rows.h"
+#include "model/patterns.h"
 #include "model/program.h"
 #include "model/section_aids.h"
 #include "model/sound_player.h"
@@ -84,6 +85,7 @@ void drawPicture(const SimState& st, Plot& plot, const SectionAids& aids) {
   // The rows each layer shows, found once for the layers and their boundaries.
   LayerRows rows(st, plot.pixelWidth(), plot.pixelHeight());
   drawLayers(st, rows, plot);
+  if (aids.patterns && st.curPhase > 0) drawPatterns(st, rows, plot);
   if (aids.layerBoundaries && st.curPhase > 0) drawLayerBoundaries(rows, plot);
   if (st.curPhase > 0) drawVents(st, plot);
   if (aids.elevationScale) drawElevationScale(plot, aids.ink);
@@ -118,6 +120,7 @@ SectionAids aidsOf(const Form& f) {
   SectionAids aids;
   aids.elevationScale = f.mnuElev.checked();
   aids.layerBoundaries = f.mnuBound.checked();
+  aids.patterns = f.mnuPatterns.checked();
   return aids;
 }
 

@@ -11,12 +11,14 @@ struct Form;
 struct SimState;
 class Plot;
 
-// What Options adds to the picture for reading it: a metre scale along the left edge, and a thin
-// black line where two layers meet (so that two flows of one colour part).
-// Both are off unless chosen: the picture is then the section alone.
+// What Options adds to the picture for reading it: a metre scale along the left edge, a thin
+// black line where two layers meet (so that two flows of one colour part), and a texture over
+// each deposit (model/patterns.h). All are off unless chosen: the picture is then the section
+// alone.
 struct SectionAids {
   bool elevationScale = false;
   bool layerBoundaries = false;
+  bool patterns = false;
   int ink = colour::kBrightWhite;  // the scale's lines; its labels are text, as the km labels
 };
 

@@ -58,7 +58,8 @@ struct ReadingAid {
 };
 
 constexpr ReadingAid kReadingAids[] = {{&Form::mnuElev, "ElevationScale"},
-                                       {&Form::mnuBound, "LayerBoundaries"}};
+                                       {&Form::mnuBound, "LayerBoundaries"},
+                                       {&Form::mnuPatterns, "Patterns"}};
 constexpr const char* kAidsSection = "Options";
 
 void toggleReadingAid(Program& program, const ReadingAid& aid) {

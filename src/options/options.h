@@ -7,8 +7,8 @@ struct Program;
 
 void connectOptionHandlers(Program& program);
 
-// Checks Elevation Scale and Layer Boundaries as the settings store remembers them ("1" checked,
-// anything else not), for the start-up before the first drawing.
+// Checks Elevation Scale, Layer Boundaries and Patterns as the settings store remembers them
+// ("1" checked, anything else not), for the start-up before the first drawing.
 void restoreReadingAids(Program& program);
 
 }  // namespace tovan

@@ -91,23 +91,28 @@ TEST(Options, ShowLegendKeepsTheChoiceAndErupt) {
 TEST(Options, ReadingAidsComeBackAtTheNextStart) {
   using Key = std::tuple<std::string, std::string, std::string>;
   const Key scale{"Tovan", "Options", "ElevationScale"},
-      bounds{"Tovan", "Options", "LayerBoundaries"};
+      bounds{"Tovan", "Options", "LayerBoundaries"}, patterns{"Tovan", "Options", "Patterns"};
   test::TestRig first;
   first.start();
   Form& f = first.form();
+  EXPECT_FALSE(f.mnuPatterns.checked());
   f.mnuElev.click();
   f.mnuBound.click();
   f.mnuBound.click();
+  f.mnuPatterns.click();
   EXPECT_TRUE(f.mnuElev.checked());
   EXPECT_FALSE(f.mnuBound.checked());
+  EXPECT_TRUE(f.mnuPatterns.checked());
   EXPECT_EQ(first.settings.values[scale], "1");
   EXPECT_EQ(first.settings.values[bounds], "0");
+  EXPECT_EQ(first.settings.values[patterns], "1");
 
   test::TestRig next;
   next.settings.values = first.settings.values;
   next.start();
   EXPECT_TRUE(next.form().mnuElev.checked());
   EXPECT_FALSE(next.form().mnuBound.checked());
+  EXPECT_TRUE(next.form().mnuPatterns.checked());
   // The first picture already has the scale.
   const auto texts = next.plot.only("text");
   EXPECT_TRUE(
