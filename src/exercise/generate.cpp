@@ -69,7 +69,8 @@ unsigned exerciseKindMask(const ExerciseSettings& settings) {
   return mask;
 }
 
-uint64_t generateExercise(Program& program, const ExerciseSettings& settings) {
+uint64_t generateExercise(Program& program, const ExerciseSettings& settings,
+                          double minVisibleShare) {
   Form& f = program.form;
   const ExerciseSettings s = clampedSettings(settings);
 
@@ -113,8 +114,7 @@ uint64_t generateExercise(Program& program, const ExerciseSettings& settings) {
     f.mnuAuto.click();
     turns = 0;
     f.cmdErupt.click();
-    if (visibleShare(program.st) * 3 >= 2) break;
-    if (attempt + 1 == kExerciseSeedTries) break;
+    if (visibleShare(program.st) >= minVisibleShare || attempt + 1 == kExerciseSeedTries) break;
   }
 
   program.autoTurnEnded = turnEnded;

@@ -15,10 +15,14 @@ struct Program;
 
 // Seeds tried at most before the last one is taken as it is.
 constexpr int kExerciseSeedTries = 50;
+// The share of its deposits a history must leave in sight to be taken.
+constexpr double kExerciseVisibleShare = 2.0 / 3.0;
 
 // Writes the history into `program` (section, journal and undo stack, as a run of Erupt leaves
-// them) and returns the seed that gave it. The caller has settled any unsaved work.
-uint64_t generateExercise(Program& program, const ExerciseSettings& settings);
+// them) and returns the seed that gave it: the first from `settings.seed` on whose history leaves
+// `minVisibleShare` of its deposits in sight. The caller has settled any unsaved work.
+uint64_t generateExercise(Program& program, const ExerciseSettings& settings,
+                          double minVisibleShare = kExerciseVisibleShare);
 
 // Whether the limits the automatic cycle runs under are those of `settings`.
 unsigned exerciseKindMask(const ExerciseSettings& settings);
