@@ -544,6 +544,14 @@ struct BatchSession::Impl {
           height > 16384)
         return fail(line.number, "bad picture size '" + w[2] + "' (use WIDTHxHEIGHT)");
     }
+    // An exercise's picture is the student's: under the cover in the boreholes level, with its
+    // letters.
+    if (exercise->present()) {
+      const auto over = [this](Plot& surface) { exercise->paintOver(surface); };
+      if (!hooks.pngOver || !hooks.pngOver(program->st, over, w[1], width, height))
+        return fail(line.number, "cannot write '" + w[1] + "'");
+      return true;
+    }
     if (!hooks.png || !hooks.png(program->st, w[1], width, height))
       return fail(line.number, "cannot write '" + w[1] + "'");
     return true;

@@ -21,6 +21,8 @@ constexpr int kCoreHalfWidth = 3;
 // The cover: the ground and the basement strip, down to the distance scale.
 constexpr float kCoverBottom = 660.0f;
 constexpr int kCoverColour = colour::kGrey;
+// Wrong pairs drawn at most.
+constexpr int kMaxArrows = 40;
 constexpr const char* kExerciseFilter = "Exercises (*.tvx)|*.tvx";
 constexpr std::size_t kMaxExerciseFile = 64 * 1024;
 
@@ -262,9 +264,10 @@ ExerciseGrade ExerciseSession::check() {
   return *grade_;
 }
 
-std::vector<std::pair<std::string, std::string>> ExerciseSession::key() const {
+std::vector<std::pair<std::string, std::string>> ExerciseSession::key(bool all) const {
   std::vector<std::pair<std::string, std::string>> lines;
-  for (int u : trueOrder(units_, reading_)) {
+  const UnitReading whole = all ? readUnits(program_.st, units_, wholeSection()) : UnitReading{};
+  for (int u : trueOrder(units_, all ? whole : reading_)) {
     const ExerciseUnit& unit = units_[static_cast<size_t>(u)];
     lines.push_back({unit.label, std::to_string(unit.event) + " " + unit.eventKind});
   }
@@ -301,15 +304,13 @@ uint64_t ExerciseSession::freshSeed() {
 void ExerciseSession::paintOver(Plot& plot, bool withKey) const {
   if (!present_) return;
   const SimState& st = program_.st;
-  const bool covered = open_ && settings_.level == ExerciseLevel::Boreholes;
-  if (covered) {
-    for (int x = 1; x <= kColumns; ++x) {
-      if (shows(x)) continue;
-      const int from = x;
-      while (x < kColumns && !shows(x + 1)) ++x;
-      plot.box(static_cast<float>(from), 0, static_cast<float>(x + 1), kCoverBottom, kCoverColour);
-    }
-  }
+  const bool covered = open_ && settings_.level == ExerciseLevel::Boreholes && !withKey;
+  // The landscape shows; what lies under it only where a core was drilled.
+  if (covered)
+    for (int x = 1; x <= kColumns; ++x)
+      if (!shows(x))
+        plot.box(static_cast<float>(x), plotY(st.surface[static_cast<size_t>(x)]),
+                 static_cast<float>(x + 1), kCoverBottom, kCoverColour);
   // Where a unit's letter stands: its places, or under the cover the cores that meet it.
   const auto placesOf = [&](const ExerciseUnit& u) {
     std::vector<UnitPlace> out;
@@ -324,7 +325,11 @@ void ExerciseSession::paintOver(Plot& plot, bool withKey) const {
     }
     return out;
   };
-  const std::vector<int> list = listed();
+  std::vector<int> list = listed();
+  if (withKey) {
+    list.clear();
+    for (size_t i = 0; i < units_.size(); ++i) list.push_back(static_cast<int>(i));
+  }
   plot.setPenWidth(2);
   for (int i : list) {
     const ExerciseUnit& u = units_[static_cast<size_t>(i)];
@@ -354,9 +359,14 @@ void ExerciseSession::paintOver(Plot& plot, bool withKey) const {
       if (units_[static_cast<size_t>(i)].type == UnitType::Deposit)
         ventMark(units_[static_cast<size_t>(i)].vent, units_[static_cast<size_t>(i)].label,
                  colour::kYellow);
-  // A pair read wrong: an arrow from the older unit's letter to the younger one's.
+  // A pair read wrong that the section shows directly (in contact, or a fault's cut): an arrow
+  // from the older unit's letter to the younger one's. The pairs that follow only step by step
+  // would bury the section in arrows.
+  int arrows = 0;
   if (grade_)
     for (const auto& [older, younger] : grade_->wrong) {
+      const auto o = static_cast<size_t>(older), y = static_cast<size_t>(younger);
+      if (!reading_.touches[o][y] || ++arrows > kMaxArrows) continue;
       const auto a = placesOf(units_[static_cast<size_t>(older)]);
       const auto b = placesOf(units_[static_cast<size_t>(younger)]);
       if (a.empty() || b.empty()) continue;

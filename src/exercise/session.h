@@ -93,8 +93,9 @@ class ExerciseSession {
   // Check: the grade of the reading now; the wrong pairs are drawn until the reading changes.
   ExerciseGrade check();
   const std::optional<ExerciseGrade>& lastGrade() const { return grade_; }
-  // The answer key: the listed units oldest first, each with its event ("7 Plinian").
-  std::vector<std::pair<std::string, std::string>> key() const;
+  // The answer key: the listed units (with `all`, every unit of the section) oldest first, each
+  // with its event ("7 Plinian").
+  std::vector<std::pair<std::string, std::string>> key(bool all = false) const;
   // Ends the exercise: the controls come back, the history and time view may be opened.
   void showAnswer();
 
@@ -103,7 +104,8 @@ class ExerciseSession {
   std::string openFrom(const std::string& path);
 
   // Draws the cover, the letters, the fault traces, the marked vents and the wrong pairs over the
-  // section drawn on `plot`; `key` adds the true vents (the answer key's picture).
+  // section drawn on `plot`; `key` uncovers the section and letters every unit, with the true
+  // vents (the answer key's picture).
   void paintOver(Plot& plot, bool key = false) const;
 
   // The Exercise menu's handlers. `ask` is the New Exercise dialog (nothing: cancelled); the

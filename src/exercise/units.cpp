@@ -219,6 +219,7 @@ UnitReading readUnits(const SimState& st, const std::vector<ExerciseUnit>& units
       }
     }
   }
+  r.touches = r.before;
   // Step by step: what is before something before another is before that one too.
   for (size_t k = 0; k < n; ++k)
     for (size_t i = 0; i < n; ++i)

@@ -55,8 +55,10 @@ double visibleShare(const SimState& st);
 // What the columns looked at show: which units they meet, and which pairs they put in order.
 struct UnitReading {
   std::vector<bool> met;  // by unit index
-  // before[i][j]: the section shows unit i older than unit j (step by step).
+  // before[i][j]: the section shows unit i older than unit j (step by step); touches[i][j]:
+  // it shows so directly, by a contact or a fault's cut, with no step between.
   std::vector<std::vector<bool>> before;
+  std::vector<std::vector<bool>> touches;
   bool ordered(std::size_t i, std::size_t j) const { return before[i][j] || before[j][i]; }
 };
 
