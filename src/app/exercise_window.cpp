@@ -118,7 +118,7 @@ ExerciseWindow::ExerciseWindow(Program& program, ExerciseSession& session, View&
       if ((caption == "History" || caption == "Time View") && c->reachable()) c->click();
     }
   };
-  front.printKey = [this] { printKey(); };
+  front.printKey = [this] { return printKey(); };
   session_.connect(front);
   session_.changed = [this] {
     refresh();
@@ -175,7 +175,6 @@ void ExerciseWindow::refresh() {
   if (session_.open() && view_.drillCore()) view_.drillCore()->hide();
   const std::string chosen = chosenLabel();
   list_->clear();
-  const auto& units = session_.units();
   const auto unitOf = [&](const std::string& label) { return session_.unitLabelled(label); };
   std::vector<std::pair<std::string, std::string>> rows;  // label, text; youngest first
   if (session_.open()) {
@@ -201,12 +200,13 @@ void ExerciseWindow::refresh() {
     auto* item = new QListWidgetItem(QString::fromStdString(text), list_);
     item->setData(Qt::UserRole, QString::fromStdString(label));
     const ExerciseUnit* u = unitOf(label);
-    if (u && u->layer > 0)
-      item->setData(Qt::DecorationRole,
-                    paletteColor(program_.st.layerColor[static_cast<size_t>(u->layer)]));
+    // A fault has no colour of its own: the black of its trace.
+    item->setData(
+        Qt::DecorationRole,
+        paletteColor(u && u->layer > 0 ? program_.st.layerColor[static_cast<size_t>(u->layer)]
+                                       : colour::kBlack));
     if (label == chosen) list_->setCurrentItem(item);
   }
-  (void)units;
   const bool open = session_.open();
   list_->setDragDropMode(open ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
   const ExerciseUnit* u = unitOf(chosenLabel());
@@ -339,22 +339,23 @@ bool ExerciseWindow::writeAnswerKey(const QString& pdf, std::string* error) cons
   return printImage(printer, answerKeyImage(2400), error);
 }
 
-void ExerciseWindow::printKey() {
+bool ExerciseWindow::printKey() {
   std::string error;
   if (QPrinterInfo::availablePrinterNames().isEmpty()) {
     const auto path =
         program_.sv.files->saveFile("Print Answer Key", "PDF Files (*.pdf)|*.pdf", "pdf");
-    if (!path) return;
-    if (!writeAnswerKey(QString::fromStdString(*path), &error))
-      program_.message("Cannot write the answer key: " + error);
-    return;
+    if (!path) return false;
+    if (writeAnswerKey(QString::fromStdString(*path), &error)) return true;
+    program_.message("Cannot write the answer key: " + error);
+    return false;
   }
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
   QPrintDialog dialog(&printer, &view_.mainWindow());
-  if (dialog.exec() != QDialog::Accepted) return;
-  if (!printImage(printer, answerKeyImage(2400), &error))
-    program_.message("Cannot print the answer key: " + error);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  if (printImage(printer, answerKeyImage(2400), &error)) return true;
+  program_.message("Cannot print the answer key: " + error);
+  return false;
 }
 
 }  // namespace tovan

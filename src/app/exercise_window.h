@@ -48,7 +48,8 @@ class ExerciseWindow : public QDialog {
   void sectionClicked(int column);
   void moveSelected(bool younger);
   void orderFromList();
-  void printKey();
+  // Prints the key, or writes it as a PDF where no printer is; false when cancelled or failed.
+  bool printKey();
   // The label of the unit chosen in the list, or empty.
   std::string chosenLabel() const;
 

@@ -353,7 +353,9 @@ void ExerciseSession::paintOver(Plot& plot, bool withKey) const {
     plot.line(x + 5, top - 8, x, top - 2, ink);
     plot.text(x - 6, top - 34, label, ink);
   };
-  for (const auto& [label, column] : answer_.vents) ventMark(column, label, colour::kLightRed);
+  // The key shows the truth alone; the student's marks and wrong pairs are the student's.
+  if (!withKey)
+    for (const auto& [label, column] : answer_.vents) ventMark(column, label, colour::kLightRed);
   if (withKey)
     for (int i : list)
       if (units_[static_cast<size_t>(i)].type == UnitType::Deposit)
@@ -363,7 +365,7 @@ void ExerciseSession::paintOver(Plot& plot, bool withKey) const {
   // from the older unit's letter to the younger one's. The pairs that follow only step by step
   // would bury the section in arrows.
   int arrows = 0;
-  if (grade_)
+  if (grade_ && !withKey)
     for (const auto& [older, younger] : grade_->wrong) {
       const auto o = static_cast<size_t>(older), y = static_cast<size_t>(younger);
       if (!reading_.touches[o][y] || ++arrows > kMaxArrows) continue;
@@ -417,8 +419,7 @@ void ExerciseSession::connect(Front front) {
     if (front_.answerShown) front_.answerShown();
   });
   f.mnuExKey.setHandler([this] {
-    if (front_.printKey) front_.printKey();
-    showAnswer();
+    if (front_.printKey && front_.printKey()) showAnswer();
   });
   lock(false);
 }

@@ -109,13 +109,13 @@ class ExerciseSession {
   void paintOver(Plot& plot, bool key = false) const;
 
   // The Exercise menu's handlers. `ask` is the New Exercise dialog (nothing: cancelled); the
-  // others are what the front end does around them; `changed` follows every change of the
-  // exercise (a window redraws its panel and the section).
+  // others are what the front end does around them (a printed key ends the exercise); `changed`
+  // follows every change of the exercise (a window redraws its panel and the section).
   struct Front {
     std::function<std::optional<ExerciseSettings>(const ExerciseSettings& proposed)> ask;
     std::function<void(const ExerciseGrade&)> graded;
     std::function<void()> answerShown;
-    std::function<void()> printKey;
+    std::function<bool()> printKey;  // true once printed or written
   };
   void connect(Front front);
   std::function<void()> changed;

@@ -109,9 +109,10 @@ TEST_F(Exercise, WhatTheSectionShowsNeverContradictsTheHistory) {
     const UnitReading& r = session.reading();
     for (size_t i = 0; i < units.size(); ++i)
       for (size_t j = 0; j < units.size(); ++j)
-        if (r.before[i][j])
+        if (r.before[i][j]) {
           EXPECT_LT(units[i].rank, units[j].rank)
               << "seed " << seed << ": " << units[i].label << " before " << units[j].label;
+        }
     // At least two thirds of the deposits are in sight.
     EXPECT_GE(visibleShare(st) * 3, 2.0) << seed;
   }

@@ -124,8 +124,9 @@ TEST(ExerciseUnits, OnlyPairsTheSectionOrdersAreCounted) {
   // Only what is right is shown: no pair is shown the wrong way round.
   for (size_t i = 0; i < units.size(); ++i)
     for (size_t j = 0; j < units.size(); ++j)
-      if (r.before[i][j])
+      if (r.before[i][j]) {
         EXPECT_LT(units[i].rank, units[j].rank) << units[i].label << units[j].label;
+      }
 }
 
 TEST(ExerciseUnits, GradingCountsPairsAndVents) {
