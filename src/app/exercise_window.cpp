@@ -152,6 +152,7 @@ ExerciseWindow::~ExerciseWindow() {
 }
 
 void ExerciseWindow::paintOverlay() {
+  session_.leaveIfGone();
   if (!session_.present()) return;
   plot_.setPersistent(true);
   session_.paintOver(plot_);

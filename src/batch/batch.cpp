@@ -279,6 +279,7 @@ struct BatchSession::Impl {
         std::find(std::begin(kChanging), std::end(kChanging), action) != std::end(kChanging))
       return fail(lineNo, "viewing event " + std::to_string(historyView.event()) + ": '" + action +
                               "' needs 'goto now' first");
+    exercise->leaveIfGone();
     if (exercise->open() && hiddenByExercise(line)) {
       out << "disabled: " << action << "\n";
       return true;
@@ -288,14 +289,13 @@ struct BatchSession::Impl {
 
   // While an exercise is open nothing tells a layer's number, the phase count or the history.
   bool hiddenByExercise(const Line& line) const {
-    static const std::string_view kHidden[] = {"history", "goto", "rerun", "timeview", "core",
-                                               "save"};
+    static const std::string_view kHidden[] = {"history",  "goto", "rerun",
+                                               "timeview", "core", "save"};
     const std::string& action = line.words[0];
-    if (std::find(std::begin(kHidden), std::end(kHidden), action) != std::end(kHidden))
-      return true;
+    if (std::find(std::begin(kHidden), std::end(kHidden), action) != std::end(kHidden)) return true;
     if (action != "print" && action != "watch") return false;
-    static const std::string_view kLayerMembers[] = {"curPhase", "layerTop", "ventCol",
-                                                     "ventElev", "layerColor"};
+    static const std::string_view kLayerMembers[] = {"curPhase", "layerTop", "ventCol", "ventElev",
+                                                     "layerColor"};
     for (size_t i = 1; i < line.words.size(); ++i)
       for (std::string_view member : kLayerMembers)
         if (line.words[i].rfind(member, 0) == 0) return true;
@@ -974,17 +974,13 @@ const BatchSession::Impl::Verb BatchSession::Impl::kVerbs[] = {
     {"goto", "N|now", "views the section just after event N; now comes back", 1, &Impl::gotoEvent},
     {"rerun", "N [NAME=VALUE...]", "runs event N again with those values, then every later one", 1,
      &Impl::rerunEvent},
-    {"exercise", "SEED TURNS [section|boreholes N] [kinds=LIST] [tectonics=on|off]",
-     "opens an exercise as Exercise > New Exercise does; 'exercise open|save FILE'", 1,
+    {"exercise", "SEED TURNS [OPTIONS]", "opens an exercise as Exercise > New Exercise does", 1,
      &Impl::openExercise},
     {"units", "", "prints the exercise's units, one line a unit", 0, &Impl::printUnits},
-    {"drill", "X", "drills the exercise's core at X km, one line a band, top down", 0,
-     &Impl::drillAt},
-    {"answer", "order L1,L2,...|vent LABEL X|key",
-     "the reading, oldest first; a vent at X km; the key, which ends the exercise", 1,
+    {"drill", "X", "drills the exercise's core at X km, one line a band", 0, &Impl::drillAt},
+    {"answer", "order L,...|vent L X|key", "the reading (oldest first), a vent at X km, the key", 1,
      &Impl::answerExercise},
-    {"grade", "", "checks the reading: right/counted pairs, right/marked vents, score", 0,
-     &Impl::gradeExercise},
+    {"grade", "", "prints the reading's grade: pairs, vents and score", 0, &Impl::gradeExercise},
     {"verify", "[phases]", "checks the record now, or with phases as each layer opens", 0,
      &Impl::verifyRecord},
 };

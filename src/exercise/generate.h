@@ -19,12 +19,13 @@ constexpr int kExerciseSeedTries = 50;
 constexpr double kExerciseVisibleShare = 2.0 / 3.0;
 
 // Writes the history into `program` (section, journal and undo stack, as a run of Erupt leaves
-// them) and returns the seed that gave it: the first from `settings.seed` on whose history leaves
-// `minVisibleShare` of its deposits in sight. The caller has settled any unsaved work.
+// them; the automatic cycle's limits are left as the exercise's) and returns the seed that gave it:
+// the first from `settings.seed` on whose history leaves `minVisibleShare` of its deposits in
+// sight. The caller has settled any unsaved work.
 uint64_t generateExercise(Program& program, const ExerciseSettings& settings,
                           double minVisibleShare = kExerciseVisibleShare);
 
-// Whether the limits the automatic cycle runs under are those of `settings`.
+// The kinds of `settings` as the automatic cycle's limits hold them (bit 1 << kind code).
 unsigned exerciseKindMask(const ExerciseSettings& settings);
 
 }  // namespace tovan

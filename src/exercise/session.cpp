@@ -77,6 +77,9 @@ void ExerciseSession::start(const ExerciseSettings& settings) {
   close();
   settings_ = clampedSettings(settings);
   seedUsed_ = generateExercise(program_, settings_);
+  // The limits were the history's; every later run draws from every kind again.
+  program_.autoLimits = {};
+  stack_ = std::make_shared<const LayerStack>(program_.st.layerStack());
   units_ = exerciseUnits(program_.st, program_.journal.events());
   drilled_.clear();
   answer_ = {};
@@ -91,16 +94,24 @@ void ExerciseSession::start(const ExerciseSettings& settings) {
   notify();
 }
 
+bool ExerciseSession::present() const {
+  return present_ && (open_ || (stack_ && program_.st.layerStack() == *stack_));
+}
+
+void ExerciseSession::leaveIfGone() {
+  if (present_ && !present()) close();
+}
+
 void ExerciseSession::close() {
   if (open_) lock(false);
   const bool was = present_;
   open_ = present_ = false;
+  stack_.reset();
   units_.clear();
   reading_ = {};
   drilled_.clear();
   answer_ = {};
   grade_.reset();
-  program_.autoLimits = {};
   lock(false);
   if (was) notify();
 }
@@ -164,7 +175,7 @@ int ExerciseSession::coresLeft() const {
 }
 
 std::string ExerciseSession::drill(int column) {
-  if (!present_) return "no exercise is open";
+  if (!present()) return "no exercise is open";
   column = std::clamp(column, 1, kColumns);
   if (settings_.level != ExerciseLevel::Boreholes || !open_) return "";
   if (coresLeft() == 0)
@@ -302,7 +313,7 @@ uint64_t ExerciseSession::freshSeed() {
 }
 
 void ExerciseSession::paintOver(Plot& plot, bool withKey) const {
-  if (!present_) return;
+  if (!present()) return;
   const SimState& st = program_.st;
   const bool covered = open_ && settings_.level == ExerciseLevel::Boreholes && !withKey;
   // The landscape shows; what lies under it only where a core was drilled.
@@ -391,13 +402,13 @@ void ExerciseSession::connect(Front front) {
     proposed.seed = freshSeed();
     const auto chosen = front_.ask ? front_.ask(proposed) : std::optional(proposed);
     if (!chosen) return;
-    if (!present_ && !settleUnsavedWork(program_)) return;
+    if (!present() && !settleUnsavedWork(program_)) return;
     start(*chosen);
   });
   f.mnuExOpen.setHandler([this] {
     const auto path = program_.sv.files->openFile("Open Exercise", kExerciseFilter);
     if (!path) return;
-    if (!present_ && !settleUnsavedWork(program_)) return;
+    if (!present() && !settleUnsavedWork(program_)) return;
     const std::string error = openFrom(*path);
     if (!error.empty()) program_.message("Cannot open the exercise " + *path + ": " + error);
   });

@@ -9,12 +9,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "exercise/exercise.h"
 #include "exercise/units.h"
+#include "model/sim_state.h"
 
 namespace tovan {
 
@@ -45,14 +47,17 @@ class ExerciseSession {
 
   // An exercise is on the section and its answer is not shown yet.
   bool open() const { return open_; }
-  // The section on screen is an exercise's, answered or not.
-  bool present() const { return present_; }
+  // The section on screen is an exercise's, answered or not: once the answer is out, a run, an
+  // Undo or another file leaves the exercise behind.
+  bool present() const;
 
   // Writes the exercise's history into the program and opens it; the caller has settled any
   // unsaved work.
   void start(const ExerciseSettings& settings);
   // Forgets the exercise (the section is no longer its own): the controls come back.
   void close();
+  // Forgets it once the section is no longer the exercise's.
+  void leaveIfGone();
 
   const ExerciseSettings& settings() const { return settings_; }
   uint64_t seedUsed() const { return seedUsed_; }
@@ -134,6 +139,7 @@ class ExerciseSession {
   Front front_;
   bool open_ = false, present_ = false;
   ExerciseSettings settings_;
+  std::shared_ptr<const LayerStack> stack_;  // the exercise's section
   uint64_t seedUsed_ = 0;
   std::vector<ExerciseUnit> units_;
   UnitReading reading_;

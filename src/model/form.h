@@ -100,10 +100,8 @@ struct Form {
   Control mnuExNew{Kind::MenuItem, "mnuExNew", "&New Exercise...", &mnuExer};
   Control mnuExOpen{Kind::MenuItem, "mnuExOpen", "&Open Exercise...", &mnuExer};
   Control mnuExSave{Kind::MenuItem, "mnuExSave", "&Save Exercise...", &mnuExer};
-  Control sepEx1{Kind::Separator, "sepEx1", "-", &mnuExer};
   Control mnuExCheck{Kind::MenuItem, "mnuExCheck", "&Check", &mnuExer};
   Control mnuExShow{Kind::MenuItem, "mnuExShow", "Show &Answer", &mnuExer};
-  Control sepEx2{Kind::Separator, "sepEx2", "-", &mnuExer};
   Control mnuExKey{Kind::MenuItem, "mnuExKey", "&Print Answer Key...", &mnuExer};
 
   Control mnuHelp{Kind::Menu, "mnuHelp", "&Help", &Main};

@@ -139,8 +139,7 @@ TEST_F(Exercise, KindsTurnsAndTectonicsAreTheExercisesOwn) {
   }
   EXPECT_EQ(turns, 40);
   EXPECT_TRUE(kinds.count("Faulting") || kinds.count("Erosion"));
-  // Once the exercise is gone the automatic cycle is free again.
-  session.close();
+  // The limits were the history's: every later run is free again.
   EXPECT_TRUE(rig.c().autoLimits == Program::AutoLimits{});
 }
 
@@ -254,6 +253,12 @@ TEST_F(Exercise, NothingTellsALayerNumberOrTheHistoryWhileOpen) {
   EXPECT_TRUE(f.cmdErupt.enabled());
   EXPECT_FALSE(f.mnuExCheck.enabled());
   EXPECT_TRUE(f.mnuExSave.enabled());
+  // Another section leaves the exercise behind: no letters over it.
+  rig.messages.answers.push_back(SaveAnswer::Discard);
+  f.mnuNew.click();
+  EXPECT_FALSE(session.present());
+  session.leaveIfGone();
+  EXPECT_FALSE(f.mnuExSave.enabled());
 }
 
 TEST_F(Exercise, BoreholesDrillTheirCoresAndNoMore) {
