@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
