@@ -29,12 +29,15 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"options", {"platform", "model"}},
     {"shell",
      {"platform", "model", "framing", "eruptions", "tectonics", "auto", "control", "options"}},
-    {"batch",
+    {"exercise",
      {"platform", "model", "framing", "eruptions", "tectonics", "auto", "control", "options",
       "shell"}},
+    {"batch",
+     {"platform", "model", "framing", "eruptions", "tectonics", "auto", "control", "options",
+      "shell", "exercise"}},
     {"app",
      {"platform", "platform/qt", "model", "framing", "eruptions", "tectonics", "auto", "control",
-      "options", "shell", "batch"}},
+      "options", "shell", "exercise", "batch"}},
 };
 
 fs::path sourceDir() {

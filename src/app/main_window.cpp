@@ -129,7 +129,8 @@ void PlotWidget::mouseMoveEvent(QMouseEvent* e) {
   const int column = columnAtX(static_cast<float>(userPoint(e->position()).x()));
   const auto high = static_cast<float>(kDatumY - row * rowHeight);
   const auto low = static_cast<float>(kDatumY - (row + 1) * rowHeight);
-  showReadout(QString::fromStdString(readoutAt(core_.st, column, low, high)),
+  showReadout(QString::fromStdString(readoutSource_ ? readoutSource_(column, low, high)
+                                                    : readoutAt(core_.st, column, low, high)),
               e->globalPosition().toPoint());
 }
 
@@ -153,7 +154,10 @@ void PlotWidget::chooseColumn(int column) {
   const int x = static_cast<int>((column_ + 0.5) * width() / kPlotWidth);
   const int y =
       static_cast<int>((kDatumY - bands.front().top) * static_cast<float>(height()) / kPlotHeight);
-  showReadout(QString::fromStdString(readoutOfColumn(core_.st, column_)),
+  const CoreBand& top = bands.front();
+  const float middle = top.bottomless() ? top.top : (top.top + top.bottom) / 2;
+  showReadout(QString::fromStdString(readoutSource_ ? readoutSource_(column_, middle, middle)
+                                                    : readoutOfColumn(core_.st, column_)),
               mapToGlobal(QPoint(x, std::clamp(y, 0, height()))));
 }
 

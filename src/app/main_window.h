@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <functional>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "app/widget_map.h"
@@ -31,6 +32,11 @@ class PlotWidget : public QWidget {
 
   // Called with the column to drill.
   void setDrillHandler(std::function<void(int)> handler) { drill_ = std::move(handler); }
+  const std::function<void(int)>& drillHandler() const { return drill_; }
+  // Tells what lies in the pixel row spanning the elevations low to high of a column in place of
+  // the section's own readout (an exercise names no layer); none gives the readout back.
+  using ReadoutSource = std::function<std::string(int column, float low, float high)>;
+  void setReadoutSource(ReadoutSource source) { readoutSource_ = std::move(source); }
   // The column the keyboard has chosen.
   int chosenColumn() const { return column_; }
   // The tip's text while it shows, else empty.
@@ -56,6 +62,7 @@ class PlotWidget : public QWidget {
   Program& core_;
   QtPlot& plot_;
   std::function<void(int)> drill_;
+  ReadoutSource readoutSource_;
   QLabel* tip_ = nullptr;
   int column_ = 0;       // none chosen yet: the vent's column when the keyboard first moves
   bool marked_ = false;  // the chosen column is drawn while the section has the focus

@@ -92,6 +92,21 @@ void showLayout(Form& f, const KindRow& row) {
   if (row.box.caption) f.chkCaldDiat.setCaption(row.box.caption);
 }
 
+bool allowed(const Program& program, EruptionKind kind) {
+  return (program.autoLimits.kinds >> kindCode(kind) & 1u) != 0;
+}
+
+// A kind the limits leave out is drawn again from the same row, which reaches every kind; the
+// first allowed kind stands in should the draws keep missing.
+EruptionKind allowedKind(Program& program, EruptionKind previous, EruptionKind kind) {
+  constexpr int kRedraws = 64;
+  for (int i = 0; i < kRedraws && !allowed(program, kind); ++i)
+    kind = nextKind(previous, program.st.curPhase, program.rng.next());
+  for (int code = 1; !allowed(program, kind) && code <= 5; ++code)
+    if (allowed(program, static_cast<EruptionKind>(code))) kind = static_cast<EruptionKind>(code);
+  return kind;
+}
+
 void enableMainMenus(Form& f, bool enabled) {
   for (Control* menu : f.menus()) menu->setEnabled(enabled);
 }
@@ -123,7 +138,7 @@ void autoCycle(Program& program) {
   f.Change.setEnabled(false);
   program.yield();
 
-  if (!f.mnuStatic.checked()) tectonicIntervals(program);
+  if (!f.mnuStatic.checked() && program.autoLimits.tectonics) tectonicIntervals(program);
   f.cmdErupt.setCaption("Erupt");
   if (st.haltFlag == 1) return;
 
@@ -133,7 +148,7 @@ void autoCycle(Program& program) {
   st.lastKind = st.eruptKind;
   const float r = program.rng.next();
   program.yield();
-  st.eruptKind = nextKind(st.eruptKind, st.curPhase, r);
+  st.eruptKind = allowedKind(program, st.lastKind, nextKind(st.eruptKind, st.curPhase, r));
   if (f.mnuStatic.checked()) st.eruptKind = withoutLava(st.eruptKind);
 
   // A sector collapse never comes from the transitions: every kind the cycle runs is an eruption.

@@ -21,6 +21,8 @@
 #include "control/export_picture.h"
 #include "control/journal_recorder.h"
 #include "control/replay.h"
+#include "control/unsaved_work.h"
+#include "exercise/session.h"
 #include "model/core_sample.h"
 #include "model/invariants.h"
 #include "model/journal_format.h"
@@ -172,6 +174,8 @@ struct BatchSession::Impl {
     pump.onYield = nullptr;
     program->st.speedCal = 100;
     program->layerOpened = [this] { verifyOpenedLayer(); };
+    exercise = std::make_unique<ExerciseSession>(*program);
+    exercise->connect({});
   }
 
   // Prints what is wrong with the record, layers 1 to `layers` stored, or nothing when `quiet`
@@ -275,7 +279,162 @@ struct BatchSession::Impl {
         std::find(std::begin(kChanging), std::end(kChanging), action) != std::end(kChanging))
       return fail(lineNo, "viewing event " + std::to_string(historyView.event()) + ": '" + action +
                               "' needs 'goto now' first");
+    exercise->leaveIfGone();
+    if (exercise->open() && hiddenByExercise(line)) {
+      out << "disabled: " << action << "\n";
+      return true;
+    }
     return (this->*verb->run)(line);
+  }
+
+  // While an exercise is open nothing tells a layer's number, the phase count or the history.
+  bool hiddenByExercise(const Line& line) const {
+    static const std::string_view kHidden[] = {"history",  "goto", "rerun",
+                                               "timeview", "core", "save"};
+    const std::string& action = line.words[0];
+    if (std::find(std::begin(kHidden), std::end(kHidden), action) != std::end(kHidden)) return true;
+    if (action != "print" && action != "watch") return false;
+    static const std::string_view kLayerMembers[] = {"curPhase", "layerTop", "ventCol", "ventElev",
+                                                     "layerColor"};
+    for (size_t i = 1; i < line.words.size(); ++i)
+      for (std::string_view member : kLayerMembers)
+        if (line.words[i].rfind(member, 0) == 0) return true;
+    return false;
+  }
+
+  // "exercise SEED TURNS [section|boreholes N] [kinds=LIST] [tectonics=on|off]", or "exercise
+  // open FILE" and "exercise save FILE" for the exercise file.
+  bool openExercise(const Line& line) {
+    const std::vector<std::string>& w = line.words;
+    if (w[1] == "open" || w[1] == "save") {
+      if (w.size() != 3) return fail(line.number, "use 'exercise " + w[1] + " FILE'");
+      if (w[1] == "save" && !exercise->present()) return fail(line.number, "no exercise is open");
+      const std::string error = w[1] == "open" ? exercise->openFrom(w[2]) : exercise->saveTo(w[2]);
+      if (!error.empty()) return fail(line.number, "cannot " + w[1] + " " + w[2] + ": " + error);
+      return true;
+    }
+    const std::string usage =
+        "use 'exercise SEED TURNS [section|boreholes N] [kinds=LIST] [tectonics=on|off]'";
+    ExerciseSettings s;
+    const auto seed = wholeNumber(w[1], std::numeric_limits<uint64_t>::max());
+    const auto turns = w.size() > 2 ? wholeNumber(w[2], kExerciseMaxTurns) : std::nullopt;
+    if (!seed) return fail(line.number, usage);
+    if (!turns || *turns < kExerciseMinTurns)
+      return fail(line.number, "an exercise has 8 to 40 turns, not '" +
+                                   (w.size() > 2 ? w[2] : std::string()) + "'");
+    s.seed = *seed;
+    s.turns = static_cast<int>(*turns);
+    for (size_t i = 3; i < w.size(); ++i) {
+      if (w[i] == "section") {
+        s.level = ExerciseLevel::Section;
+      } else if (w[i] == "boreholes") {
+        const auto n = i + 1 < w.size() ? wholeNumber(w[i + 1], kExerciseMaxCores) : std::nullopt;
+        if (!n || *n < kExerciseMinCores)
+          return fail(line.number, "'boreholes' needs a number of cores from 3 to 12");
+        s.level = ExerciseLevel::Boreholes;
+        s.cores = static_cast<int>(*n);
+        ++i;
+      } else if (w[i].rfind("kinds=", 0) == 0) {
+        std::string error;
+        const auto kinds = exerciseKindsOf(w[i].substr(6), &error);
+        if (!kinds) return fail(line.number, error);
+        s.kinds = *kinds;
+      } else if (w[i] == "tectonics=on" || w[i] == "tectonics=off") {
+        s.tectonics = w[i] == "tectonics=on";
+      } else {
+        return fail(line.number, usage);
+      }
+    }
+    if (!exercise->present() && !settleUnsavedWork(*program)) return true;
+    exercise->start(s);
+    return true;
+  }
+
+  bool exerciseOpen(const Line& line) {
+    if (exercise->present()) return true;
+    return fail(line.number, "no exercise is open: use 'exercise SEED TURNS' first");
+  }
+
+  // Where a unit's letter is drawn, as the section or the drilled cores show it.
+  static std::string kmText(int column) { return formatFixed(column / 50.0, 2); }
+
+  bool printUnits(const Line& line) {
+    if (!exerciseOpen(line)) return false;
+    const SimState& st = program->st;
+    for (int i : exercise->listed()) {
+      const ExerciseUnit& u = exercise->units()[static_cast<size_t>(i)];
+      UnitPlace place = u.places.front();
+      if (exercise->open() && exercise->settings().level == ExerciseLevel::Boreholes)
+        for (int d : exercise->drilled()) {
+          if (u.type == UnitType::Fault) {
+            if (std::abs(d - u.trace) > kFaultMeetColumns) continue;
+            place.column = d;
+            break;
+          }
+          bool met = false;
+          for (const CoreBand& b : drillCore(st, d))
+            if (b.layer == u.layer && !b.bottomless()) {
+              place = {d, (b.top + b.bottom) / 2};
+              met = true;
+              break;
+            }
+          if (met) break;
+        }
+      out << "unit: " << u.label << "," << u.kind << "," << kmText(place.column) << ","
+          << metresText(tenthsOfMetre(place.elevation)) << "\n";
+    }
+    return true;
+  }
+
+  bool drillAt(const Line& line) {
+    const std::vector<std::string>& w = line.words;
+    if (!exerciseOpen(line)) return false;
+    if (w.size() != 2) return fail(line.number, "use 'drill X', X the distance in km");
+    const auto km = decimalNumber(w[1]);
+    if (!km) return fail(line.number, "'drill' needs a distance in km, not '" + w[1] + "'");
+    const int column = columnAtKm(*km);
+    const std::string error = exercise->drill(column);
+    if (!error.empty()) return fail(line.number, error);
+    for (const DrillRow& row : exercise->core(column)) out << "drill: " << drillLine(row) << "\n";
+    return true;
+  }
+
+  // "answer order L1,L2,..." (oldest first), "answer vent LABEL X_KM", "answer key".
+  bool answerExercise(const Line& line) {
+    const std::vector<std::string>& w = line.words;
+    if (!exerciseOpen(line)) return false;
+    if (w[1] == "key" && w.size() == 2) {
+      for (const auto& [label, event] : exercise->key())
+        out << "key: " << label << "," << event << "\n";
+      exercise->showAnswer();
+      return true;
+    }
+    if (!exercise->open()) return fail(line.number, "the answer is shown: the exercise is over");
+    if (w[1] == "order" && w.size() == 3) {
+      std::vector<std::string> labels;
+      std::istringstream in(w[2]);
+      for (std::string label; std::getline(in, label, ',');) labels.push_back(label);
+      const std::string error = exercise->setOrder(labels);
+      if (!error.empty()) return fail(line.number, error);
+      return true;
+    }
+    if (w[1] == "vent" && w.size() == 4) {
+      const auto km = decimalNumber(w[3]);
+      if (!km) return fail(line.number, "'answer vent' needs a distance in km, not '" + w[3] + "'");
+      const std::string error = exercise->markVent(w[2], columnAtKm(*km));
+      if (!error.empty()) return fail(line.number, error);
+      return true;
+    }
+    return fail(line.number, "use 'answer order L1,L2,...', 'answer vent LABEL X' or 'answer key'");
+  }
+
+  bool gradeExercise(const Line& line) {
+    if (!exerciseOpen(line)) return false;
+    if (!exercise->open()) return fail(line.number, "the answer is shown: the exercise is over");
+    const ExerciseGrade g = exercise->check();
+    out << "grade: " << g.orderRight << "/" << g.orderCounted << "," << g.ventsRight << "/"
+        << g.ventsMarked << "," << g.score << "\n";
+    return true;
   }
 
   // "goto N" views the section just after event N; "goto now" comes back.
@@ -384,6 +543,14 @@ struct BatchSession::Impl {
       if (!(size >> width >> x >> height) || x != 'x' || width < 1 || height < 1 || width > 16384 ||
           height > 16384)
         return fail(line.number, "bad picture size '" + w[2] + "' (use WIDTHxHEIGHT)");
+    }
+    // An exercise's picture is the student's: under the cover in the boreholes level, with its
+    // letters.
+    if (exercise->present()) {
+      const auto over = [this](Plot& surface) { exercise->paintOver(surface); };
+      if (!hooks.pngOver || !hooks.pngOver(program->st, over, w[1], width, height))
+        return fail(line.number, "cannot write '" + w[1] + "'");
+      return true;
     }
     if (!hooks.png || !hooks.png(program->st, w[1], width, height))
       return fail(line.number, "cannot write '" + w[1] + "'");
@@ -765,6 +932,7 @@ struct BatchSession::Impl {
   AnsweredFiles files;
   std::unique_ptr<Program> program;
   HistoryView historyView;
+  std::unique_ptr<ExerciseSession> exercise;
 };
 
 // The verbs in the order --help lists them: the start, the controls and Erupt, the File and Edit
@@ -806,6 +974,13 @@ const BatchSession::Impl::Verb BatchSession::Impl::kVerbs[] = {
     {"goto", "N|now", "views the section just after event N; now comes back", 1, &Impl::gotoEvent},
     {"rerun", "N [NAME=VALUE...]", "runs event N again with those values, then every later one", 1,
      &Impl::rerunEvent},
+    {"exercise", "SEED TURNS [OPTIONS]", "opens an exercise as Exercise > New Exercise does", 1,
+     &Impl::openExercise},
+    {"units", "", "prints the exercise's units, one line a unit", 0, &Impl::printUnits},
+    {"drill", "X", "drills the exercise's core at X km, one line a band", 0, &Impl::drillAt},
+    {"answer", "order L,...|vent L X|key", "the reading (oldest first), a vent at X km, the key", 1,
+     &Impl::answerExercise},
+    {"grade", "", "prints the reading's grade: pairs, vents and score", 0, &Impl::gradeExercise},
     {"verify", "[phases]", "checks the record now, or with phases as each layer opens", 0,
      &Impl::verifyRecord},
 };

@@ -16,12 +16,18 @@ namespace tovan {
 struct Program;
 struct SimState;
 class HelpViewer;
+class Plot;
 class Pictures;
 
 // What a headless run borrows from the Qt front end; any of them may be missing.
 struct BatchHooks {
   // Writes the section of `st` as a PNG of the given pixel size; false when it cannot.
   std::function<bool(const SimState& st, const std::string& file, int width, int height)> png;
+  // The same with `over` drawn over the section (an exercise's cover and letters); a run
+  // without it writes no such picture.
+  std::function<bool(const SimState& st, const std::function<void(Plot&)>& over,
+                     const std::string& file, int width, int height)>
+      pngOver;
   // The help viewer, and what it showed last: "FILE#KEYWORD" or its complaint.
   HelpViewer* help = nullptr;
   std::function<std::string()> helpShown;

@@ -99,6 +99,12 @@ struct Form {
   Control mnuHist{Kind::Menu, "mnuHist", "Hi&story", &Main};
   // Exercises in reading the rocks, graded against the history that made them.
   Control mnuExer{Kind::Menu, "mnuExer", "E&xercise", &Main};
+  Control mnuExNew{Kind::MenuItem, "mnuExNew", "&New Exercise...", &mnuExer};
+  Control mnuExOpen{Kind::MenuItem, "mnuExOpen", "&Open Exercise...", &mnuExer};
+  Control mnuExSave{Kind::MenuItem, "mnuExSave", "&Save Exercise...", &mnuExer};
+  Control mnuExCheck{Kind::MenuItem, "mnuExCheck", "&Check", &mnuExer};
+  Control mnuExShow{Kind::MenuItem, "mnuExShow", "Show &Answer", &mnuExer};
+  Control mnuExKey{Kind::MenuItem, "mnuExKey", "&Print Answer Key...", &mnuExer};
 
   Control mnuHelp{Kind::Menu, "mnuHelp", "&Help", &Main};
   Control mnuHContents{Kind::MenuItem, "mnuHContents", "&Contents", &mnuHelp};

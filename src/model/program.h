@@ -100,6 +100,13 @@ struct Program {
   std::function<void()> autoPartEnded;
   // Called by faulting with the column of each fault's trace as the fault moves the ground.
   std::function<void(int column)> faultTraced;
+  // What the automatic cycle may draw: the eruption kinds it may run (bit 1 << kind code) and
+  // whether its faulting and erosion intervals may come. An exercise narrows them.
+  struct AutoLimits {
+    unsigned kinds = 0x3E;
+    bool tectonics = true;
+    bool operator==(const AutoLimits&) const = default;
+  } autoLimits;
 
   // Process pending window events once.
   void yield() {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -32,6 +33,16 @@ void paintPersistent(const tovan::SimState& st, tovan::QtPlot& plot) {
 bool writePng(const tovan::SimState& st, const std::string& file, int width, int height) {
   tovan::QtPlot plot(width, height);
   paintPersistent(st, plot);
+  return plot.persistent().save(QString::fromStdString(file), "PNG");
+}
+
+bool writePngOver(const tovan::SimState& st, const std::function<void(tovan::Plot&)>& over,
+                  const std::string& file, int width, int height) {
+  tovan::QtPlot plot(width, height);
+  plot.setPersistent(true);
+  tovan::paintSection(st, plot);
+  over(plot);
+  plot.setPersistent(false);
   return plot.persistent().save(QString::fromStdString(file), "PNG");
 }
 
@@ -120,6 +131,7 @@ int main(int argc, char** argv) {
   tovan::QtHelpViewer viewer;
   tovan::BatchHooks hooks;
   hooks.png = writePng;
+  hooks.pngOver = writePngOver;
   hooks.help = &viewer;
   hooks.helpShown = [&viewer] { return viewer.lastShown(); };
   hooks.printWindow = printWindow;

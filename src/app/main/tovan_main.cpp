@@ -3,9 +3,11 @@
 #include <QTimer>
 #include <chrono>
 
+#include "app/exercise_window.h"
 #include "app/help_window.h"
 #include "app/printing.h"
 #include "app/view.h"
+#include "exercise/session.h"
 #include "model/program.h"
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_plot.h"
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
   services.help.setPlacer([&view](QWidget& w) { view.placeNewWindow(w); });
   tovan::QtPrinter printer(view.mainWindow(), services.plot, services.messages);
   program.sv.printer = &printer;
+  tovan::ExerciseSession exercise(program);
+  tovan::ExerciseWindow exerciseWindow(program, exercise, view, services.plot);
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(tovan::volcanoPicture(64, 64))));
 
   // The main window's load runs once the event loop is up, as a window's load event does.
