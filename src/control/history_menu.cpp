@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "control/driver.h"
-#include "control/edit_menu.h"
 #include "control/journal_recorder.h"
 #include "model/kind_table.h"
 #include "model/program.h"
@@ -249,8 +247,21 @@ HistoryMenu::HistoryMenu(Program& program) : program_(program) {
     });
   f.mnuPaceNormal.setChecked(true);
   f.mnuNow.setEnabled(false);
-  f.cmdErupt.setHandler([this] { eruptClicked(); });
-  f.cmdHalt.setHandler([this] { haltClicked(); });
+  // Erupt and Halt are borrowed by a replay and a re-run, and a panel closed or a kind chosen
+  // again gives up a re-run from here; each hands on to the handler it replaces.
+  auto wrap = [this](Control& c, std::function<void(const Control::Handler&)> first) {
+    originals_.emplace_back(&c, c.handler());
+    c.setHandler([inner = c.handler(), first] { first(inner); });
+  };
+  wrap(f.cmdErupt, [this](const Control::Handler& inner) { eruptClicked(inner); });
+  wrap(f.cmdHalt, [this](const Control::Handler& inner) { haltClicked(inner); });
+  std::vector<Control*> givingUp{&f.Command3, &f.Command4, &f.mnuTec, &f.mnuAuto};
+  for (const KindRow& row : kindRows()) givingUp.push_back(&(f.*row.item));
+  for (Control* c : givingUp)
+    wrap(*c, [this](const Control::Handler& inner) {
+      dropPending();
+      if (inner) inner();
+    });
 }
 
 HistoryMenu::~HistoryMenu() {
@@ -258,11 +269,7 @@ HistoryMenu::~HistoryMenu() {
   for (Control* c : {&f.mnuHistory, &f.mnuTimeView, &f.mnuReplay, &f.mnuRerun, &f.mnuNow,
                      &f.mnuPaceSlow, &f.mnuPaceNormal, &f.mnuPaceFast, &f.mnuPaceKey})
     c->setHandler(nullptr);
-  // Erupt and Halt as the driver has them.
-  f.cmdErupt.setHandler([&program = program_] {
-    runAsOneStep(program, [&program] { tovan::eruptClicked(program); });
-  });
-  f.cmdHalt.setHandler([&program = program_] { tovan::haltClicked(program); });
+  for (auto& [control, handler] : originals_) control->setHandler(handler);
 }
 
 void HistoryMenu::dropPending() {
@@ -315,6 +322,8 @@ std::string HistoryMenu::choose(int number) {
   }
   if (number > events) return "there is no event " + std::to_string(number);
   enterView();
+  // The runs are made again through the controls as they were: the view's greying lifted.
+  saved_->restore(program_.form);
   std::string error;
   {
     const ReplayServices headless(program_, nullptr, inEvents_);
@@ -374,6 +383,7 @@ void HistoryMenu::replay() {
   }
   const bool wasViewing = view_.viewing();
   enterView();
+  saved_->restore(f);
   MadeSections made;
   {
     const ReplayServices headless(program_, nullptr, inEvents_);
@@ -453,6 +463,8 @@ void HistoryMenu::rerunFromHere() {
     program_.message("The Parameters menu does not offer " + e.kind + " now.");
     return;
   }
+  // What an undo step keeps of the record, as it stands before the panel moves it.
+  nowVent_ = {program_.st.ventX, program_.st.ventKm, program_.st.lastKind};
   item->click();
   // The options, the panel, the committed values and the generator as the event began.
   restoreEvent(program_, e);
@@ -464,7 +476,7 @@ void HistoryMenu::rerunFromHere() {
   notify();
 }
 
-void HistoryMenu::eruptClicked() {
+void HistoryMenu::eruptClicked(const Control::Handler& erupt) {
   if (replaying_) {
     next_ = true;
     return;
@@ -485,11 +497,11 @@ void HistoryMenu::eruptClicked() {
       return;
     }
   }
-  runAsOneStep(program_, [this] { tovan::eruptClicked(program_); });
+  if (erupt) erupt();
   notify();
 }
 
-void HistoryMenu::haltClicked() {
+void HistoryMenu::haltClicked(const Control::Handler& halt) {
   if (replaying_) {
     stop_ = true;
     return;
@@ -500,7 +512,7 @@ void HistoryMenu::haltClicked() {
     hurry_ = true;
     return;
   }
-  tovan::haltClicked(program_);
+  if (halt) halt();
 }
 
 void HistoryMenu::runRerun() {
@@ -527,6 +539,10 @@ void HistoryMenu::runRerun() {
   if (!changes.empty() && !e.halts.empty() && e.bursts > 0)
     changes.push_back({"bursts", std::to_string(e.bursts)});
 
+  // One Undo brings back the section as it stood before Re-run from Here moved the vent.
+  program_.st.ventX = nowVent_.ventX;
+  program_.st.ventKm = nowVent_.ventKm;
+  program_.st.lastKind = nowVent_.lastKind;
   hurry_ = false;
   rerunning_ = true;
   RerunResult result;

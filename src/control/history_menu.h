@@ -16,11 +16,11 @@
 
 #include "control/replay.h"
 #include "model/time_view.h"
+#include "platform/controls.h"
 
 namespace tovan {
 
 struct Program;
-class Control;
 
 // Seconds a replay shows each event at the paces Slow, Normal and Fast.
 inline constexpr double kReplaySlow = 2.0, kReplayNormal = 1.0, kReplayFast = 0.3;
@@ -69,8 +69,8 @@ class HistoryMenu {
   void enterView();
   void leaveView();
   void showViewing(const std::string& what);
-  void eruptClicked();
-  void haltClicked();
+  void eruptClicked(const Control::Handler& erupt);
+  void haltClicked(const Control::Handler& halt);
   void runRerun();
   bool waitStep(double seconds);
   void dropPending();
@@ -86,8 +86,14 @@ class HistoryMenu {
   int replayChoice_ = 0;  // an event chosen during a replay, shown once it ends
   int pending_ = 0;       // the event a re-run from here waits to run again
   std::string pendingCaption_;
+  struct {
+    int16_t ventX = 0;
+    float ventKm = 0;
+    EruptionKind lastKind = EruptionKind::None;
+  } nowVent_;
   bool hurry_ = false;  // Halt during a re-run's animation: the rest runs at once
   bool rerunning_ = false;
+  std::vector<std::pair<Control*, Control::Handler>> originals_;
   bool inEvents_ = false;  // while the window's events are handled inside a re-run
 };
 
