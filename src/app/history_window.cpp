@@ -82,12 +82,16 @@ void HistoryWindow::refresh() {
 }
 
 void HistoryWindow::keyPressEvent(QKeyEvent* e) {
-  // Esc returns to the section now; with the section now shown, it closes the window.
-  if (e->key() == Qt::Key_Escape && (menu_.viewing() || menu_.replaying())) {
+  // Esc, as in the main window: a replay stops where it is; a view returns to the section now.
+  if (e->key() == Qt::Key_Escape && menu_.replaying()) {
+    if (program_.form.cmdHalt.reachable()) program_.form.cmdHalt.click();
+    return;
+  }
+  if (e->key() == Qt::Key_Escape && menu_.viewing()) {
     menu_.backToNow();
     return;
   }
-  QDialog::keyPressEvent(e);
+  QDialog::keyPressEvent(e);  // with the section now shown, Esc closes the window
 }
 
 }  // namespace tovan

@@ -131,7 +131,12 @@ void TimeViewWindow::print() {
 }
 
 void TimeViewWindow::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape && (menu_.viewing() || menu_.replaying())) {
+  // Esc, as in the main window: a replay stops where it is; a view returns to the section now.
+  if (e->key() == Qt::Key_Escape && menu_.replaying()) {
+    if (program_.form.cmdHalt.reachable()) program_.form.cmdHalt.click();
+    return;
+  }
+  if (e->key() == Qt::Key_Escape && menu_.viewing()) {
     menu_.backToNow();
     return;
   }

@@ -208,11 +208,18 @@ struct HistoryMenu::Saved {
   std::vector<State> states;
   std::string title;
 
+  // What a person may set while viewing (the options, the views, the pace) is theirs: the
+  // items of those menus are left as they are, the menus themselves not.
   explicit Saved(Form& f) : title(f.Main.caption()) {
-    for (Control* c : f.all())
-      if (c != &f.Main && under(c, f.Main))
-        states.push_back(
-            {c, c->enabled(), c->visible(), c->checked(), c->isDefault(), c->caption(), c->text()});
+    const Control* own[] = {&f.mnuOpt, &f.mnuView, &f.mnuHist, &f.mnuExer, &f.mnuHelp};
+    for (Control* c : f.all()) {
+      if (c == &f.Main || !under(c, f.Main)) continue;
+      if (std::any_of(std::begin(own), std::end(own),
+                      [c](const Control* menu) { return c != menu && under(c, *menu); }))
+        continue;
+      states.push_back(
+          {c, c->enabled(), c->visible(), c->checked(), c->isDefault(), c->caption(), c->text()});
+    }
   }
   void restore(Form& f) const {
     f.Main.setCaption(title);
@@ -292,6 +299,7 @@ void HistoryMenu::leaveView() {
   if (!saved_) return;
   saved_->restore(program_.form);
   saved_.reset();
+  program_.form.mnuNow.setEnabled(false);
 }
 
 void HistoryMenu::showViewing(const std::string& line) {
