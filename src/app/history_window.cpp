@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/widget_map.h"
@@ -35,9 +36,10 @@ HistoryWindow::HistoryWindow(Program& program, HistoryMenu& menu, QWidget* paren
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   table_->setWordWrap(false);
-  // A row chosen by the mouse or the keyboard shows its event.
+  // A row chosen by the mouse or the keyboard shows its event, once the table has settled:
+  // the list is made again from what the choice shows.
   connect(table_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
-    if (row >= 0) menu_.choose(row + 1);
+    if (row >= 0) QTimer::singleShot(0, this, [this, row] { menu_.choose(row + 1); });
   });
   state_ = new QLabel(this);
   state_->setWordWrap(true);

@@ -45,6 +45,8 @@ bool takesFocus(const Control& c) {
 }  // namespace
 
 View::View(Program& program, QtPlot& plot) : core_(program), plot_(plot) {
+  // Before the menus are built, so that they show its items' first states.
+  history_ = std::make_unique<HistoryMenu>(program);
   main_ = std::make_unique<MainWindow>(program, plot, widgets_);
   splash_ = std::make_unique<SideWindow>(
       program, program.form.Introduction, widgets_,
@@ -70,7 +72,6 @@ View::View(Program& program, QtPlot& plot) : core_(program), plot_(plot) {
       if (panel->visible())
         QTimer::singleShot(0, main_.get(), [this, panel] { focusFirstField(*panel); });
   });
-  history_ = std::make_unique<HistoryMenu>(program);
   history_->openHistory = [this] {
     if (!historyWindow_) {
       historyWindow_ = std::make_unique<HistoryWindow>(core_, *history_, main_.get());

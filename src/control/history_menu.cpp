@@ -53,7 +53,20 @@ class ReplayServices {
   ReplayServices(const ReplayServices&) = delete;
   ReplayServices& operator=(const ReplayServices&) = delete;
 
-  bool live() const { return live_ && live_(); }
+  // The first time the window's services are taken, the section as the replay has made it is
+  // drawn: the animation starts from the section before its event.
+  bool live() {
+    const bool on = live_ && live_();
+    if (on && !drawn_) {
+      drawn_ = true;
+      // Painted, not redrawn: a redraw yields, and the event's yields are counted.
+      Plot& plot = *saved_.plot;
+      plot.setPersistent(true);
+      paintSection(program_.st, plot, aidsOf(program_.form));
+      plot.setPersistent(false);
+    }
+    return on;
+  }
 
  private:
   class Pump : public EventPump {
@@ -167,6 +180,7 @@ class ReplayServices {
   Program& program_;
   Services saved_;
   std::function<bool()> live_;
+  bool drawn_ = false;
   Pump pump_;
   Clock clock_;
   Sound sound_;
@@ -207,10 +221,11 @@ struct HistoryMenu::Saved {
   };
   std::vector<State> states;
   std::string title;
+  std::string activity;  // what the activity panel said: the past's counters are no news
 
   // What a person may set while viewing (the options, the views, the pace) is theirs: the
   // items of those menus are left as they are, the menus themselves not.
-  explicit Saved(Form& f) : title(f.Main.caption()) {
+  explicit Saved(Form& f) : title(f.Main.caption()), activity(f.activityPanel.text()) {
     const Control* own[] = {&f.mnuOpt, &f.mnuView, &f.mnuHist, &f.mnuExer, &f.mnuHelp};
     for (Control* c : f.all()) {
       if (c == &f.Main || !under(c, f.Main)) continue;
@@ -312,6 +327,7 @@ void HistoryMenu::showViewing(const std::string& line) {
   f.mnuNow.setEnabled(true);
   f.Main.setCaption(saved_->title + kViewingTitle + std::to_string(chosen()));
   f.messageLine.setText(line);
+  f.activityPanel.setText(saved_->activity);
 }
 
 std::string HistoryMenu::choose(int number) {
@@ -326,6 +342,7 @@ std::string HistoryMenu::choose(int number) {
   if (view_.viewing() && number == chosen()) return "";
   if (number <= 0 || number == events) {
     backToNow();
+    selected_ = number > 0 ? number : 0;
     return "";
   }
   if (number > events) return "there is no event " + std::to_string(number);
@@ -345,6 +362,7 @@ std::string HistoryMenu::choose(int number) {
     return error;
   }
   showViewing(viewingLine(number, events, program_.journal.events()[number - 1].kind));
+  selected_ = number;
   notify();
   return "";
 }
@@ -355,6 +373,7 @@ void HistoryMenu::backToNow() {
     replayChoice_ = static_cast<int>(program_.journal.size());
     return;
   }
+  selected_ = 0;
   if (!view_.viewing()) return;
   view_.back(program_);
   leaveView();
@@ -450,7 +469,10 @@ void HistoryMenu::rerunFromHere() {
   if (replaying_ || rerunning_) return;
   dropPending();
   Form& f = program_.form;
-  const int number = chosen();
+  // The event viewed, or the last one chosen (the section now).
+  const int number = view_.viewing()                                          ? chosen()
+                     : selected_ <= static_cast<int>(program_.journal.size()) ? selected_
+                                                                              : 0;
   if (number == 0) {
     program_.message(kChooseFirst);
     return;
@@ -506,6 +528,7 @@ void HistoryMenu::eruptClicked(const Control::Handler& erupt) {
     }
   }
   if (erupt) erupt();
+  selected_ = 0;
   notify();
 }
 

@@ -85,6 +85,7 @@ class HistoryMenu {
   bool next_ = false;     // a step of a replay a key at a time
   int replayChoice_ = 0;  // an event chosen during a replay, shown once it ends
   int pending_ = 0;       // the event a re-run from here waits to run again
+  int selected_ = 0;      // the event last chosen, the last one included; 0 after Esc
   std::string pendingCaption_;
   struct {
     int16_t ventX = 0;

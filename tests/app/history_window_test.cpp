@@ -68,6 +68,11 @@ struct HistoryWindows : ::testing::Test {
       if (b->text().toStdString() == f.cmdErupt.caption()) return b;
     return nullptr;
   }
+  // A row chosen as a person does, and the choice handled.
+  void choose(QTableWidget& table, int row) {
+    table.setCurrentCell(row, 0);
+    QApplication::processEvents();
+  }
   bool viewShows(std::size_t index) {
     return writeTopo(st) == after.at(index) && plot.persistent() == drawn.at(index);
   }
@@ -88,7 +93,7 @@ TEST_F(HistoryWindows, ARowChosenShowsItsEventWithWhatWouldChangeItGreyedAndEscR
             paletteColor(st.layerColor[1]));
 
   const QString title = main().windowTitle();
-  table.setCurrentCell(0, 0);
+  choose(table, 0);
   EXPECT_TRUE(viewShows(0));
   EXPECT_TRUE(main().windowTitle().contains("viewing event 1"));
   EXPECT_FALSE(action("&Save")->isEnabled());
@@ -107,13 +112,14 @@ TEST_F(HistoryWindows, ARowChosenShowsItsEventWithWhatWouldChangeItGreyedAndEscR
   EXPECT_NE(windowImage(main(), plot), printed);
 
   // Esc in the main window returns too; the last row is the section now.
-  table.setCurrentCell(1, 0);
+  choose(table, 1);
   EXPECT_TRUE(viewShows(1));
+  QApplication::setActiveWindow(&main());
   QTest::keyClick(&main(), Qt::Key_Escape);
   EXPECT_FALSE(view->history().viewing());
   EXPECT_TRUE(viewShows(2));
-  table.setCurrentCell(0, 0);
-  table.setCurrentCell(2, 0);
+  choose(table, 0);
+  choose(table, 2);
   EXPECT_FALSE(view->history().viewing());
   EXPECT_TRUE(viewShows(2));
 }

@@ -206,6 +206,14 @@ TEST_F(HistoryMenuTest, ReRunFromHereWantsAChosenEventThatAPanelRuns) {
   ASSERT_EQ(rig.messages.texts.size(), 2u);
   EXPECT_NE(rig.messages.texts.back().find("no panel"), std::string::npos);
   EXPECT_EQ(menu->rerunPending(), 0);
+  // The last event chosen is the section now, and is re-run from there.
+  ASSERT_EQ(menu->choose(events()), "");
+  EXPECT_FALSE(menu->viewing());
+  f.mnuRerun.click();
+  EXPECT_EQ(menu->rerunPending(), 0);  // an automatic turn still
+  f.mnuNow.click();
+  f.mnuRerun.click();
+  EXPECT_EQ(rig.messages.texts.size(), 4u);  // after Back to Now, nothing is chosen
   // A panel closed before Erupt is an ordinary run.
   f.mnuNow.click();
   ASSERT_EQ(menu->choose(1), "");
@@ -216,6 +224,11 @@ TEST_F(HistoryMenuTest, ReRunFromHereWantsAChosenEventThatAPanelRuns) {
   f.Command1.click();
   eruptFor(1);
   EXPECT_EQ(p.journal.size(), history.size() + 1);
+  // That lava flow, the last event, chosen: the section now, and its panel for a re-run.
+  ASSERT_EQ(menu->choose(events() + 1), "");
+  EXPECT_FALSE(menu->viewing());
+  f.mnuRerun.click();
+  EXPECT_EQ(menu->rerunPending(), events() + 1);
 }
 
 }  // namespace
