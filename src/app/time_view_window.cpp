@@ -126,8 +126,11 @@ void TimeViewWindow::print() {
   dialog.setWindowTitle(QStringLiteral("Print"));
   if (dialog.exec() != QDialog::Accepted) return;
   std::string error;
-  if (!printImage(printer, picture_->picture(kPrintWidth, kPrintHeight, true), &error))
-    program_.message("The time view could not be printed. " + error);
+  if (!printTo(printer, &error)) program_.message("The time view could not be printed. " + error);
+}
+
+bool TimeViewWindow::printTo(QPrinter& printer, std::string* error) {
+  return printImage(printer, picture_->picture(kPrintWidth, kPrintHeight, true), error);
 }
 
 void TimeViewWindow::keyPressEvent(QKeyEvent* e) {

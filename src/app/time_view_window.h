@@ -5,7 +5,9 @@
 
 #include <QDialog>
 #include <QImage>
+#include <string>
 
+class QPrinter;
 class QPushButton;
 
 namespace tovan {
@@ -39,7 +41,10 @@ class TimeViewWindow : public QDialog {
   // Puts it under `section` (the main window's drawing), as wide, when the screen has room.
   void placeUnder(const QWidget& section);
   void exportPicture();
+  // The print dialog, then the time view on one page, on white paper.
   void print();
+  // The time view on one page of `printer`; false, with the reason in `error`, when it failed.
+  bool printTo(QPrinter& printer, std::string* error);
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -155,6 +156,17 @@ TEST_F(HistoryWindows, AClickOnATimeViewRowChoosesThatEventAndTheViewExports) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.readAll().contains("<svg"));
   EXPECT_NE(f.messageLine.text().find("Saved"), std::string::npos);
+
+  // Printed, one page of a PDF file.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const QString pdf = dir.filePath("time.pdf");
+  printer.setOutputFileName(pdf);
+  std::string error;
+  ASSERT_TRUE(w->printTo(printer, &error)) << error;
+  QFile printed(pdf);
+  ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(printed.read(5).startsWith("%PDF"));
 }
 
 }  // namespace
