@@ -234,10 +234,12 @@ MainWindow::MainWindow(Program& program, QtPlot& plot, WidgetMap& widgets)
   connect(enter, &QShortcut::activated, this, [this] { clickDefaultButton(); });
   auto* enter2 = new QShortcut(QKeySequence(Qt::Key_Enter), this);
   connect(enter2, &QShortcut::activated, this, [this] { clickDefaultButton(); });
-  // Escape closes the open panel, as its Close button does; during a run it presses Halt.
+  // Escape closes the open panel, as its Close button does; during a run it presses Halt; in a
+  // view of the past it returns to the section now.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
-    for (Control* close : {&core_.form.cmdHalt, &core_.form.Command3, &core_.form.Command4})
+    for (Control* close :
+         {&core_.form.cmdHalt, &core_.form.Command3, &core_.form.Command4, &core_.form.mnuNow})
       if (close->reachable()) {
         close->click();
         return;

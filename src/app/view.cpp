@@ -45,6 +45,8 @@ bool takesFocus(const Control& c) {
 }  // namespace
 
 View::View(Program& program, QtPlot& plot) : core_(program), plot_(plot) {
+  // Before the menus are built, so that they show its items' first states.
+  history_ = std::make_unique<HistoryMenu>(program);
   main_ = std::make_unique<MainWindow>(program, plot, widgets_);
   splash_ = std::make_unique<SideWindow>(
       program, program.form.Introduction, widgets_,
@@ -70,8 +72,31 @@ View::View(Program& program, QtPlot& plot) : core_(program), plot_(plot) {
       if (panel->visible())
         QTimer::singleShot(0, main_.get(), [this, panel] { focusFirstField(*panel); });
   });
+  history_->openHistory = [this] {
+    if (!historyWindow_) {
+      historyWindow_ = std::make_unique<HistoryWindow>(core_, *history_, main_.get());
+      placeNewWindow(*historyWindow_);
+    }
+    historyWindow_->refresh();
+    historyWindow_->show();
+    historyWindow_->raise();
+  };
+  history_->openTimeView = [this] {
+    if (!timeViewWindow_) {
+      timeViewWindow_ = std::make_unique<TimeViewWindow>(core_, *history_, main_.get());
+      timeViewWindow_->placeUnder(*main_->plotWidget());
+    }
+    timeViewWindow_->refresh();
+    timeViewWindow_->show();
+    timeViewWindow_->raise();
+  };
+  history_->changed = [this] {
+    if (historyWindow_ && historyWindow_->isVisible()) historyWindow_->refresh();
+    if (timeViewWindow_ && timeViewWindow_->isVisible()) timeViewWindow_->refresh();
+  };
   program.sectionRedrawn = [this] {
     if (drillCore_ && drillCore_->isVisible()) drillCore_->refresh();
+    refreshHistorySoon();
   };
   // Whoever watched the model before (a script's watch) keeps watching while the window shows.
   previousObserver_ = program.form.observer;
@@ -104,6 +129,9 @@ View::View(Program& program, QtPlot& plot) : core_(program), plot_(plot) {
 View::~View() {
   core_.sectionRedrawn = nullptr;
   drillCore_.reset();
+  historyWindow_.reset();
+  timeViewWindow_.reset();
+  history_.reset();
   if (pacedPump_) pacedPump_->setFramePresenter(nullptr);
   core_.form.observer = previousObserver_;
 }
@@ -111,6 +139,17 @@ View::~View() {
 void View::placeNewWindow(QWidget& window) const {
   const Form& f = core_.form;
   placeBeside(window, *main_, {widgets_.widget(f.cmdErupt), widgets_.widget(f.cmdHalt)});
+}
+
+void View::refreshHistorySoon() {
+  // Runs and Undo change the history: once, when the program is idle again, not at every
+  // redraw of a replay.
+  if (historyRefreshQueued_ || !(historyWindow_ || timeViewWindow_)) return;
+  historyRefreshQueued_ = true;
+  QTimer::singleShot(0, main_.get(), [this] {
+    historyRefreshQueued_ = false;
+    if (history_->changed) history_->changed();
+  });
 }
 
 void View::presentFrame() {
@@ -126,7 +165,11 @@ void View::mirror(Control& c) {
     about_->mirrorWindow();
     return;
   }
-  if (&c == &core_.form.Main && !c.visible() && drillCore_) drillCore_->hide();
+  if (&c == &core_.form.Main && !c.visible()) {
+    for (QWidget* w : std::initializer_list<QWidget*>{drillCore_.get(), historyWindow_.get(),
+                                                      timeViewWindow_.get()})
+      if (w) w->hide();
+  }
   if (main_->mirror(c)) return;
   widgets_.mirror(c);
   const Form& f = core_.form;

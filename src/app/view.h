@@ -5,9 +5,12 @@
 #include <memory>
 
 #include "app/drill_core_window.h"
+#include "app/history_window.h"
 #include "app/main_window.h"
 #include "app/side_windows.h"
+#include "app/time_view_window.h"
 #include "app/widget_map.h"
+#include "control/history_menu.h"
 
 class QFocusFrame;
 class QTimer;
@@ -27,6 +30,10 @@ class View {
   SideWindow& about() { return *about_; }
   // The drill core's window, once a column has been drilled; null before.
   DrillCoreWindow* drillCore() const { return drillCore_.get(); }
+  // View > History and View > Time View, and what they show; the windows once opened, else null.
+  HistoryMenu& history() { return *history_; }
+  HistoryWindow* historyWindow() const { return historyWindow_.get(); }
+  TimeViewWindow* timeViewWindow() const { return timeViewWindow_.get(); }
   // Puts a window the program opens beside the main one (help, drill core), not yet shown,
   // wholly on the screen and clear of Erupt and Halt.
   void placeNewWindow(QWidget& window) const;
@@ -39,6 +46,8 @@ class View {
   void focusFirstField(const Control& panel);
   // With the focus lost, gives it to the default button a person can press.
   void keepFocus();
+  // The history's windows show the history again, once the program is back in the event loop.
+  void refreshHistorySoon();
 
   Program& core_;
   QtPlot& plot_;
@@ -47,6 +56,10 @@ class View {
   std::unique_ptr<SideWindow> splash_;
   std::unique_ptr<SideWindow> about_;
   std::unique_ptr<DrillCoreWindow> drillCore_;
+  std::unique_ptr<HistoryMenu> history_;
+  std::unique_ptr<HistoryWindow> historyWindow_;
+  std::unique_ptr<TimeViewWindow> timeViewWindow_;
+  bool historyRefreshQueued_ = false;
   QTimer* frameTimer_ = nullptr;
   QtEventPump* pacedPump_ = nullptr;
   Control::Observer previousObserver_;

@@ -295,9 +295,13 @@ std::string HistoryView::show(Program& program, int number) {
   JournalEvent inputs;
   recordOptions(inputs, program.form, program.st, program.rng);
   std::size_t from = 0;
-  if (!backTo(program, all, firstOfRun(all, index), from))
+  // A file opened is no run: the step of the run after it holds its section.
+  std::size_t bound = firstOfRun(all, index);
+  if (!replayable(all[index]) && !program.undoStack.stepBefore(bound)) bound = index + 1;
+  if (!backTo(program, all, bound, from))
     return "the section before event " + std::to_string(number) + " is no longer kept";
   std::optional<UndoStack::Snapshot> viewed;
+  if (from == index + 1) viewed = program.undoStack.capture(program);
   replayUnchanged(program, all, from, index + 1, [&](std::size_t i) {
     if (i == index) viewed = program.undoStack.capture(program);
   });
@@ -309,12 +313,54 @@ std::string HistoryView::show(Program& program, int number) {
   return "";
 }
 
+void HistoryView::showMade(Program& program, int number, const UndoStack::Snapshot& section) {
+  if (!now_) {
+    now_ = program.undoStack.capture(program);
+    recordOptions(nowInputs_, program.form, program.st, program.rng);
+  }
+  program.undoStack.show(program, section);
+  event_ = number;
+}
+
 void HistoryView::back(Program& program) {
   if (!now_) return;
   program.undoStack.show(program, *now_);
   restoreEvent(program, nowInputs_);
   now_.reset();
   event_ = 0;
+}
+
+MadeSections sectionsAfterEvents(Program& program) {
+  MadeSections made;
+  const std::vector<JournalEvent> all = program.journal.events();
+  // The oldest run whose section before it is still kept.
+  std::size_t first = 0;
+  while (first < all.size() && !program.undoStack.stepBefore(first)) ++first;
+  if (first == all.size()) return made;
+  const UndoStack::Snapshot now = program.undoStack.capture(program);
+  JournalEvent inputs;
+  recordOptions(inputs, program.form, program.st, program.rng);
+  std::size_t from = 0;
+  backTo(program, all, first, from);
+  // A file opened just before it is no run: the section as it stands is its section.
+  if (from == first && first > 0 && !replayable(all[first - 1])) --first;
+  made.first = static_cast<int>(first) + 1;
+  std::vector<std::optional<UndoStack::Snapshot>> sections(all.size() - first);
+  if (from > first) sections.front() = program.undoStack.capture(program);
+  replayUnchanged(program, all, from, all.size(), [&](std::size_t i) {
+    if (i >= first) sections[i - first] = program.undoStack.capture(program);
+  });
+  // An event that ran no more (skipped, or a file opened after the first) left the section as
+  // the event before it did.
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    if (!sections[i])
+      sections[i] = i > 0 ? made.sections.back() : program.undoStack.capture(program);
+    made.sections.push_back(std::move(*sections[i]));
+  }
+  program.journal.replace(all);
+  program.undoStack.show(program, now);
+  restoreEvent(program, inputs);
+  return made;
 }
 
 RerunResult rerun(Program& program, int number, const std::vector<JournalParam>& changes) {

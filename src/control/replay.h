@@ -27,6 +27,8 @@ class HistoryView {
   int event() const { return event_; }
   // Shows the section just after event `number`; empty when shown, else why not.
   std::string show(Program& program, int number);
+  // Shows `section`, made earlier as the section just after event `number` (a replay's step).
+  void showMade(Program& program, int number, const UndoStack::Snapshot& section);
   // Comes back to the section now.
   void back(Program& program);
 
@@ -35,6 +37,15 @@ class HistoryView {
   JournalEvent nowInputs_;  // the options, panels, record values and generator now
   int event_ = 0;
 };
+
+// The section just after each event, oldest first, made again headless in one pass, from the
+// oldest event whose section before it is still kept (`first`, from 1; 0 when there is none).
+// The section, the journal and the inputs now are as they were when it returns.
+struct MadeSections {
+  int first = 0;
+  std::vector<UndoStack::Snapshot> sections;  // of events first, first + 1, ... to the last
+};
+MadeSections sectionsAfterEvents(Program& program);
 
 struct RerunResult {
   std::string error;  // empty when it ran

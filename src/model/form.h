@@ -52,6 +52,11 @@ struct Form {
 
   // Ways of looking at the section that never change it: its history, its time view, measures.
   Control mnuView{Kind::Menu, "mnuView", "&View", &Main};
+  // The events of the history, in a window beside the section; choosing one shows the section
+  // just after it.
+  Control mnuHistory{Kind::MenuItem, "mnuHistory", "&History", &mnuView};
+  // The history as a chronostratigraphic diagram on the section's distance axis.
+  Control mnuTimeView{Kind::MenuItem, "mnuTimeView", "&Time View", &mnuView};
 
   Control mnuPar{Kind::Menu, "mnuPar", "&Parameters", &Main};
   // The kind items take their captions from the kind table.
@@ -97,6 +102,17 @@ struct Form {
 
   // The section's history: replayed, or re-run from a past event.
   Control mnuHist{Kind::Menu, "mnuHist", "Hi&story", &Main};
+  // Plays every event's end state in turn, at the pace below; Halt stops it.
+  Control mnuReplay{Kind::MenuItem, "mnuReplay", "&Replay", &mnuHist};
+  Control mnuPace{Kind::Menu, "mnuPace", "Replay &Pace", &mnuHist};
+  Control mnuPaceSlow{Kind::MenuItem, "mnuPaceSlow", "&Slow", &mnuPace};
+  Control mnuPaceNormal{Kind::MenuItem, "mnuPaceNormal", "&Normal", &mnuPace};
+  Control mnuPaceFast{Kind::MenuItem, "mnuPaceFast", "&Fast", &mnuPace};
+  Control mnuPaceKey{Kind::MenuItem, "mnuPaceKey", "A &Key a Step", &mnuPace};
+  // The chosen event's panel, filled with what it used: Erupt runs it again as changed.
+  Control mnuRerun{Kind::MenuItem, "mnuRerun", "Re-run from &Here", &mnuHist};
+  // Leaves a view of the past for the section now.
+  Control mnuNow{Kind::MenuItem, "mnuNow", "Back to &Now", &mnuHist};
   // Exercises in reading the rocks, graded against the history that made them.
   Control mnuExer{Kind::Menu, "mnuExer", "E&xercise", &Main};
   Control mnuExNew{Kind::MenuItem, "mnuExNew", "&New Exercise...", &mnuExer};

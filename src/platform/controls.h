@@ -99,6 +99,8 @@ class Control {
   void setShortcut(StandardKey key) { shortcut_ = key; }
 
   void setHandler(Handler handler) { handler_ = std::move(handler); }
+  // For one that runs first and hands on to the handler it replaces.
+  const Handler& handler() const { return handler_; }
   void setObserver(const Observer* observer) { observer_ = observer; }
 
   // Whether a person can reach it: enabled and visible, and so is every container above it.
