@@ -109,14 +109,10 @@ ExerciseWindow::ExerciseWindow(Program& program, ExerciseSession& session, View&
   front.graded = [this](const ExerciseGrade& g) {
     status_->setText(QString::fromStdString(gradeText(g)));
   };
-  // The history and its time view, wherever the View menu keeps them.
+  // The answer is the history: its list and its time view open.
   front.answerShown = [this] {
-    for (Control* c : program_.form.mnuView.children()) {
-      std::string caption;
-      for (char ch : c->caption())
-        if (ch != '&') caption += ch;
-      if ((caption == "History" || caption == "Time View") && c->reachable()) c->click();
-    }
+    for (Control* c : {&program_.form.mnuHistory, &program_.form.mnuTimeView})
+      if (c->reachable()) c->click();
   };
   front.printKey = [this] { return printKey(); };
   session_.connect(front);

@@ -26,14 +26,6 @@ constexpr int kMaxArrows = 40;
 constexpr const char* kExerciseFilter = "Exercises (*.tvx)|*.tvx";
 constexpr std::size_t kMaxExerciseFile = 64 * 1024;
 
-std::string plainCaption(const std::string& caption) {
-  std::string out;
-  for (char c : caption)
-    if (c != '&') out += c;
-  while (!out.empty() && out.back() == '.') out.pop_back();
-  return out;
-}
-
 // Ink that reads on a deposit of `colour`.
 int inkOn(int colourIndex) {
   switch (colourIndex) {
@@ -119,13 +111,9 @@ void ExerciseSession::close() {
 void ExerciseSession::lock(bool on) {
   Form& f = program_.form;
   if (on) {
-    std::vector<Control*> items = {&f.mnuSave, &f.mnuNew,  &f.mnuOpen,  &f.mnuSample, &f.mnuEdit,
-                                   &f.mnuPar,  &f.mnuHist, &f.cmdErupt, &f.Change,    &f.Tectonic};
-    // The history's own views, wherever the View menu keeps them.
-    for (Control* c : f.mnuView.children()) {
-      const std::string caption = plainCaption(c->caption());
-      if (caption == "History" || caption == "Time View") items.push_back(c);
-    }
+    std::vector<Control*> items = {&f.mnuSave,     &f.mnuNew,   &f.mnuOpen, &f.mnuSample,
+                                   &f.mnuEdit,     &f.mnuPar,   &f.mnuHist, &f.mnuHistory,
+                                   &f.mnuTimeView, &f.cmdErupt, &f.Change,  &f.Tectonic};
     // Under the cover, a picture or a print of the window would show what the cover hides.
     if (settings_.level == ExerciseLevel::Boreholes) {
       items.push_back(&f.mnuExport);

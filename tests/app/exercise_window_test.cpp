@@ -126,8 +126,14 @@ TEST_F(ExerciseInWindow, TheReadoutNamesNoLayerUntilTheAnswerIsShown) {
     named = named || text.find(": ") != std::string::npos;
   }
   EXPECT_TRUE(named);
+  EXPECT_EQ(view->historyWindow(), nullptr);
   window->answerButton()->click();
   EXPECT_FALSE(session->open());
+  // The answer is the history: its list and its time view open.
+  ASSERT_NE(view->historyWindow(), nullptr);
+  ASSERT_NE(view->timeViewWindow(), nullptr);
+  EXPECT_TRUE(view->historyWindow()->isVisible());
+  EXPECT_TRUE(view->timeViewWindow()->isVisible());
   bool layer = false;
   for (int column = 20; column < kColumns; column += 60)
     layer = layer || readAt(column).find("Layer") != std::string::npos;
