@@ -39,6 +39,9 @@ struct Form {
   Control mnuSample{Kind::MenuItem, "mnuSample", "Open Sa&mple", &mnuFile};
   Control mnuSave{Kind::MenuItem, "mnuSave", "&Save", &mnuFile};
   Control mnuExport{Kind::MenuItem, "mnuExport", "E&xport Picture...", &mnuFile};
+  // Records the section as an animated GIF while the next runs play; checked while it records,
+  // and chosen again it stops.
+  Control mnuRecord{Kind::MenuItem, "mnuRecord", "Record &Animation...", &mnuFile};
   Control mnuPrint{Kind::Menu, "mnuPrint", "&Print", &mnuFile};
   Control mnuSetup{Kind::MenuItem, "mnuSetup", "&Setup", &mnuPrint};
   Control mnuPrintform{Kind::MenuItem, "mnuPrintform", "&Print", &mnuPrint};

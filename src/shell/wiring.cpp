@@ -5,6 +5,7 @@
 #include "control/file_menu.h"
 #include "control/journal_recorder.h"
 #include "control/parameters.h"
+#include "control/recording.h"
 #include "control/unsaved_work.h"
 #include "model/program.h"
 #include "model/reset.h"
@@ -36,6 +37,7 @@ void connectHandlers(Program& program) {
   });
   f.mnuSave.setHandler([&program] { saveTopoFile(program); });
   f.mnuExport.setHandler([&program] { exportPicture(program); });
+  f.mnuRecord.setHandler([&program] { recordAnimationClicked(program); });
   f.mnuRef.setHandler([&program] { redrawSection(program); });
   f.mnuExit.setHandler([&program] { requestExit(program, false); });
   f.mnuAbout.setHandler([&program] {
