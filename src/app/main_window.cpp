@@ -54,6 +54,12 @@ QKeySequence keySequence(StandardKey key) {
       return standard(QKeySequence::Undo, "Ctrl+Z");
     case StandardKey::Redo:
       return standard(QKeySequence::Redo, "Ctrl+Shift+Z");
+    case StandardKey::ZoomIn:
+      return standard(QKeySequence::ZoomIn, "Ctrl++");
+    case StandardKey::ZoomOut:
+      return standard(QKeySequence::ZoomOut, "Ctrl+-");
+    case StandardKey::ZoomReset:
+      return QKeySequence(QStringLiteral("Ctrl+0"));
     case StandardKey::None:
       break;
   }
@@ -238,9 +244,73 @@ MainWindow::MainWindow(Program& program, QtPlot& plot, WidgetMap& widgets)
       }
   });
 
-  setMinimumSize(px(kMainWidth - kFrameWidth),
-                 px(kMainHeight - kFrameHeight) + menuBar()->sizeHint().height());
+  applyMinimumSize();
   applyGeometry();
+  core_.zoomChanged = [this] { applyZoom(); };
+  if (core_.zoomPercent != 100) applyZoom();
+}
+
+void MainWindow::keepOnScreen() {
+  // Only a zoomed window, grown past the screen's edge, moves back onto it, as far as it fits.
+  const QScreen* s = screen();
+  if (zoom_ == 1.0 || !s || !isVisible() || core_.form.Main.windowState() != WindowState::Normal)
+    return;
+  const QRect room = s->availableGeometry();
+  const QRect frame = frameGeometry();
+  QPoint at = frame.topLeft();
+  if (frame.right() > room.right()) at.setX(std::max(room.left(), room.right() - frame.width()));
+  if (frame.bottom() > room.bottom()) at.setY(std::max(room.top(), room.bottom() - frame.height()));
+  if (at != frame.topLeft()) move(at);
+}
+
+int MainWindow::zpx(int twips) const {
+  return static_cast<int>(std::lround(twips * zoom_ / kTwipsPerPixel));
+}
+
+void MainWindow::applyMinimumSize() {
+  setMinimumSize(zpx(kMainWidth - kFrameWidth),
+                 zpx(kMainHeight - kFrameHeight) + menuBar()->sizeHint().height());
+}
+
+void MainWindow::applyZoom() {
+  const double zoom = core_.zoomPercent / 100.0;
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  // The text first, then the places, which read the panels' fonts.
+  zoomFonts(client_, zoom_);
+  widgets_.setZoom(zoom_);
+  for (auto& [panel, label] : statusLabels_)
+    if (label && panel->rect().width > 0 && panel->parent() == &core_.form.StatusBar1)
+      label->setFixedWidth(zpx(panel->rect().width));
+  plot_.setTextScale(zoom_);
+  applyMinimumSize();
+  // The window keeps its size on the screen where it can: the layout is laid out again in it,
+  // at least as large as the smallest window at this zoom.
+  Control& main = core_.form.Main;
+  if (main.windowState() == WindowState::Normal) {
+    const QSize client(std::max(width(), minimumWidth()),
+                       std::max(height(), minimumHeight()) - menuBar()->sizeHint().height());
+    Rect r = main.rect();
+    const Rect outer = outerFromClient(client, pos(), zoom_);
+    r.width = outer.width;
+    r.height = outer.height;
+    main.setRect(r);
+  } else {
+    const QSize client(width(), height() - menuBar()->sizeHint().height());
+    Rect r = main.rect();
+    const Rect outer = outerFromClient(client, pos(), zoom_);
+    r.width = outer.width;
+    r.height = outer.height;
+    main.setRect(r);
+  }
+  resizeRule(core_);
+  applyGeometry();
+  keepOnScreen();
+  if (client_) {
+    QResizeEvent bars(client_->size(), client_->size());
+    eventFilter(client_, &bars);
+  }
+  repaintSection(core_);
 }
 
 void MainWindow::clickDefaultButton() {
@@ -302,7 +372,7 @@ void MainWindow::buildStatusBars(QWidget* client) {
       if (top) {
         layout->addWidget(label, width);  // both panels stretch
       } else if (width > 0) {
-        label->setFixedWidth(px(width));
+        label->setFixedWidth(zpx(width));
         layout->addWidget(label);
       } else {
         layout->addWidget(label);
@@ -333,7 +403,7 @@ void MainWindow::buildStatusBars(QWidget* client) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   if (watched == client_ && e->type() == QEvent::Resize) {
-    const int barHeight = px(300);
+    const int barHeight = zpx(300);
     statusTop_->setGeometry(0, 0, client_->width(), barHeight);
     statusBottom_->setGeometry(0, client_->height() - barHeight, client_->width(), barHeight);
   }
@@ -345,7 +415,10 @@ bool MainWindow::mirror(Control& c) {
     setWindowTitle(qs(c.caption()));
     setEnabled(c.enabled());
     applyGeometry();
-    if (c.visible() != isVisible()) setVisible(c.visible());
+    if (c.visible() != isVisible()) {
+      setVisible(c.visible());
+      keepOnScreen();
+    }
     return true;
   }
   if (auto it = statusLabels_.find(&c); it != statusLabels_.end()) {
@@ -380,7 +453,7 @@ bool MainWindow::mirror(Control& c) {
 
 QSize MainWindow::clientSize() const {
   const Rect& r = core_.form.Main.rect();
-  return {px(r.width - kFrameWidth), px(r.height - kFrameHeight)};
+  return {zpx(r.width - kFrameWidth), zpx(r.height - kFrameHeight)};
 }
 
 void MainWindow::applyGeometry() {
@@ -397,16 +470,18 @@ void MainWindow::applyGeometry() {
   applying_ = false;
 }
 
-Rect MainWindow::outerFromClient(QSize client, QPoint framePos) {
+Rect MainWindow::outerFromClient(QSize client, QPoint framePos, double zoom) {
+  const auto twips = [zoom](int pixels) {
+    return static_cast<int>(std::lround(pixels * kTwipsPerPixel / zoom));
+  };
   return {framePos.x() * kTwipsPerPixel, framePos.y() * kTwipsPerPixel,
-          client.width() * kTwipsPerPixel + kFrameWidth,
-          client.height() * kTwipsPerPixel + kFrameHeight};
+          twips(client.width()) + kFrameWidth, twips(client.height()) + kFrameHeight};
 }
 
 void MainWindow::sizeChangedByUser() {
   Control& main = core_.form.Main;
   const QSize client(width(), height() - menuBar()->sizeHint().height());
-  const Rect outer = outerFromClient(client, pos());
+  const Rect outer = outerFromClient(client, pos(), zoom_);
   if (outer.width == main.rect().width && outer.height == main.rect().height) {
     applyGeometry();
     return;
@@ -426,7 +501,7 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
     // Maximized: the layout follows the window, the stored normal size stays.
     const QSize client(width(), height() - menuBar()->sizeHint().height());
     Rect r = core_.form.Main.rect();
-    const Rect outer = outerFromClient(client, pos());
+    const Rect outer = outerFromClient(client, pos(), zoom_);
     r.width = outer.width;
     r.height = outer.height;
     core_.form.Main.setRect(r);

@@ -71,7 +71,10 @@ class MainWindow : public QMainWindow {
   // Called after a person chose a menu item, by the mouse or the keyboard, and its handler ran.
   void setItemChosen(std::function<void(Control&)> handler) { itemChosen_ = std::move(handler); }
   // Outer window size in twips for a client widget size, and back.
-  static Rect outerFromClient(QSize client, QPoint framePos);
+  // At a zoom, a pixel of the client area is 15 / zoom twips.
+  static Rect outerFromClient(QSize client, QPoint framePos, double zoom = 1.0);
+  // Follows Program::zoomPercent: the text of the window and its layout grow by it.
+  void applyZoom();
 
  protected:
   void resizeEvent(QResizeEvent*) override;
@@ -88,6 +91,10 @@ class MainWindow : public QMainWindow {
   void applyGeometry();
   void sizeChangedByUser();
   QSize clientSize() const;
+  // Twips of the client area's layout in pixels, at the zoom.
+  int zpx(int twips) const;
+  void applyMinimumSize();
+  void keepOnScreen();
 
   Program& core_;
   QtPlot& plot_;
@@ -100,6 +107,7 @@ class MainWindow : public QMainWindow {
   std::unordered_map<const Control*, QPointer<QAction>> actions_;
   std::unordered_map<const Control*, QPointer<QLabel>> statusLabels_;
   bool applying_ = false;
+  double zoom_ = 1.0;
   // The outer frame, twips, from before the window was maximized.
   std::optional<Rect> normalRect_;
 };

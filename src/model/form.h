@@ -55,6 +55,10 @@ struct Form {
 
   // Ways of looking at the section that never change it: its history, its time view, measures.
   Control mnuView{Kind::Menu, "mnuView", "&View", &Main};
+  // The window's text from 100 % to 250 %, for a projector; remembered.
+  Control mnuZoomIn{Kind::MenuItem, "mnuZoomIn", "Zoom &In", &mnuView};
+  Control mnuZoomOut{Kind::MenuItem, "mnuZoomOut", "Zoom &Out", &mnuView};
+  Control mnuZoomReset{Kind::MenuItem, "mnuZoomReset", "&Actual Size", &mnuView};
 
   Control mnuPar{Kind::Menu, "mnuPar", "&Parameters", &Main};
   // The kind items take their captions from the kind table.

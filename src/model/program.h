@@ -108,6 +108,10 @@ struct Program {
   // display frame of a flight or a column, a pacing wait, an avalanche's sweep): a recording of
   // the run takes its frames from here, at the run's pace, not the machine's.
   std::function<void(double seconds)> framePresented;
+  // View > Zoom: the window's text size in percent, 100 to 250; the window follows it through
+  // zoomChanged.
+  int zoomPercent = 100;
+  std::function<void()> zoomChanged;
   // The recording in progress (File > Record Animation), null when none; the handlers own its
   // type.
   std::shared_ptr<struct AnimationRecording> recording;

@@ -12,6 +12,7 @@
 #include "model/section.h"
 #include "options/help.h"
 #include "options/options.h"
+#include "options/zoom.h"
 #include "shell/shell.h"
 
 namespace tovan {
@@ -37,6 +38,7 @@ void connectHandlers(Program& program) {
   });
   f.mnuSave.setHandler([&program] { saveTopoFile(program); });
   f.mnuExport.setHandler([&program] { exportPicture(program); });
+  connectZoomHandlers(program);
   f.mnuRecord.setHandler([&program] { recordAnimationClicked(program); });
   f.mnuRef.setHandler([&program] { redrawSection(program); });
   f.mnuExit.setHandler([&program] { requestExit(program, false); });
