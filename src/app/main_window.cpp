@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/accessibility.h"
 #include "model/core_sample.h"
 #include "model/program.h"
 #include "model/section.h"
@@ -85,11 +86,25 @@ PlotWidget::PlotWidget(Program& program, QtPlot& plot, QWidget* parent)
   tip_->setFrameStyle(QFrame::Box | QFrame::Plain);
   tip_->setMargin(3);
   tip_->hide();
+  setAccessibleName(sectionAccessibleName());
+  describeColumn();
+}
+
+int PlotWidget::keyboardColumn() const {
+  if (column_ > 0) return column_;
+  return std::clamp<int>(core_.st.ventX > 0 ? core_.st.ventX : 640, 1, kColumns);
+}
+
+void PlotWidget::describeColumn() {
+  // Assistive tools read the section as the readout at the keyboard's column.
+  const QString text = QString::fromStdString(readoutOfColumn(core_.st, keyboardColumn()));
+  if (text != accessibleDescription()) setAccessibleDescription(text);
 }
 
 PlotWidget::~PlotWidget() = default;
 
 void PlotWidget::paintEvent(QPaintEvent*) {
+  describeColumn();  // the section may have changed under the column
   QPainter painter(this);
   painter.drawImage(rect(), plot_.shown());
   if (marked_ && hasFocus()) {
@@ -153,6 +168,7 @@ void PlotWidget::leaveEvent(QEvent*) {
 void PlotWidget::chooseColumn(int column) {
   column_ = std::clamp(column, 1, kColumns);
   marked_ = true;
+  describeColumn();
   update();
   const std::vector<CoreBand> bands = drillCore(core_.st, column_);
   const int x = static_cast<int>((column_ + 0.5) * width() / kPlotWidth);
@@ -184,8 +200,7 @@ void PlotWidget::keyPressEvent(QKeyEvent* e) {
 void PlotWidget::focusInEvent(QFocusEvent* e) {
   // The keyboard starts at the vent. The column is marked once a person moves to the section
   // with Tab, not when the window hands it the focus at start.
-  if (column_ == 0)
-    column_ = std::clamp<int>(core_.st.ventX > 0 ? core_.st.ventX : 640, 1, kColumns);
+  if (column_ == 0) column_ = keyboardColumn();
   if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) {
     marked_ = true;
     update();
@@ -433,6 +448,7 @@ bool MainWindow::mirror(Control& c) {
     } else {
       it->second->setText(qs(c.text()));
     }
+    describeForAssistiveTools(c, it->second);
     return true;
   }
   const auto it = actions_.find(&c);

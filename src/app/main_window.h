@@ -35,6 +35,8 @@ class PlotWidget : public QWidget {
   int chosenColumn() const { return column_; }
   // The tip's text while it shows, else empty.
   QString readout() const;
+  // Tells assistive tools the readout at the keyboard's column, as the section stands.
+  void describeColumn();
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -52,6 +54,8 @@ class PlotWidget : public QWidget {
   // Shows `text` in the tip with its corner near `globalPos`.
   void showReadout(const QString& text, QPoint globalPos);
   void chooseColumn(int column);
+  // The column the keyboard has chosen, or would start at.
+  int keyboardColumn() const;
 
   Program& core_;
   QtPlot& plot_;

@@ -27,6 +27,8 @@ class View {
   SideWindow& about() { return *about_; }
   // The drill core's window, once a column has been drilled; null before.
   DrillCoreWindow* drillCore() const { return drillCore_.get(); }
+  // The widgets of the window model's controls.
+  const WidgetMap& widgets() const { return widgets_; }
   // Puts a window the program opens beside the main one (help, drill core), not yet shown,
   // wholly on the screen and clear of Erupt and Halt.
   void placeNewWindow(QWidget& window) const;

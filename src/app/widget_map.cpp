@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "app/accessibility.h"
 #include "platform/plot.h"
 #include "platform/qt/qt_services.h"
 
@@ -260,6 +261,7 @@ bool WidgetMap::mirror(Control& c) {
   }
   if (c.kind() == Kind::Swatch && c.color() >= 0) fill(w, paletteColor(c.color()));
   if (c.kind() != Kind::Window) w->setVisible(c.visible());
+  describeForAssistiveTools(c, w);
   return true;
 }
 
