@@ -216,9 +216,19 @@ void PlotWidget::focusOutEvent(QFocusEvent* e) {
 }
 
 void PlotWidget::resizeEvent(QResizeEvent*) {
-  // The surface follows the box: the resize rule then redraws the section at the new size.
-  if (plot_.widthPx() != width() || plot_.heightPx() != height())
-    plot_.resize(std::max(1, width()), std::max(1, height()));
+  // The surface follows the box, in the screen's own pixels (twice the box's on a screen of
+  // ratio 2), so that lines are a device pixel and text is sharp: the resize rule then redraws
+  // the section at the new size.
+  const double ratio = devicePixelRatioF();
+  const int w = std::max(1, static_cast<int>(std::lround(width() * ratio)));
+  const int h = std::max(1, static_cast<int>(std::lround(height() * ratio)));
+  plot_.setTextScale(textZoom_ * ratio);
+  if (plot_.widthPx() != w || plot_.heightPx() != h) plot_.resize(w, h);
+}
+
+void PlotWidget::setTextZoom(double zoom) {
+  textZoom_ = zoom;
+  plot_.setTextScale(textZoom_ * devicePixelRatioF());
 }
 
 MainWindow::MainWindow(Program& program, QtPlot& plot, WidgetMap& widgets)
@@ -297,7 +307,7 @@ void MainWindow::applyZoom() {
   for (auto& [panel, label] : statusLabels_)
     if (label && panel->rect().width > 0 && panel->parent() == &core_.form.StatusBar1)
       label->setFixedWidth(zpx(panel->rect().width));
-  plot_.setTextScale(zoom_);
+  if (plotWidget_) plotWidget_->setTextZoom(zoom_);
   applyMinimumSize();
   // The window keeps its size on the screen where it can: the layout is laid out again in it,
   // at least as large as the smallest window at this zoom.

@@ -37,6 +37,8 @@ class PlotWidget : public QWidget {
   QString readout() const;
   // Tells assistive tools the readout at the keyboard's column, as the section stands.
   void describeColumn();
+  // The section's text (the scale's labels) at the window's zoom.
+  void setTextZoom(double zoom);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -63,6 +65,7 @@ class PlotWidget : public QWidget {
   QLabel* tip_ = nullptr;
   int column_ = 0;       // none chosen yet: the vent's column when the keyboard first moves
   bool marked_ = false;  // the chosen column is drawn while the section has the focus
+  double textZoom_ = 1.0;
 };
 
 class MainWindow : public QMainWindow {

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   services.help.setPlacer([&view](QWidget& w) { view.placeNewWindow(w); });
   tovan::QtPrinter printer(view.mainWindow(), services.plot, services.messages);
   program.sv.printer = &printer;
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(tovan::volcanoPicture(64, 64))));
+  QApplication::setWindowIcon(tovan::programIcon());
 
   // The main window's load runs once the event loop is up, as a window's load event does.
   QTimer::singleShot(0, [&program] { tovan::startUp(program); });
