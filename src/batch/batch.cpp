@@ -529,7 +529,8 @@ struct BatchSession::Impl {
     if (!isRecording(*program)) return fail(line.number, "no recording is in progress");
     const std::optional<RecordingEnd> end = stopRecording(*program);
     if (end->error) return fail(line.number, "cannot write " + end->path + ": " + *end->error);
-    out << "recorded: " << end->frames << " frames to " << end->path << "\n";
+    out << "recorded: " << end->frames << (end->frames == 1 ? " frame" : " frames") << " to "
+        << end->path << "\n";
     return true;
   }
 
@@ -841,8 +842,7 @@ const BatchSession::Impl::Verb BatchSession::Impl::kVerbs[] = {
      &Impl::exportPicture},
     {"timeview", "FILE [WxH] [white]", "writes the time view of the history to a .png or .svg FILE",
      0, &Impl::writeTimeView},
-    {"record", "FILE.gif [WxH] [FPS]",
-     "File > Record Animation of the next runs, as a GIF", 1,
+    {"record", "FILE.gif [WxH] [FPS]", "File > Record Animation of the next runs, as a GIF", 1,
      &Impl::record},
     {"stop", "", "ends the recording and writes its GIF", 0, &Impl::stopRecordingLine},
     {"undo", "", "Edit > Undo", 0, &Impl::undo},
