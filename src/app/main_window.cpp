@@ -312,7 +312,9 @@ void MainWindow::applyZoom() {
   // The window keeps its size on the screen where it can: the layout is laid out again in it,
   // at least as large as the smallest window at this zoom.
   Control& main = core_.form.Main;
-  if (main.windowState() == WindowState::Normal) {
+  if (!isVisible()) {
+    // At start-up the stored size is in the twips of the stored zoom: it stands as it is.
+  } else if (main.windowState() == WindowState::Normal) {
     const QSize client(std::max(width(), minimumWidth()),
                        std::max(height(), minimumHeight()) - menuBar()->sizeHint().height());
     Rect r = main.rect();

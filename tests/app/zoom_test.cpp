@@ -89,6 +89,9 @@ TEST_F(Zoom, TextAndLayoutGrowTogether) {
   EXPECT_NEAR(erupt->width(), 2 * eruptBefore.width(), 2);
   EXPECT_NEAR(erupt->height(), 2 * eruptBefore.height(), 2);
   EXPECT_GE(main().width(), 2 * windowBefore.width() - 4);  // the smallest window at 200 %
+  // The readout beside the pointer, too.
+  for (QLabel* tip : main().plotWidget()->findChildren<QLabel*>())
+    EXPECT_EQ(tip->font().pixelSize(), 24);
   // The km labels of the section's scale are drawn twice as large.
   auto labelHeight = [](const QImage& image) {
     // Rows below the scale line that hold a white pixel of a label.
