@@ -87,8 +87,9 @@ QString plain(const std::string& caption) {
   return text.simplified();
 }
 
-// The label panel on the field's row, to its left: the field's name.
-const Control* labelOf(const Control& field) {
+}  // namespace
+
+const Control* fieldLabel(const Control& field) {
   if (!field.parent()) return nullptr;
   const Control* best = nullptr;
   for (const Control* c : field.parent()->children()) {
@@ -99,6 +100,8 @@ const Control* labelOf(const Control& field) {
   }
   return best;
 }
+
+namespace {
 
 // The legend's name panel a swatch stands beside, and whether it is its first or second colour.
 const Control* legendNameOf(const Control& swatch, int& which) {
@@ -135,7 +138,7 @@ void describeForAssistiveTools(const Control& c, QWidget* w) {
     case Kind::TextField:
     case Kind::ComboBox:
       if (!(told && told->name))
-        if (const Control* label = labelOf(c)) name = plain(label->caption());
+        if (const Control* label = fieldLabel(c)) name = plain(label->caption());
       break;
     case Kind::Swatch: {
       int which = 1;

@@ -11,6 +11,10 @@ namespace tovan {
 
 class Control;
 
+// The label panel that names a field or combo box: the one on its row, to its left; null when
+// none.
+const Control* fieldLabel(const Control& field);
+
 // Gives the widget of `control` its accessible name and description.
 void describeForAssistiveTools(const Control& control, QWidget* widget);
 

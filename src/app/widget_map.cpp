@@ -214,6 +214,11 @@ QWidget* WidgetMap::build(Control& c, QWidget* parent,
   if (!w) w = make(c, parent);
   widgets_[&c] = w;
   for (Control* child : c.children()) build(*child, w, special);
+  // A field's label is its buddy: assistive tools read the field as labelled by it.
+  for (Control* child : c.children())
+    if (child->kind() == Kind::TextField || child->kind() == Kind::ComboBox)
+      if (const Control* label = fieldLabel(*child))
+        if (auto* l = qobject_cast<QLabel*>(widget(*label))) l->setBuddy(widget(*child));
   mirror(c);
   return w;
 }

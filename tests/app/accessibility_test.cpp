@@ -67,6 +67,10 @@ TEST_F(Assistive, EveryControlHasANameAndADescription) {
   // A combo box's accessible name on Linux is its text (its label comes through a relation); the
   // name set is what other platforms read.
   EXPECT_EQ(view->widgets().widget(f.Down)->accessibleName(), "Side that drops");
+  // Assistive tools find a field's label as the label of the field.
+  const auto labels = of(view->widgets().widget(f.txtStr))->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels[0].first->text(QAccessible::Name), "Str. / Heim");
   EXPECT_EQ(name(view->widgets().widget(f.swatches[1])), "Mafic Lava colour 2");
   EXPECT_EQ(name(view->widgets().widget(f.swatches[10])), "Avalanche colour");
   EXPECT_EQ(name(view->widgets().widget(f.cmdErupt)), "Erupt");
