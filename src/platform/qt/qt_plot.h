@@ -39,7 +39,8 @@ class QtPlot : public Plot {
     return persistent_;
   }
 
-  // Text is drawn this many times its size (the window's zoom); 1 unless set.
+  // Text is drawn this many times its size (the window's zoom times the screen's pixel ratio);
+  // 1 unless set.
   void setTextScale(double scale);
 
   // True once since anything changed what `shown()` holds.
