@@ -4,7 +4,7 @@ set -eu
 PKGS="cmake ninja-build g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins
 libgl1-mesa-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
 xvfb xauth x11-utils xdotool openbox wmctrl imagemagick fonts-dejavu-core fonts-liberation
-desktop-file-utils appstream poppler-utils"
+desktop-file-utils appstream poppler-utils libgif-dev"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

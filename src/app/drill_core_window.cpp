@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/accessibility.h"
 #include "app/widget_map.h"
 #include "model/kinds.h"
 #include "model/sim_state.h"
@@ -139,6 +140,7 @@ DrillCoreWindow::DrillCoreWindow(const SimState& st, QWidget* parent) : QDialog(
   layout->addLayout(body, 1);
   layout->addLayout(buttons);
   resize(560, 440);
+  describeDrillCore(this, table_, strip_);
 }
 
 void DrillCoreWindow::showColumn(int column) {

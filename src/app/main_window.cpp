@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include "app/pattern_swatch.h"
+#include "app/accessibility.h"
 #include "model/core_sample.h"
 #include "model/program.h"
 #include "model/section.h"
@@ -55,6 +56,12 @@ QKeySequence keySequence(StandardKey key) {
       return standard(QKeySequence::Undo, "Ctrl+Z");
     case StandardKey::Redo:
       return standard(QKeySequence::Redo, "Ctrl+Shift+Z");
+    case StandardKey::ZoomIn:
+      return standard(QKeySequence::ZoomIn, "Ctrl++");
+    case StandardKey::ZoomOut:
+      return standard(QKeySequence::ZoomOut, "Ctrl+-");
+    case StandardKey::ZoomReset:
+      return QKeySequence(QStringLiteral("Ctrl+0"));
     case StandardKey::None:
       break;
   }
@@ -80,11 +87,25 @@ PlotWidget::PlotWidget(Program& program, QtPlot& plot, QWidget* parent)
   tip_->setFrameStyle(QFrame::Box | QFrame::Plain);
   tip_->setMargin(3);
   tip_->hide();
+  setAccessibleName(sectionAccessibleName());
+  describeColumn();
+}
+
+int PlotWidget::keyboardColumn() const {
+  if (column_ > 0) return column_;
+  return std::clamp<int>(core_.st.ventX > 0 ? core_.st.ventX : 640, 1, kColumns);
+}
+
+void PlotWidget::describeColumn() {
+  // Assistive tools read the section as the readout at the keyboard's column.
+  const QString text = QString::fromStdString(readoutOfColumn(core_.st, keyboardColumn()));
+  if (text != accessibleDescription()) setAccessibleDescription(text);
 }
 
 PlotWidget::~PlotWidget() = default;
 
 void PlotWidget::paintEvent(QPaintEvent*) {
+  describeColumn();  // the section may have changed under the column
   QPainter painter(this);
   painter.drawImage(rect(), plot_.shown());
   if (marked_ && hasFocus()) {
@@ -149,6 +170,7 @@ void PlotWidget::leaveEvent(QEvent*) {
 void PlotWidget::chooseColumn(int column) {
   column_ = std::clamp(column, 1, kColumns);
   marked_ = true;
+  describeColumn();
   update();
   const std::vector<CoreBand> bands = drillCore(core_.st, column_);
   const int x = static_cast<int>((column_ + 0.5) * width() / kPlotWidth);
@@ -183,8 +205,7 @@ void PlotWidget::keyPressEvent(QKeyEvent* e) {
 void PlotWidget::focusInEvent(QFocusEvent* e) {
   // The keyboard starts at the vent. The column is marked once a person moves to the section
   // with Tab, not when the window hands it the focus at start.
-  if (column_ == 0)
-    column_ = std::clamp<int>(core_.st.ventX > 0 ? core_.st.ventX : 640, 1, kColumns);
+  if (column_ == 0) column_ = keyboardColumn();
   if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) {
     marked_ = true;
     update();
@@ -200,9 +221,19 @@ void PlotWidget::focusOutEvent(QFocusEvent* e) {
 }
 
 void PlotWidget::resizeEvent(QResizeEvent*) {
-  // The surface follows the box: the resize rule then redraws the section at the new size.
-  if (plot_.widthPx() != width() || plot_.heightPx() != height())
-    plot_.resize(std::max(1, width()), std::max(1, height()));
+  // The surface follows the box, in the screen's own pixels (twice the box's on a screen of
+  // ratio 2), so that lines are a device pixel and text is sharp: the resize rule then redraws
+  // the section at the new size.
+  const double ratio = devicePixelRatioF();
+  const int w = std::max(1, static_cast<int>(std::lround(width() * ratio)));
+  const int h = std::max(1, static_cast<int>(std::lround(height() * ratio)));
+  plot_.setTextScale(textZoom_ * ratio);
+  if (plot_.widthPx() != w || plot_.heightPx() != h) plot_.resize(w, h);
+}
+
+void PlotWidget::setTextZoom(double zoom) {
+  textZoom_ = zoom;
+  plot_.setTextScale(textZoom_ * devicePixelRatioF());
 }
 
 MainWindow::MainWindow(Program& program, QtPlot& plot, WidgetMap& widgets)
@@ -246,9 +277,75 @@ MainWindow::MainWindow(Program& program, QtPlot& plot, WidgetMap& widgets)
       }
   });
 
-  setMinimumSize(px(kMainWidth - kFrameWidth),
-                 px(kMainHeight - kFrameHeight) + menuBar()->sizeHint().height());
+  applyMinimumSize();
   applyGeometry();
+  core_.zoomChanged = [this] { applyZoom(); };
+  if (core_.zoomPercent != 100) applyZoom();
+}
+
+void MainWindow::keepOnScreen() {
+  // Only a zoomed window, grown past the screen's edge, moves back onto it, as far as it fits.
+  const QScreen* s = screen();
+  if (zoom_ == 1.0 || !s || !isVisible() || core_.form.Main.windowState() != WindowState::Normal)
+    return;
+  const QRect room = s->availableGeometry();
+  const QRect frame = frameGeometry();
+  QPoint at = frame.topLeft();
+  if (frame.right() > room.right()) at.setX(std::max(room.left(), room.right() - frame.width()));
+  if (frame.bottom() > room.bottom()) at.setY(std::max(room.top(), room.bottom() - frame.height()));
+  if (at != frame.topLeft()) move(at);
+}
+
+int MainWindow::zpx(int twips) const {
+  return static_cast<int>(std::lround(twips * zoom_ / kTwipsPerPixel));
+}
+
+void MainWindow::applyMinimumSize() {
+  setMinimumSize(zpx(kMainWidth - kFrameWidth),
+                 zpx(kMainHeight - kFrameHeight) + menuBar()->sizeHint().height());
+}
+
+void MainWindow::applyZoom() {
+  const double zoom = core_.zoomPercent / 100.0;
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  // The text first, then the places, which read the panels' fonts.
+  zoomFonts(client_, zoom_);
+  widgets_.setZoom(zoom_);
+  for (auto& [panel, label] : statusLabels_)
+    if (label && panel->rect().width > 0 && panel->parent() == &core_.form.StatusBar1)
+      label->setFixedWidth(zpx(panel->rect().width));
+  if (plotWidget_) plotWidget_->setTextZoom(zoom_);
+  applyMinimumSize();
+  // The window keeps its size on the screen where it can: the layout is laid out again in it,
+  // at least as large as the smallest window at this zoom.
+  Control& main = core_.form.Main;
+  if (!isVisible()) {
+    // At start-up the stored size is in the twips of the stored zoom: it stands as it is.
+  } else if (main.windowState() == WindowState::Normal) {
+    const QSize client(std::max(width(), minimumWidth()),
+                       std::max(height(), minimumHeight()) - menuBar()->sizeHint().height());
+    Rect r = main.rect();
+    const Rect outer = outerFromClient(client, pos(), zoom_);
+    r.width = outer.width;
+    r.height = outer.height;
+    main.setRect(r);
+  } else {
+    const QSize client(width(), height() - menuBar()->sizeHint().height());
+    Rect r = main.rect();
+    const Rect outer = outerFromClient(client, pos(), zoom_);
+    r.width = outer.width;
+    r.height = outer.height;
+    main.setRect(r);
+  }
+  resizeRule(core_);
+  applyGeometry();
+  keepOnScreen();
+  if (client_) {
+    QResizeEvent bars(client_->size(), client_->size());
+    eventFilter(client_, &bars);
+  }
+  repaintSection(core_);
 }
 
 void MainWindow::clickDefaultButton() {
@@ -310,7 +407,7 @@ void MainWindow::buildStatusBars(QWidget* client) {
       if (top) {
         layout->addWidget(label, width);  // both panels stretch
       } else if (width > 0) {
-        label->setFixedWidth(px(width));
+        label->setFixedWidth(zpx(width));
         layout->addWidget(label);
       } else {
         layout->addWidget(label);
@@ -341,7 +438,7 @@ void MainWindow::buildStatusBars(QWidget* client) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   if (watched == client_ && e->type() == QEvent::Resize) {
-    const int barHeight = px(300);
+    const int barHeight = zpx(300);
     statusTop_->setGeometry(0, 0, client_->width(), barHeight);
     statusBottom_->setGeometry(0, client_->height() - barHeight, client_->width(), barHeight);
   }
@@ -353,7 +450,10 @@ bool MainWindow::mirror(Control& c) {
     setWindowTitle(qs(c.caption()));
     setEnabled(c.enabled());
     applyGeometry();
-    if (c.visible() != isVisible()) setVisible(c.visible());
+    if (c.visible() != isVisible()) {
+      setVisible(c.visible());
+      keepOnScreen();
+    }
     return true;
   }
   if (auto it = statusLabels_.find(&c); it != statusLabels_.end()) {
@@ -368,6 +468,7 @@ bool MainWindow::mirror(Control& c) {
     } else {
       it->second->setText(qs(c.text()));
     }
+    describeForAssistiveTools(c, it->second);
     return true;
   }
   const auto it = actions_.find(&c);
@@ -391,7 +492,7 @@ bool MainWindow::mirror(Control& c) {
 
 QSize MainWindow::clientSize() const {
   const Rect& r = core_.form.Main.rect();
-  return {px(r.width - kFrameWidth), px(r.height - kFrameHeight)};
+  return {zpx(r.width - kFrameWidth), zpx(r.height - kFrameHeight)};
 }
 
 void MainWindow::applyGeometry() {
@@ -408,16 +509,18 @@ void MainWindow::applyGeometry() {
   applying_ = false;
 }
 
-Rect MainWindow::outerFromClient(QSize client, QPoint framePos) {
+Rect MainWindow::outerFromClient(QSize client, QPoint framePos, double zoom) {
+  const auto twips = [zoom](int pixels) {
+    return static_cast<int>(std::lround(pixels * kTwipsPerPixel / zoom));
+  };
   return {framePos.x() * kTwipsPerPixel, framePos.y() * kTwipsPerPixel,
-          client.width() * kTwipsPerPixel + kFrameWidth,
-          client.height() * kTwipsPerPixel + kFrameHeight};
+          twips(client.width()) + kFrameWidth, twips(client.height()) + kFrameHeight};
 }
 
 void MainWindow::sizeChangedByUser() {
   Control& main = core_.form.Main;
   const QSize client(width(), height() - menuBar()->sizeHint().height());
-  const Rect outer = outerFromClient(client, pos());
+  const Rect outer = outerFromClient(client, pos(), zoom_);
   if (outer.width == main.rect().width && outer.height == main.rect().height) {
     applyGeometry();
     return;
@@ -437,7 +540,7 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
     // Maximized: the layout follows the window, the stored normal size stays.
     const QSize client(width(), height() - menuBar()->sizeHint().height());
     Rect r = core_.form.Main.rect();
-    const Rect outer = outerFromClient(client, pos());
+    const Rect outer = outerFromClient(client, pos(), zoom_);
     r.width = outer.width;
     r.height = outer.height;
     core_.form.Main.setRect(r);

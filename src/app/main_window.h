@@ -41,6 +41,10 @@ class PlotWidget : public QWidget {
   int chosenColumn() const { return column_; }
   // The tip's text while it shows, else empty.
   QString readout() const;
+  // Tells assistive tools the readout at the keyboard's column, as the section stands.
+  void describeColumn();
+  // The section's text (the scale's labels) at the window's zoom.
+  void setTextZoom(double zoom);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -58,6 +62,8 @@ class PlotWidget : public QWidget {
   // Shows `text` in the tip with its corner near `globalPos`.
   void showReadout(const QString& text, QPoint globalPos);
   void chooseColumn(int column);
+  // The column the keyboard has chosen, or would start at.
+  int keyboardColumn() const;
 
   Program& core_;
   QtPlot& plot_;
@@ -66,6 +72,7 @@ class PlotWidget : public QWidget {
   QLabel* tip_ = nullptr;
   int column_ = 0;       // none chosen yet: the vent's column when the keyboard first moves
   bool marked_ = false;  // the chosen column is drawn while the section has the focus
+  double textZoom_ = 1.0;
 };
 
 class MainWindow : public QMainWindow {
@@ -78,7 +85,10 @@ class MainWindow : public QMainWindow {
   // Called after a person chose a menu item, by the mouse or the keyboard, and its handler ran.
   void setItemChosen(std::function<void(Control&)> handler) { itemChosen_ = std::move(handler); }
   // Outer window size in twips for a client widget size, and back.
-  static Rect outerFromClient(QSize client, QPoint framePos);
+  // At a zoom, a pixel of the client area is 15 / zoom twips.
+  static Rect outerFromClient(QSize client, QPoint framePos, double zoom = 1.0);
+  // Follows Program::zoomPercent: the text of the window and its layout grow by it.
+  void applyZoom();
 
  protected:
   void resizeEvent(QResizeEvent*) override;
@@ -95,6 +105,10 @@ class MainWindow : public QMainWindow {
   void applyGeometry();
   void sizeChangedByUser();
   QSize clientSize() const;
+  // Twips of the client area's layout in pixels, at the zoom.
+  int zpx(int twips) const;
+  void applyMinimumSize();
+  void keepOnScreen();
 
   Program& core_;
   QtPlot& plot_;
@@ -107,6 +121,7 @@ class MainWindow : public QMainWindow {
   std::unordered_map<const Control*, QPointer<QAction>> actions_;
   std::unordered_map<const Control*, QPointer<QLabel>> statusLabels_;
   bool applying_ = false;
+  double zoom_ = 1.0;
   // The outer frame, twips, from before the window was maximized.
   std::optional<Rect> normalRect_;
 };

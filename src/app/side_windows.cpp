@@ -18,6 +18,13 @@
 #include "platform/qt/qt_services.h"
 
 namespace tovan {
+QIcon programIcon() {
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48, 64, 96, 128, 256})
+    icon.addPixmap(QPixmap::fromImage(volcanoPicture(size, size)));
+  return icon;
+}
+
 QImage volcanoPicture(int width, int height) {
   // A shield with a scoria cone, a dome and an ash blanket: the deposits the program builds.
   auto st = std::make_unique<SimState>();

@@ -1,6 +1,7 @@
 // The splash window and the About box: borderless or fixed windows built from the window model.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QWidget>
 
@@ -12,6 +13,9 @@ struct Program;
 
 // The picture of the splash and the About box: a small volcano drawn by the section renderer.
 QImage volcanoPicture(int width, int height);
+// The program's icon, the picture drawn anew at each size a screen may ask for (up to 256 pixels,
+// for a screen of ratio 2 or more), not one size scaled.
+QIcon programIcon();
 
 // A window of the model (Introduction or About) as a top-level widget.
 class SideWindow : public QWidget {

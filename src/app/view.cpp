@@ -97,6 +97,7 @@ View::View(Program& program, QtPlot& plot) : core_(program), plot_(plot) {
   program.sectionRedrawn = [this] {
     if (drillCore_ && drillCore_->isVisible()) drillCore_->refresh();
     refreshHistorySoon();
+    main_->plotWidget()->describeColumn();
   };
   // Whoever watched the model before (a script's watch) keeps watching while the window shows.
   previousObserver_ = program.form.observer;

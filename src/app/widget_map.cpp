@@ -10,7 +10,9 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <cmath>
 
+#include "app/accessibility.h"
 #include "platform/plot.h"
 #include "platform/qt/qt_services.h"
 
@@ -86,6 +88,46 @@ QFont uiFont(int pixels, bool bold, const char* family) {
   f.setPixelSize(pixels);
   f.setBold(bold);
   return f;
+}
+
+namespace {
+
+const char* const kMadeFont = "tovanMadeFont";
+
+bool inMainWindow(const Control& c) {
+  const Control* top = &c;
+  while (top->parent()) top = top->parent();
+  return top->name() == "Main";
+}
+
+}  // namespace
+
+void zoomFonts(QWidget* widget, double zoom) {
+  QList<QWidget*> all = widget->findChildren<QWidget*>();
+  all.prepend(widget);
+  // Every font as it was made is kept first: a child that inherits its font would otherwise keep
+  // its parent's zoomed one as its own.
+  for (QWidget* w : all)
+    if (!w->property(kMadeFont).isValid()) w->setProperty(kMadeFont, w->font());
+  for (QWidget* w : all) {
+    QFont font = w->property(kMadeFont).value<QFont>();
+    if (font.pixelSize() > 0)
+      font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * zoom)));
+    else
+      font.setPointSizeF(font.pointSizeF() * zoom);
+    w->setFont(font);
+  }
+}
+
+int WidgetMap::pixels(const Control& control, int twips) const {
+  if (zoom_ == 1.0 || !inMainWindow(control)) return px(twips);
+  return static_cast<int>(std::lround(twips * zoom_ / kTwipsPerPixel));
+}
+
+void WidgetMap::setZoom(double zoom) {
+  zoom_ = zoom;
+  for (auto& [control, w] : widgets_)
+    if (w && inMainWindow(*control)) mirror(*const_cast<Control*>(control));
 }
 
 QWidget* WidgetMap::widget(const Control& control) const {
@@ -172,6 +214,11 @@ QWidget* WidgetMap::build(Control& c, QWidget* parent,
   if (!w) w = make(c, parent);
   widgets_[&c] = w;
   for (Control* child : c.children()) build(*child, w, special);
+  // A field's label is its buddy: assistive tools read the field as labelled by it.
+  for (Control* child : c.children())
+    if (child->kind() == Kind::TextField || child->kind() == Kind::ComboBox)
+      if (const Control* label = fieldLabel(*child))
+        if (auto* l = qobject_cast<QLabel*>(widget(*label))) l->setBuddy(widget(*child));
   mirror(c);
   return w;
 }
@@ -182,11 +229,12 @@ bool WidgetMap::mirror(Control& c) {
   const QSignalBlocker block(w);
   const Rect& r = c.rect();
   if (c.kind() != Kind::Window && c.kind() != Kind::StatusPanel)
-    w->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
+    w->setGeometry(pixels(c, r.left), pixels(c, r.top), pixels(c, r.width), pixels(c, r.height));
   w->setEnabled(c.enabled());
   const QString caption = qs(c.caption());
   if (auto* panel = dynamic_cast<CaptionPanel*>(w)) {
-    panel->setCaption(caption, c.name() == "Legend" ? uiFont(13) : w->font());
+    const int legendPixels = static_cast<int>(std::lround(13 * (inMainWindow(c) ? zoom_ : 1.0)));
+    panel->setCaption(caption, c.name() == "Legend" ? uiFont(legendPixels) : w->font());
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
     if (c.kind() == Kind::StatusPanel)
       label->setText(qs(c.text()));
@@ -218,6 +266,7 @@ bool WidgetMap::mirror(Control& c) {
   }
   if (c.kind() == Kind::Swatch && c.color() >= 0) fill(w, paletteColor(c.color()));
   if (c.kind() != Kind::Window) w->setVisible(c.visible());
+  describeForAssistiveTools(c, w);
   return true;
 }
 

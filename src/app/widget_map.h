@@ -34,10 +34,20 @@ class WidgetMap {
   bool mirror(Control& control);
   QWidget* widget(const Control& control) const;
   void add(const Control& control, QWidget* widget) { widgets_[&control] = widget; }
+  // The main window's zoom (1 to 2.5): its controls' places and sizes grow by it; the other
+  // windows keep theirs. The widgets under Main are laid out again at once.
+  void setZoom(double zoom);
+  double zoom() const { return zoom_; }
+  // Twips in pixels for a control, at the zoom when it lies in the main window.
+  int pixels(const Control& control, int twips) const;
 
  private:
   QWidget* make(Control& control, QWidget* parent);
   std::unordered_map<const Control*, QPointer<QWidget>> widgets_;
+  double zoom_ = 1.0;
 };
+
+// Sets `widget`'s font and its children's to the size they were made with times `zoom`.
+void zoomFonts(QWidget* widget, double zoom);
 
 }  // namespace tovan

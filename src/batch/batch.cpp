@@ -20,6 +20,7 @@
 #include "batch/batch_services.h"
 #include "control/export_picture.h"
 #include "control/journal_recorder.h"
+#include "control/recording.h"
 #include "control/replay.h"
 #include "control/unsaved_work.h"
 #include "exercise/session.h"
@@ -650,6 +651,56 @@ struct BatchSession::Impl {
     return true;
   }
 
+  // "record FILE.gif [WxH] [FPS]": File > Record Animation with the dialog answered, 640x345 at
+  // 10 frames a second unless given.
+  bool record(const Line& line) {
+    const std::vector<std::string>& w = line.words;
+    if (w.size() < 2 || w.size() > 4) return fail(line.number, "use 'record FILE.gif [WxH] [FPS]'");
+    RecordingChoice choice;
+    choice.path = w[1];
+    bool sized = false, timed = false;
+    for (size_t i = 2; i < w.size(); ++i) {
+      const size_t x = w[i].find('x');
+      if (x != std::string::npos && !sized) {
+        const auto width = wholeNumber(w[i].substr(0, x), kMaxRecordingWidth);
+        const auto height = wholeNumber(w[i].substr(x + 1), kMaxRecordingHeight);
+        if (!width || !height || *width == 0 || *height == 0)
+          return fail(line.number, "'" + w[i] + "' is no size from 1x1 to " +
+                                       std::to_string(kMaxRecordingWidth) + "x" +
+                                       std::to_string(kMaxRecordingHeight));
+        choice.width = static_cast<int>(*width);
+        choice.height = static_cast<int>(*height);
+        sized = true;
+        continue;
+      }
+      const auto fps = wholeNumber(w[i], kMaxRecordingFps);
+      if (timed || !fps || *fps < static_cast<uint64_t>(kMinRecordingFps))
+        return fail(line.number, "'" + w[i] + "' is neither WxH nor a frame rate from " +
+                                     std::to_string(kMinRecordingFps) + " to " +
+                                     std::to_string(kMaxRecordingFps));
+      choice.fps = static_cast<int>(*fps);
+      timed = true;
+    }
+    if (isRecording(*program))
+      return fail(line.number, "a recording is in progress: 'stop' it first");
+    files.nextRecording = choice;
+    const bool ok = clickItem("mnuRecord", line.number, true);
+    files.nextRecording.reset();
+    if (ok && !isRecording(*program)) return fail(line.number, "cannot record " + choice.path);
+    return ok;
+  }
+
+  // "stop": ends the recording and writes its file.
+  bool stopRecordingLine(const Line& line) {
+    if (line.words.size() != 1) return fail(line.number, "'stop' takes nothing after it");
+    if (!isRecording(*program)) return fail(line.number, "no recording is in progress");
+    const std::optional<RecordingEnd> end = stopRecording(*program);
+    if (end->error) return fail(line.number, "cannot write " + end->path + ": " + *end->error);
+    out << "recorded: " << end->frames << (end->frames == 1 ? " frame" : " frames") << " to "
+        << end->path << "\n";
+    return true;
+  }
+
   // "core X": the drill core at X km, one line a band from the top down.
   // "history": the journal, oldest first, one line an event.
   bool printHistory(const Line& line) {
@@ -959,6 +1010,9 @@ const BatchSession::Impl::Verb BatchSession::Impl::kVerbs[] = {
      &Impl::exportPicture},
     {"timeview", "FILE [WxH] [white]", "writes the time view of the history to a .png or .svg FILE",
      0, &Impl::writeTimeView},
+    {"record", "FILE.gif [WxH] [FPS]", "File > Record Animation of the next runs, as a GIF", 1,
+     &Impl::record},
+    {"stop", "", "ends the recording and writes its GIF", 0, &Impl::stopRecordingLine},
     {"undo", "", "Edit > Undo", 0, &Impl::undo},
     {"redo", "", "Edit > Redo", 0, &Impl::redo},
     {"png", "FILE [WIDTHxHEIGHT]", "writes the section as a PNG picture, 1280x690 unless given", 1,

@@ -125,6 +125,12 @@ class AnsweredFiles : public FileDialogs {
  public:
   std::optional<std::string> next;
   std::optional<PictureChoice> nextPicture;
+  std::optional<RecordingChoice> nextRecording;
+  std::optional<RecordingChoice> recordAnimation(const std::string&) override {
+    auto answer = std::move(nextRecording);
+    nextRecording.reset();
+    return answer;
+  }
   std::optional<PictureChoice> exportPicture(const std::string&) override {
     auto answer = std::move(nextPicture);
     nextPicture.reset();

@@ -237,6 +237,7 @@ void collapseSector(Program& program) {
     st.collapse.spanEnd = static_cast<int16_t>(av.toe);
     // Its own pace, whatever the speed setting; it sleeps and handles no events.
     st.tMark = program.timer();
+    if (program.framePresented) program.framePresented(kSweepSeconds);
     waitUntilElapsed(*program.sv.clock, st.tMark, kSweepSeconds);
     st.tPrev = program.timer();
   } while (static_cast<float>(std::abs(av.toe - av.head)) > stopWidth && st.haltFlag == 0);

@@ -72,6 +72,7 @@ std::string phaseNumber(const SimState& st) {
 void pace(Program& program, double seconds) {
   const bool fast = program.form.mnuFast.checked();
   program.st.tMark = program.timer();
+  if (program.framePresented) program.framePresented(fast ? seconds / 3.0 : seconds);
   program.pacing.wait(*program.sv.clock, fast ? seconds / 3.0 : seconds);
   program.st.tPrev = program.timer();
 }

@@ -32,6 +32,9 @@ Form::Form() {
   mnuHContents.setShortcut(StandardKey::HelpContents);
   mnuUndo.setShortcut(StandardKey::Undo);
   mnuRedo.setShortcut(StandardKey::Redo);
+  mnuZoomIn.setShortcut(StandardKey::ZoomIn);
+  mnuZoomOut.setShortcut(StandardKey::ZoomOut);
+  mnuZoomReset.setShortcut(StandardKey::ZoomReset);
 
   introLabel2.setCaption("A volcano simulator for teaching");
   introLabel3.setCaption("by the Tovan developers");

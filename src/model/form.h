@@ -39,6 +39,9 @@ struct Form {
   Control mnuSample{Kind::MenuItem, "mnuSample", "Open Sa&mple", &mnuFile};
   Control mnuSave{Kind::MenuItem, "mnuSave", "&Save", &mnuFile};
   Control mnuExport{Kind::MenuItem, "mnuExport", "E&xport Picture...", &mnuFile};
+  // Records the section as an animated GIF while the next runs play; checked while it records,
+  // and chosen again it stops.
+  Control mnuRecord{Kind::MenuItem, "mnuRecord", "Record &Animation...", &mnuFile};
   Control mnuPrint{Kind::Menu, "mnuPrint", "&Print", &mnuFile};
   Control mnuSetup{Kind::MenuItem, "mnuSetup", "&Setup", &mnuPrint};
   Control mnuPrintform{Kind::MenuItem, "mnuPrintform", "&Print", &mnuPrint};
@@ -57,6 +60,10 @@ struct Form {
   Control mnuHistory{Kind::MenuItem, "mnuHistory", "&History", &mnuView};
   // The history as a chronostratigraphic diagram on the section's distance axis.
   Control mnuTimeView{Kind::MenuItem, "mnuTimeView", "&Time View", &mnuView};
+  // The window's text from 100 % to 250 %, for a projector; remembered.
+  Control mnuZoomIn{Kind::MenuItem, "mnuZoomIn", "Zoom &In", &mnuView};
+  Control mnuZoomOut{Kind::MenuItem, "mnuZoomOut", "Zoom &Out", &mnuView};
+  Control mnuZoomReset{Kind::MenuItem, "mnuZoomReset", "&Actual Size", &mnuView};
 
   Control mnuPar{Kind::Menu, "mnuPar", "&Parameters", &Main};
   // The kind items take their captions from the kind table.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "model/form.h"
 #include "model/journal.h"
@@ -50,6 +51,9 @@ Services servicesOf(ServiceSet& set) {
   if constexpr (requires { set.pictures; }) sv.pictures = &set.pictures;
   return sv;
 }
+
+// The display frame the window presents an animation's steps at.
+inline constexpr double kDisplayFrameSeconds = 1.0 / 60;
 
 struct Program {
   explicit Program(const Services& services) : sv(services) {}
@@ -107,6 +111,17 @@ struct Program {
     bool tectonics = true;
     bool operator==(const AutoLimits&) const = default;
   } autoLimits;
+  // Called as an animation presents a frame, before it waits, with how long the run shows it (a
+  // display frame of a flight or a column, a pacing wait, an avalanche's sweep): a recording of
+  // the run takes its frames from here, at the run's pace, not the machine's.
+  std::function<void(double seconds)> framePresented;
+  // View > Zoom: the window's text size in percent, 100 to 250; the window follows it through
+  // zoomChanged.
+  int zoomPercent = 100;
+  std::function<void()> zoomChanged;
+  // The recording in progress (File > Record Animation), null when none; the handlers own its
+  // type.
+  std::shared_ptr<struct AnimationRecording> recording;
 
   // Process pending window events once.
   void yield() {
@@ -116,6 +131,7 @@ struct Program {
   // Wait for the next display frame of an animation, handling events meanwhile.
   void waitForFrame() {
     ++yields;
+    if (framePresented) framePresented(kDisplayFrameSeconds);
     sv.pump->waitForFrame();
   }
   double timer() { return sv.clock->timer(); }

@@ -31,7 +31,20 @@ enum class Kind {
 enum class WindowState { Normal, Minimized, Maximized };
 
 // The desktop's standard key sequence of a menu item, as each front end spells it (Ctrl+N, F1...).
-enum class StandardKey { None, New, Open, Save, Print, Quit, HelpContents, Undo, Redo };
+enum class StandardKey {
+  None,
+  New,
+  Open,
+  Save,
+  Print,
+  Quit,
+  HelpContents,
+  Undo,
+  Redo,
+  ZoomIn,
+  ZoomOut,
+  ZoomReset
+};
 
 // Positions and sizes in twips (1/15 of a logical pixel), relative to the parent control.
 struct Rect {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/plot.h"
 
@@ -95,6 +96,19 @@ struct PictureChoice {
   bool white = false;
 };
 
+// An animation of the section as File > Record Animation writes it: the GIF file, its size in
+// pixels (up to 1280 x 690) and its frames a second (5 to 30).
+constexpr int kMaxRecordingWidth = 1280;
+constexpr int kMaxRecordingHeight = 690;
+constexpr int kMinRecordingFps = 5;
+constexpr int kMaxRecordingFps = 30;
+struct RecordingChoice {
+  std::string path;
+  int width = 640;
+  int height = 345;
+  int fps = 10;
+};
+
 // The common file dialogs. The path the user chose comes back as chosen (the File menu makes its
 // folder the current folder); nullopt means the user cancelled.
 class FileDialogs {
@@ -108,6 +122,10 @@ class FileDialogs {
                                               const std::string& defaultExtension) = 0;
   // Asks for the file, the size and the background of a picture; nullopt means cancel.
   virtual std::optional<PictureChoice> exportPicture(const std::string& title) = 0;
+  // Asks for the file, the size and the frame rate of a recording; nullopt means cancel.
+  virtual std::optional<RecordingChoice> recordAnimation(const std::string&) {
+    return std::nullopt;
+  }
 };
 
 }  // namespace tovan
@@ -149,12 +167,23 @@ class PictureCanvas : public Plot {
   virtual std::optional<std::string> savePng(const std::string& path) = 0;
 };
 
+// A drawing surface off the screen that keeps a persistent picture and live drawing over it, as
+// the window's does, and hands out what it shows as palette indices: the frames of a recording.
+class FrameCanvas : public Plot {
+ public:
+  // What the surface shows now, pixelWidth() x pixelHeight() indices row by row from the top
+  // left; a colour off the palette (smoothed text) becomes the nearest palette colour.
+  virtual void frame(std::vector<uint8_t>& indices) const = 0;
+};
+
 // Raster pictures of the section, for File > Export Picture.
 class Pictures {
  public:
   virtual ~Pictures() = default;
   // A black canvas of the given size in pixels, the user scale stretched over it.
   virtual std::unique_ptr<PictureCanvas> canvas(int width, int height) = 0;
+  // A black surface for the frames of a recording; null where there is none.
+  virtual std::unique_ptr<FrameCanvas> frameCanvas(int, int) { return nullptr; }
 };
 
 }  // namespace tovan

@@ -5,12 +5,14 @@
 #include "control/file_menu.h"
 #include "control/journal_recorder.h"
 #include "control/parameters.h"
+#include "control/recording.h"
 #include "control/unsaved_work.h"
 #include "model/program.h"
 #include "model/reset.h"
 #include "model/section.h"
 #include "options/help.h"
 #include "options/options.h"
+#include "options/zoom.h"
 #include "shell/shell.h"
 
 namespace tovan {
@@ -36,6 +38,8 @@ void connectHandlers(Program& program) {
   });
   f.mnuSave.setHandler([&program] { saveTopoFile(program); });
   f.mnuExport.setHandler([&program] { exportPicture(program); });
+  connectZoomHandlers(program);
+  f.mnuRecord.setHandler([&program] { recordAnimationClicked(program); });
   f.mnuRef.setHandler([&program] { redrawSection(program); });
   f.mnuExit.setHandler([&program] { requestExit(program, false); });
   f.mnuAbout.setHandler([&program] {

@@ -79,7 +79,10 @@ TEST_F(Keyboard, MenusShowTheStandardShortcutsAndPlainSeparators) {
       {"&File &Exit", standard(QKeySequence::Quit, "Ctrl+Q")},
       {"&Help &Contents", standard(QKeySequence::HelpContents, "F1")},
       {"&Edit &Undo", standard(QKeySequence::Undo, "Ctrl+Z")},
-      {"&Edit &Redo", standard(QKeySequence::Redo, "Ctrl+Shift+Z")}};
+      {"&Edit &Redo", standard(QKeySequence::Redo, "Ctrl+Shift+Z")},
+      {"&View Zoom &In", standard(QKeySequence::ZoomIn, "Ctrl++")},
+      {"&View Zoom &Out", standard(QKeySequence::ZoomOut, "Ctrl+-")},
+      {"&View &Actual Size", QKeySequence(QStringLiteral("Ctrl+0"))}};
   EXPECT_EQ(shortcuts, expected);
 }
 

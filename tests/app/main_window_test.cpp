@@ -55,8 +55,8 @@ TEST_F(Window, MenuTreeAsLaidOut) {
   menus.removeAt(2);
   // The items of the layout, in their order, with the additions beside them.
   EXPECT_EQ(captions(menus[0]->menu()),
-            QStringList({"&New", "&Open", "Open Sa&mple", "&Save", "E&xport Picture...", "&Print",
-                         "-", "&Exit"}));
+            QStringList({"&New", "&Open", "Open Sa&mple", "&Save", "E&xport Picture...",
+                         "Record &Animation...", "&Print", "-", "&Exit"}));
   EXPECT_EQ(captions(menus[1]->menu()), QStringList({"&Undo", "&Redo"}));
   EXPECT_FALSE(menus[1]->menu()->actions()[0]->isEnabled());  // nothing to undo yet
   menus.removeAt(1);

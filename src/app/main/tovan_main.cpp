@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   program.sv.printer = &printer;
   tovan::ExerciseSession exercise(program);
   tovan::ExerciseWindow exerciseWindow(program, exercise, view, services.plot);
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(tovan::volcanoPicture(64, 64))));
+  QApplication::setWindowIcon(tovan::programIcon());
 
   // The main window's load runs once the event loop is up, as a window's load event does.
   QTimer::singleShot(0, [&program] { tovan::startUp(program); });

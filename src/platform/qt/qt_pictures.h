@@ -37,10 +37,48 @@ class QtCanvas : public PictureCanvas {
   QtPlot plot_;
 };
 
+// The frames of a recording: the window's own drawing surface, off the screen.
+class QtFrameCanvas : public FrameCanvas {
+ public:
+  QtFrameCanvas(int width, int height) : plot_(width, height) {}
+  bool valid() const { return !plot_.shown().isNull(); }
+
+  void frame(std::vector<uint8_t>& indices) const override;
+  void setPersistent(bool on) override { plot_.setPersistent(on); }
+  void clear() override { plot_.clear(); }
+  void setPenWidth(int width) override { plot_.setPenWidth(width); }
+  void line(float x1, float y1, float x2, float y2, int color) override {
+    plot_.line(x1, y1, x2, y2, color);
+  }
+  void box(float x1, float y1, float x2, float y2, int color) override {
+    plot_.box(x1, y1, x2, y2, color);
+  }
+  void point(float x, float y, int color) override { plot_.point(x, y, color); }
+  void text(float x, float y, std::string_view text, int color) override {
+    plot_.text(x, y, text, color);
+  }
+  int pixelWidth() const override { return plot_.pixelWidth(); }
+  int pixelHeight() const override { return plot_.pixelHeight(); }
+  void devicePixel(int column, int row, int color) override {
+    plot_.devicePixel(column, row, color);
+  }
+  void fillRuns(int column0, int column1, const PixelRun* runs, size_t count) override {
+    plot_.fillRuns(column0, column1, runs, count);
+  }
+  bool fillsRuns() const override { return true; }
+
+ private:
+  QtPlot plot_;
+};
+
+// The palette index of an RGB colour: the palette's own, else the nearest.
+uint8_t paletteIndexOf(uint32_t rgb);
+
 class QtPictures : public Pictures {
  public:
   // Null when the images of that size cannot be had.
   std::unique_ptr<PictureCanvas> canvas(int width, int height) override;
+  std::unique_ptr<FrameCanvas> frameCanvas(int width, int height) override;
 };
 
 }  // namespace tovan

@@ -355,6 +355,12 @@ void QtPlot::fillRuns(int column0, int column1, const PixelRun* runs, size_t cou
   }
 }
 
+void QtPlot::setTextScale(double scale) {
+  if (scale == textScale_) return;
+  textScale_ = scale;
+  font_.reset();
+}
+
 void QtPlot::text(float x, float y, std::string_view text, int color) {
   if (std::isnan(x) || std::isnan(y) || text.empty() || w_ == 0 || h_ == 0) return;
   const int px = xAxis_.pixel(x), py = yAxis_.pixel(y);
@@ -365,7 +371,7 @@ void QtPlot::text(float x, float y, std::string_view text, int color) {
     // keeps to the 16 colours of the palette.
     font_.emplace(QStringLiteral("Liberation Sans"));
     font_->setStyleHint(QFont::SansSerif, QFont::NoAntialias);
-    font_->setPixelSize(11);
+    font_->setPixelSize(static_cast<int>(std::lround(11 * textScale_)));
     font_->setBold(true);
   }
   if (!persistentOn_) dirty_ = true;

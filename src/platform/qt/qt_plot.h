@@ -39,6 +39,10 @@ class QtPlot : public Plot {
     return persistent_;
   }
 
+  // Text is drawn this many times its size (the window's zoom times the screen's pixel ratio);
+  // 1 unless set.
+  void setTextScale(double scale);
+
   // True once since anything changed what `shown()` holds.
   bool takeDirty();
 
@@ -116,6 +120,7 @@ class QtPlot : public Plot {
   int w_ = 0, h_ = 0;
   qsizetype stride_ = 0;       // in pixels
   std::optional<QFont> font_;  // made on first use: a font needs the application object
+  double textScale_ = 1.0;
 };
 
 }  // namespace tovan

@@ -273,4 +273,89 @@ std::optional<PictureChoice> QtFileDialogs::exportPicture(const std::string& tit
   return lastPicture_;
 }
 
+// The texts of the recording dialog.
+namespace recording_text {
+constexpr const char* kFile = "&File:";
+constexpr const char* kSize = "&Size:";
+constexpr const char* kPixels = "pixels";
+constexpr const char* kRate = "&Frame rate:";
+constexpr const char* kPerSecond = "frames a second";
+constexpr const char* kBrowse = "&Browse...";
+constexpr const char* kStart = "&Record";
+constexpr const char* kDefaultName = "animation.gif";
+constexpr const char* kFilter = "GIF Animation (*.gif)";
+constexpr const char* kHint = "The next runs are recorded until Record Animation is chosen again.";
+}  // namespace recording_text
+
+std::optional<RecordingChoice> QtFileDialogs::recordAnimation(const std::string& title) {
+  namespace text = recording_text;
+  QDialog dialog(parent_);
+  dialog.setWindowTitle(qs(title));
+  auto* layout = new QFormLayout(&dialog);
+  auto label = [&dialog](const char* caption, QWidget* buddy) {
+    auto* l = new QLabel(QString::fromLatin1(caption), &dialog);
+    l->setBuddy(buddy);
+    return l;
+  };
+  auto* file = new QLineEdit(&dialog);
+  file->setText(lastRecording_.path.empty()
+                    ? QDir::current().filePath(QString::fromLatin1(text::kDefaultName))
+                    : qs(lastRecording_.path));
+  file->setMinimumWidth(320);
+  auto* browse = new QPushButton(QString::fromLatin1(text::kBrowse), &dialog);
+  auto* fileRow = new QHBoxLayout;
+  fileRow->addWidget(file, 1);
+  fileRow->addWidget(browse);
+  layout->addRow(label(text::kFile, file), fileRow);
+
+  auto spin = [&dialog](int lo, int hi, int value) {
+    auto* box = new QSpinBox(&dialog);
+    box->setRange(lo, hi);
+    box->setValue(value);
+    return box;
+  };
+  QSpinBox* width = spin(1, kMaxRecordingWidth, lastRecording_.width);
+  QSpinBox* height = spin(1, kMaxRecordingHeight, lastRecording_.height);
+  auto* sizeRow = new QHBoxLayout;
+  sizeRow->addWidget(width);
+  sizeRow->addWidget(new QLabel(QStringLiteral("x"), &dialog));
+  sizeRow->addWidget(height);
+  sizeRow->addWidget(new QLabel(QString::fromLatin1(text::kPixels), &dialog));
+  sizeRow->addStretch(1);
+  layout->addRow(label(text::kSize, width), sizeRow);
+  QSpinBox* fps = spin(kMinRecordingFps, kMaxRecordingFps, lastRecording_.fps);
+  auto* rateRow = new QHBoxLayout;
+  rateRow->addWidget(fps);
+  rateRow->addWidget(new QLabel(QString::fromLatin1(text::kPerSecond), &dialog));
+  rateRow->addStretch(1);
+  layout->addRow(label(text::kRate, fps), rateRow);
+  layout->addRow(new QLabel(QString::fromLatin1(text::kHint), &dialog));
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  buttons->button(QDialogButtonBox::Ok)->setText(QString::fromLatin1(text::kStart));
+  layout->addRow(buttons);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  QObject::connect(file, &QLineEdit::textChanged, [buttons](const QString& t) {
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(!t.trimmed().isEmpty());
+  });
+  QObject::connect(browse, &QPushButton::clicked, [&dialog, &title, file] {
+    QFileDialog chooser(&dialog, qs(title), file->text());
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setNameFilter(QString::fromLatin1(text::kFilter));
+    chooser.setDefaultSuffix(QStringLiteral("gif"));
+    if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
+      file->setText(chooser.selectedFiles().first());
+  });
+  file->setFocus();
+  file->selectAll();
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  QString path = file->text().trimmed();
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".gif");
+  lastRecording_ = {ss(QFileInfo(path).absoluteFilePath()), width->value(), height->value(),
+                    fps->value()};
+  return lastRecording_;
+}
+
 }  // namespace tovan

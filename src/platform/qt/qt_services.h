@@ -94,10 +94,12 @@ class QtFileDialogs : public FileDialogs {
   // One dialog for the file, the size and the background; it offers what was chosen last. A name
   // without an ending gets ".png".
   std::optional<PictureChoice> exportPicture(const std::string& title) override;
+  std::optional<RecordingChoice> recordAnimation(const std::string& title) override;
 
  private:
   QPointer<QWidget> parent_;
   PictureChoice lastPicture_;
+  RecordingChoice lastRecording_;
 };
 
 // Converts "Data Files (*.TOP)|*.TOP" to a Qt name filter that also matches lower case.
