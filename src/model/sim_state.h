@@ -78,6 +78,30 @@ struct CollapseRun {
   bool operator==(const CollapseRun&) const = default;
 };
 
+// What the last pyroclastic flow or sector collapse ran from, for its energy line: the line falls
+// from `source` (elevation) over column `column` with slope `heim`. A flow's source is the height
+// its fastest flow would have fallen from to reach its launch speed at the vent (the top of the
+// column's collapse); a collapse's is its summit. `from` is where the line's search for the
+// ground begins (the vent, or the scarp base), `dir` the way it ran (-1, +1; 0 both ways) and
+// `layer` the layer it laid (0 for none).
+struct EnergyRun {
+  EruptionKind kind = EruptionKind::None;
+  int16_t layer = 0;
+  int16_t column = 0;
+  int16_t from = 0;
+  int16_t dir = 0;
+  float source = 0;
+  float heim = 0;
+  bool operator==(const EnergyRun&) const = default;
+};
+
+// The wind the last Plinian fall was laid in, which tells its downwind side.
+struct FallRun {
+  int16_t layer = 0;
+  float windDrift = 0;
+  bool operator==(const FallRun&) const = default;
+};
+
 // What the layer stack keeps besides its rows of tops: how many layers there are, each layer's
 // vent and colour, and the colour toggles. Small enough for the undo stack to copy whole.
 struct LayerRecords {
@@ -164,6 +188,8 @@ struct SimState : LayerStack {
 
   AshCloud cloud;
   CollapseRun collapse;
+  EnergyRun energy;
+  FallRun fall;
 
   // Timer readings, seconds since midnight.
   double tMark = 0;
