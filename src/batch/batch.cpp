@@ -882,7 +882,7 @@ const BatchSession::Impl::Verb BatchSession::Impl::kVerbs[] = {
      &Impl::printMeasure},
     {"thinning", "[LAYER]", "prints the thinning of the youngest Plinian layer, or of LAYER", 0,
      &Impl::printThinning},
-    {"energyline", "", "prints the energy line of the last pyroclastic flow or sector collapse", 0,
+    {"energyline", "", "prints the energy line of the last flow or collapse", 0,
      &Impl::printEnergyLine},
     {"history", "", "prints the history, one line an event, oldest first", 0, &Impl::printHistory},
     {"goto", "N|now", "views the section just after event N; now comes back", 1, &Impl::gotoEvent},

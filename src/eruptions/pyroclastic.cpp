@@ -179,7 +179,8 @@ void noteCollapseHeight(SimState& st) {
     fastest = std::max(fastest, st.pVx[static_cast<size_t>(i)]);
   if (st.gravity <= 0) return;
   const float height = ground(st, ventColumn(st)) + fastest * fastest / (2.0f * st.gravity);
-  st.energy.source = std::max(st.energy.source, height);
+  float& source = st.energy[static_cast<size_t>(st.curPhase)].source;
+  source = std::max(source, height);
 }
 
 }  // namespace
@@ -205,14 +206,15 @@ void pyroclasticEruption(Program& program) {
     st.heimSaved = st.heimCoef;
   }
   // The energy line: a directed blast runs the way of its drift, other flows both ways.
-  st.energy =
-      EnergyRun{EruptionKind::PyroclasticFlow,
-                still ? int16_t{0} : st.curPhase,
-                static_cast<int16_t>(ventColumn(st)),
-                static_cast<int16_t>(ventColumn(st)),
-                static_cast<int16_t>(f.chkDirected.checked() ? (st.windDrift < 0 ? -1 : 1) : 0),
-                ground(st, ventColumn(st)),
-                st.heimCoef};
+  if (!still)
+    st.energy[static_cast<size_t>(st.curPhase)] =
+        EnergyRun{EruptionKind::PyroclasticFlow,
+                  st.curPhase,
+                  static_cast<int16_t>(ventColumn(st)),
+                  static_cast<int16_t>(ventColumn(st)),
+                  static_cast<int16_t>(f.chkDirected.checked() ? (st.windDrift < 0 ? -1 : 1) : 0),
+                  ground(st, ventColumn(st)),
+                  st.heimCoef};
   startAshCloud(program);
   st.wavPath = soundFile(program, "surge.wav");
   if (f.mnuSound.checked()) loopSound(program);
@@ -226,7 +228,7 @@ void pyroclasticEruption(Program& program) {
     plot.setPenWidth(2);
     beginBurst(program);
     const int vent = ventColumn(st);
-    noteCollapseHeight(st);
+    if (!still) noteCollapseHeight(st);
     RunOut burst{vent, vent};
     const float dt = flowTimeStep(st);
     // After the first (1 - heimCoef) x 20 s simulated time runs twice as fast, and the dots

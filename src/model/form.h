@@ -52,6 +52,14 @@ struct Form {
 
   // Ways of looking at the section that never change it: its history, its time view, measures.
   Control mnuView{Kind::Menu, "mnuView", "&View", &Main};
+  // A tephra layer's thickness against the distance from its vent.
+  Control mnuThin{Kind::MenuItem, "mnuThin", "&Thinning Chart", &mnuView};
+  // Heights drawn stretched, so that thin layers show; the measures stay true. Remembered.
+  Control mnuVex{Kind::Menu, "mnuVex", "Vertical E&xaggeration", &mnuView};
+  Control mnuVex1{Kind::MenuItem, "mnuVex1", "&1\u00d7", &mnuVex};
+  Control mnuVex2{Kind::MenuItem, "mnuVex2", "&2\u00d7", &mnuVex};
+  Control mnuVex5{Kind::MenuItem, "mnuVex5", "&5\u00d7", &mnuVex};
+  Control mnuVex10{Kind::MenuItem, "mnuVex10", "1&0\u00d7", &mnuVex};
 
   Control mnuPar{Kind::Menu, "mnuPar", "&Parameters", &Main};
   // The kind items take their captions from the kind table.
@@ -91,6 +99,9 @@ struct Form {
   // Aids to reading the section, drawn over it while checked; remembered in the settings.
   Control mnuElev{Kind::MenuItem, "mnuElev", "&Elevation Scale", &mnuOpt};
   Control mnuBound{Kind::MenuItem, "mnuBound", "Layer &Boundaries", &mnuOpt};
+  // Drawn over the section while checked, never changing it.
+  Control mnuOver{Kind::Menu, "mnuOver", "O&verlays", &mnuOpt};
+  Control mnuEnergy{Kind::MenuItem, "mnuEnergy", "&Energy Line", &mnuOver};
   Control mnuRef{Kind::MenuItem, "mnuRef", "Screen &Refresh", &mnuOpt};
 
   // The section's history: replayed, or re-run from a past event.

@@ -93,10 +93,10 @@ std::optional<Thinning> thinningOf(const SimState& st, int layer) {
   if (layer < 1 || layer > st.curPhase) return std::nullopt;
   Thinning t;
   t.layer = layer;
-  const int down = st.fall.layer == layer && layerOfKind(st, layer, EruptionKind::Plinian) &&
-                           st.fall.windDrift < 0
-                       ? -1
-                       : 1;
+  const int down =
+      layerOfKind(st, layer, EruptionKind::Plinian) && st.fallDrift[static_cast<size_t>(layer)] < 0
+          ? -1
+          : 1;
   t.downwind.dir = down;
   t.upwind.dir = -down;
   const int vent = std::clamp<int>(st.ventCol[static_cast<size_t>(layer)], 1, kColumns);
@@ -117,21 +117,25 @@ float EnergyLine::elevationAt(int x) const {
 }
 
 std::optional<EnergyLine> energyLineOf(const SimState& st) {
-  const EnergyRun& run = st.energy;
-  if (run.kind == EruptionKind::None) return std::nullopt;
-  // A run taken back by Undo leaves no layer of its own behind.
-  if (run.layer > 0 && !layerOfKind(st, run.layer, run.kind)) return std::nullopt;
+  // The youngest layer a flow or collapse laid; one taken back by Undo, and relaid by another
+  // kind, is passed over.
+  int k = st.curPhase;
+  while (k >= 1 && (st.energy[static_cast<size_t>(k)].kind == EruptionKind::None ||
+                    !layerOfKind(st, k, st.energy[static_cast<size_t>(k)].kind)))
+    --k;
+  if (k < 1) return std::nullopt;
+  const EnergyRun& run = st.energy[static_cast<size_t>(k)];
   EnergyLine line;
   line.kind = run.kind;
+  line.layer = k;
   line.sourceColumn = std::clamp<int>(run.column, 1, kColumns);
   line.sourceElevation = run.source;
   line.heim = run.heim;
 
   auto depositEnd = [&](int dir) {
-    if (run.layer < 1) return 0;
     for (int x = dir > 0 ? kColumns : 1; x != line.sourceColumn; x -= dir)
-      if (thickness(st, x, run.layer) > 0) return x;
-    return thickness(st, line.sourceColumn, run.layer) > 0 ? line.sourceColumn : 0;
+      if (thickness(st, x, k) > 0) return x;
+    return thickness(st, line.sourceColumn, k) > 0 ? line.sourceColumn : 0;
   };
   int dir = run.dir;
   if (dir == 0) {
@@ -156,7 +160,7 @@ std::optional<EnergyLine> energyLineOf(const SimState& st) {
   }
   line.depositEnd = depositEnd(dir);
   if (line.depositEnd != 0 && line.depositEnd != line.sourceColumn) {
-    const float drop = line.sourceElevation - st.layerTop(line.depositEnd, run.layer);
+    const float drop = line.sourceElevation - st.layerTop(line.depositEnd, k);
     line.depositHL = drop / static_cast<double>(std::abs(line.depositEnd - line.sourceColumn));
   }
   return line;

@@ -64,8 +64,8 @@ struct ThinningSide {
   std::optional<ThinningFit> fit;
 };
 // A layer's thickness against the distance from its vent, every column where it lies, the
-// downwind side first. The downwind side is the way the wind blew for the last Plinian fall;
-// for any other layer, and with no wind, it is the right.
+// downwind side first. The downwind side is the way the wind blew for a Plinian fall; for any
+// other layer, and with no wind, it is the right.
 struct Thinning {
   int layer = 0;
   ThinningSide downwind, upwind;
@@ -87,12 +87,13 @@ struct EnergyLine {
   int dir = 1;
   int reachColumn = 0;  // where it meets the ground, or the edge
   bool meets = false;   // false: it left the section first
+  int layer = 0;        // the layer the run laid
   int depositEnd = 0;   // 0 when the run laid nothing
   std::optional<double> depositHL;
   // The line's elevation over column x.
   float elevationAt(int x) const;
 };
-// Nothing when no flow or collapse has run since the reset, or its layer is gone (undone).
+// Nothing when no flow or collapse has laid a layer that is still in the section.
 std::optional<EnergyLine> energyLineOf(const SimState& st);
 
 }  // namespace tovan

@@ -29,7 +29,7 @@ void clearRecord(SimState& st) {
   st.cloud = {};
   st.collapse = {};
   st.energy = {};
-  st.fall = {};
+  st.fallDrift = {};
   if (st.gravity == 0) st.gravity = 9.8f / 20.0f;
   if (st.openPending == 0) {
     st.topoPath = "TOVAN2.TOP";

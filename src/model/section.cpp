@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/layer_rows.h"
+#include "model/overlays.h"
 #include "model/program.h"
 #include "model/section_aids.h"
 #include "model/sound_player.h"
@@ -129,6 +130,7 @@ void repaintSection(Program& program) {
   Plot& plot = *program.sv.plot;
   plot.setPersistent(true);
   drawPicture(program.st, plot, aidsOf(program.form));
+  paintOverlays(program.st, plot, program.form);
   plot.setPersistent(false);
 }
 
@@ -137,6 +139,7 @@ void redrawSection(Program& program) {
   Plot& plot = *program.sv.plot;
   plot.setPersistent(true);
   drawPicture(st, plot, aidsOf(program.form));
+  paintOverlays(st, plot, program.form);
   if (st.curPhase > 0) program.yield();
   plot.setPersistent(false);
   program.form.activityPanel.setText("Dormant    ");

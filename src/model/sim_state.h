@@ -78,7 +78,7 @@ struct CollapseRun {
   bool operator==(const CollapseRun&) const = default;
 };
 
-// What the last pyroclastic flow or sector collapse ran from, for its energy line: the line falls
+// What a pyroclastic flow or sector collapse ran from, for its energy line: the line falls
 // from `source` (elevation) over column `column` with slope `heim`. A flow's source is the height
 // its fastest flow would have fallen from to reach its launch speed at the vent (the top of the
 // column's collapse); a collapse's is its summit. `from` is where the line's search for the
@@ -93,13 +93,6 @@ struct EnergyRun {
   float source = 0;
   float heim = 0;
   bool operator==(const EnergyRun&) const = default;
-};
-
-// The wind the last Plinian fall was laid in, which tells its downwind side.
-struct FallRun {
-  int16_t layer = 0;
-  float windDrift = 0;
-  bool operator==(const FallRun&) const = default;
 };
 
 // What the layer stack keeps besides its rows of tops: how many layers there are, each layer's
@@ -188,8 +181,11 @@ struct SimState : LayerStack {
 
   AshCloud cloud;
   CollapseRun collapse;
-  EnergyRun energy;
-  FallRun fall;
+  // By the layer each laid (a static run lays none and notes nothing), so that Undo and Redo
+  // bring back the line of the run whose layer is the youngest of its kind: what each flow or
+  // collapse ran from, and the drift of the wind each Plinian fall was laid in.
+  std::array<EnergyRun, kMaxLayers + 1> energy{};
+  std::array<float, kMaxLayers + 1> fallDrift{};
 
   // Timer readings, seconds since midnight.
   double tMark = 0;

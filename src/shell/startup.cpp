@@ -8,6 +8,7 @@
 #include "model/section.h"
 #include "model/sound_player.h"
 #include "options/options.h"
+#include "options/view_options.h"
 #include "platform/numbers.h"
 #include "shell/shell.h"
 
@@ -102,6 +103,7 @@ void startUp(Program& program) {
   st.normWidth = kMainWidth;
   aboutSetup(program);
   restoreReadingAids(program);
+  restoreExaggeration(program);
   if (f.Main.windowState() == WindowState::Normal) restoreGeometry(program);
 
   f.Down.setItems({"Left", "Right"});

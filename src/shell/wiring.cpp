@@ -11,6 +11,7 @@
 #include "model/section.h"
 #include "options/help.h"
 #include "options/options.h"
+#include "options/view_options.h"
 #include "shell/shell.h"
 
 namespace tovan {
@@ -19,6 +20,7 @@ void connectHandlers(Program& program) {
   Form& f = program.form;
   connectParameterHandlers(program);
   connectOptionHandlers(program);
+  connectViewOptionHandlers(program);
   connectHelpHandlers(program);
   connectDriverHandlers(program);
   connectAutoHandlers(program);

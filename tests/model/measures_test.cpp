@@ -91,7 +91,7 @@ TEST(Measures, AnExponentialLayerIsFittedBackToItsHalfDistance) {
   st.curPhase = 1;
   st.ventCol[1] = vent;
   st.layerColor[1] = kindRow(EruptionKind::Plinian).deposit.colours[1];
-  st.fall = FallRun{1, -2.0f};  // the wind blew to the left
+  st.fallDrift[1] = -2.0f;  // the wind blew to the left
   for (int x = 1; x <= kColumns; ++x) {
     const double km = std::abs(x - vent) / 50.0;
     const double half = x < vent ? 2.0 : 0.5;
@@ -110,8 +110,8 @@ TEST(Measures, AnExponentialLayerIsFittedBackToItsHalfDistance) {
   EXPECT_NEAR(*t->upwind.fit->r2, 1.0, 1e-9);
   EXPECT_NEAR(t->downwind.points.front().thicknessM, 200 * std::exp2(-0.02 / 2), 1e-3);
 
-  // Without its fall's wind (another layer's, or none), right is downwind.
-  st.fall = FallRun{};
+  // Without a wind, right is downwind.
+  st.fallDrift[1] = 0;
   EXPECT_EQ(thinningOf(st, 1)->downwind.dir, 1);
   EXPECT_FALSE(thinningOf(st, 2));
 }
@@ -144,7 +144,7 @@ TEST(Measures, TheEnergyLineOfACollapseMeetsTheGroundByTheHeimRule) {
     return std::max({cone, rise, 0.0f});
   });
   st.layerColor[1] = colour::kBrightWhite;
-  st.energy = EnergyRun{EruptionKind::SectorCollapse, 1, 640, 700, 1, 100.0f, 0.25f};
+  st.energy[1] = EnergyRun{EruptionKind::SectorCollapse, 1, 640, 700, 1, 100.0f, 0.25f};
   auto line = energyLineOf(st);
   ASSERT_TRUE(line);
   EXPECT_TRUE(line->meets);
@@ -153,9 +153,9 @@ TEST(Measures, TheEnergyLineOfACollapseMeetsTheGroundByTheHeimRule) {
   EXPECT_FALSE(line->depositHL);
 
   // Sliding left there is no rise, and a line falling 1 in 10 runs off the section's edge.
-  st.energy.dir = -1;
-  st.energy.from = 580;
-  st.energy.heim = 0.1f;
+  st.energy[1].dir = -1;
+  st.energy[1].from = 580;
+  st.energy[1].heim = 0.1f;
   line = energyLineOf(st);
   EXPECT_FALSE(line->meets);
   EXPECT_EQ(line->reachColumn, 1);
@@ -163,7 +163,8 @@ TEST(Measures, TheEnergyLineOfACollapseMeetsTheGroundByTheHeimRule) {
   // Taken back (the layer is gone, or another kind's now): no line.
   st.layerColor[1] = colour::kLightRed;
   EXPECT_FALSE(energyLineOf(st));
-  st.energy = {};
+  st.layerColor[1] = colour::kBrightWhite;
+  st.curPhase = 0;
   EXPECT_FALSE(energyLineOf(st));
 }
 
@@ -176,7 +177,7 @@ TEST(Measures, TheDepositHLOfAFlowIsTheDropOverTheDistanceToItsFarEnd) {
   s.ground([](int x) { return x >= 600 && x <= 800 ? 1.0f : 0.0f; });
   for (int x = 1; x <= kColumns; ++x) st.layerTop(x, 0) = 0;
   st.layerColor[1] = kindRow(EruptionKind::PyroclasticFlow).deposit.colours[0];
-  st.energy = EnergyRun{EruptionKind::PyroclasticFlow, 1, 640, 640, 0, 60.0f, 0.25f};
+  st.energy[1] = EnergyRun{EruptionKind::PyroclasticFlow, 1, 640, 640, 0, 60.0f, 0.25f};
   const auto line = energyLineOf(st);
   ASSERT_TRUE(line);
   EXPECT_EQ(line->dir, 1);

@@ -1,0 +1,67 @@
+#include "model/overlays.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "model/measures.h"
+#include "platform/numbers.h"
+#include "platform/plot.h"
+
+namespace tovan {
+
+int exaggerationOf(const Form& f) {
+  for (const ExaggerationItem& item : kExaggerationItems)
+    if ((f.*(item.item)).checked()) return item.factor;
+  return 1;
+}
+
+void paintOverlays(const SimState& st, Plot& plot, const Form& f, int factor) {
+  if (!f.mnuEnergy.checked()) return;
+  const auto line = energyLineOf(st);
+  if (!line) return;
+  plot.setPenWidth(2);
+  // Dashes of 6 columns with gaps of 4, so the line is not taken for a deposit's edge.
+  const int end = line->reachColumn;
+  for (int x = line->sourceColumn; line->dir > 0 ? x < end : x > end; x += 10 * line->dir) {
+    const int to = line->dir > 0 ? std::min(x + 6, end) : std::max(x - 6, end);
+    plot.line(static_cast<float>(x), shownY(line->elevationAt(x), factor), static_cast<float>(to),
+              shownY(line->elevationAt(to), factor), colour::kYellow);
+  }
+  plot.setPenWidth(1);
+  std::string label = "H/L " + formatFixed(line->heim, 2);
+  if (line->depositHL) label += ", deposit " + formatFixed(*line->depositHL, 2);
+  // Written above the line's end, on the side it came from, inside the picture.
+  const float y = std::max(12.0f, shownY(line->elevationAt(end), factor) - 16.0f);
+  const float x = std::clamp(static_cast<float>(line->dir > 0 ? end - 150 : end + 10), 2.0f,
+                             kPlotWidth - 160.0f);
+  plot.text(x, y, label, colour::kYellow);
+}
+
+std::unique_ptr<SimState> exaggeratedCopy(const SimState& st, int factor) {
+  auto copy = std::make_unique<SimState>(st);
+  const auto stretch = [factor](float& e) {
+    if (e > 0) e *= static_cast<float>(factor);
+  };
+  for (float& e : copy->surface) stretch(e);
+  for (int k = 0; k <= kMaxLayers; ++k)
+    for (int x = 0; x <= kColumns; ++x) stretch(copy->layerTop(x, k));
+  for (float& e : copy->ventElev) stretch(e);
+  return copy;
+}
+
+void drawTrueElevationScale(Plot& plot, int factor, int ink) {
+  // A tick every 500 m at 1x and 2x, every 100 m beyond; every second one labelled.
+  const int step = factor <= 2 ? 25 : 5;
+  plot.setPenWidth(1);
+  plot.line(1, kDatumY, 1, 0, ink);
+  for (int units = step, n = 1;; units += step, ++n) {
+    const float y = shownY(static_cast<float>(units), factor);
+    if (y <= 0) break;
+    const bool labelled = n % 2 == 0;
+    plot.line(1, y, labelled ? 12.f : 6.f, y, ink);
+    if (labelled) plot.text(6, y + 1, std::to_string(units * 20) + " m", colour::kBrightWhite);
+  }
+}
+
+}  // namespace tovan
