@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTableWidget>
 #include <QTimer>
 #include <functional>
 
@@ -59,6 +60,14 @@ View::View(Program& program, QtPlot& plot) : core_(program), plot_(plot) {
     if (!drillCore_) {
       drillCore_ = std::make_unique<DrillCoreWindow>(core_.st, main_.get());
       drillCore_->setPlacer([this](QWidget& w) { placeNewWindow(w); });
+      // A layer chosen in the core is the one the thinning chart shows, while it is open.
+      QObject::connect(drillCore_->table(), &QTableWidget::currentCellChanged, drillCore_.get(),
+                       [this](int row, int, int, int) {
+                         const auto& rows = drillCore_->rows();
+                         if (thinningChart_ && thinningChart_->isVisible() && row >= 0 &&
+                             row < static_cast<int>(rows.size()) && rows[size_t(row)].layer > 0)
+                           thinningChart_->pickLayer(rows[size_t(row)].layer);
+                       });
     }
     drillCore_->showColumn(column);
   });
@@ -72,7 +81,9 @@ View::View(Program& program, QtPlot& plot) : core_(program), plot_(plot) {
   });
   program.sectionRedrawn = [this] {
     if (drillCore_ && drillCore_->isVisible()) drillCore_->refresh();
+    if (thinningChart_ && thinningChart_->isVisible()) thinningChart_->refresh();
   };
+  program.form.mnuThin.setHandler([this] { showThinningChart(); });
   // Whoever watched the model before (a script's watch) keeps watching while the window shows.
   previousObserver_ = program.form.observer;
   program.form.observer = [this](Control& c) {
@@ -104,8 +115,20 @@ View::View(Program& program, QtPlot& plot) : core_(program), plot_(plot) {
 View::~View() {
   core_.sectionRedrawn = nullptr;
   drillCore_.reset();
+  thinningChart_.reset();
+  core_.form.mnuThin.setHandler(nullptr);
   if (pacedPump_) pacedPump_->setFramePresenter(nullptr);
   core_.form.observer = previousObserver_;
+}
+
+void View::showThinningChart() {
+  if (!thinningChart_) {
+    thinningChart_ = std::make_unique<ThinningChartWindow>(core_.st, main_.get());
+    placeNewWindow(*thinningChart_);
+  }
+  thinningChart_->refresh();
+  thinningChart_->show();
+  thinningChart_->raise();
 }
 
 void View::placeNewWindow(QWidget& window) const {
@@ -127,6 +150,7 @@ void View::mirror(Control& c) {
     return;
   }
   if (&c == &core_.form.Main && !c.visible() && drillCore_) drillCore_->hide();
+  if (&c == &core_.form.Main && !c.visible() && thinningChart_) thinningChart_->hide();
   if (main_->mirror(c)) return;
   widgets_.mirror(c);
   const Form& f = core_.form;

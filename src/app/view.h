@@ -7,6 +7,7 @@
 #include "app/drill_core_window.h"
 #include "app/main_window.h"
 #include "app/side_windows.h"
+#include "app/thinning_chart.h"
 #include "app/widget_map.h"
 
 class QFocusFrame;
@@ -27,6 +28,8 @@ class View {
   SideWindow& about() { return *about_; }
   // The drill core's window, once a column has been drilled; null before.
   DrillCoreWindow* drillCore() const { return drillCore_.get(); }
+  // The thinning chart's window, once View > Thinning Chart opened it; null before.
+  ThinningChartWindow* thinningChart() const { return thinningChart_.get(); }
   // Puts a window the program opens beside the main one (help, drill core), not yet shown,
   // wholly on the screen and clear of Erupt and Halt.
   void placeNewWindow(QWidget& window) const;
@@ -47,6 +50,8 @@ class View {
   std::unique_ptr<SideWindow> splash_;
   std::unique_ptr<SideWindow> about_;
   std::unique_ptr<DrillCoreWindow> drillCore_;
+  std::unique_ptr<ThinningChartWindow> thinningChart_;
+  void showThinningChart();
   QTimer* frameTimer_ = nullptr;
   QtEventPump* pacedPump_ = nullptr;
   Control::Observer previousObserver_;

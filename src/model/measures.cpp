@@ -6,6 +6,7 @@
 
 #include "model/kind_table.h"
 #include "model/units.h"
+#include "platform/numbers.h"
 
 namespace tovan {
 namespace {
@@ -110,6 +111,24 @@ std::optional<Thinning> thinningOf(const SimState& st, int layer) {
     side->fit = fitThinning(side->points);
   }
   return t;
+}
+
+std::string thinningCsv(const Thinning& t) {
+  std::string csv = "Side,Distance (km),Thickness (m)\n";
+  for (const auto& [name, side] : {std::pair{"downwind", &t.downwind}, {"upwind", &t.upwind}})
+    for (const ThinningPoint& p : side->points)
+      csv += std::string(name) + "," + formatFixed(p.distanceKm, 2) + "," +
+             formatFixed(p.thicknessM, 1) + "\n";
+  return csv;
+}
+
+std::string fitText(const ThinningSide& side) {
+  if (!side.fit) return "fewer than two points";
+  std::string text = std::to_string(side.points.size()) + " points, ";
+  if (!side.fit->halfDistanceKm) return text + (side.fit->r2 ? "does not thin" : "even thickness");
+  text += "half-distance " + formatFixed(*side.fit->halfDistanceKm, 2) + " km";
+  if (side.fit->r2) text += ", R\u00b2 " + formatFixed(*side.fit->r2, 2);
+  return text;
 }
 
 float EnergyLine::elevationAt(int x) const {
