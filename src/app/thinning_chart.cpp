@@ -95,10 +95,13 @@ void paintThinningChart(QPainter& painter, const QRectF& area, const Thinning& t
   painter.setClipRect(plot);
   for (const ThinningSide* side : {&t.downwind, &t.upwind}) {
     const QColor colour = side == &t.downwind ? kDownwind : kUpwind;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
+    // Downwind filled, upwind hollow, so that where they coincide both show.
+    const bool down = side == &t.downwind;
+    painter.setPen(down ? Qt::NoPen : QPen(colour, 1));
+    painter.setBrush(down ? QBrush(colour) : Qt::NoBrush);
     for (const ThinningPoint& p : side->points)
-      painter.drawEllipse(QPointF(px(p.distanceKm), py(p.thicknessM)), 2.2, 2.2);
+      painter.drawEllipse(QPointF(px(p.distanceKm), py(p.thicknessM)), down ? 2.2 : 3.5,
+                          down ? 2.2 : 3.5);
     if (!side->fit) continue;
     double far = 0;
     for (const ThinningPoint& p : side->points) far = std::max(far, p.distanceKm);
@@ -115,7 +118,7 @@ void paintThinningChart(QPainter& painter, const QRectF& area, const Thinning& t
     const bool down = side == &t.downwind;
     painter.setPen(QPen(down ? kDownwind : kUpwind, 1));
     const QString name = down ? QStringLiteral("Downwind") : QStringLiteral("Upwind");
-    painter.drawText(QRectF(plot.right() - 330, plot.top() + 6 + 16 * row++, 324, 16),
+    painter.drawText(QRectF(plot.left() + 6, plot.top() + 6 + 16 * row++, plot.width() - 12, 16),
                      Qt::AlignRight, name + ": " + QString::fromStdString(fitText(*side)));
   }
   painter.restore();

@@ -21,21 +21,22 @@ void paintOverlays(const SimState& st, Plot& plot, const Form& f, int factor) {
   const auto line = energyLineOf(st);
   if (!line) return;
   plot.setPenWidth(2);
-  // Dashes of 6 columns with gaps of 4, so the line is not taken for a deposit's edge.
+  // Dashes of 12 columns with gaps of 8, so the line is not taken for a deposit's edge.
   const int end = line->reachColumn;
-  for (int x = line->sourceColumn; line->dir > 0 ? x < end : x > end; x += 10 * line->dir) {
-    const int to = line->dir > 0 ? std::min(x + 6, end) : std::max(x - 6, end);
+  for (int x = line->sourceColumn; line->dir > 0 ? x < end : x > end; x += 20 * line->dir) {
+    const int to = line->dir > 0 ? std::min(x + 12, end) : std::max(x - 12, end);
     plot.line(static_cast<float>(x), shownY(line->elevationAt(x), factor), static_cast<float>(to),
               shownY(line->elevationAt(to), factor), colour::kYellow);
   }
   plot.setPenWidth(1);
-  std::string label = "H/L " + formatFixed(line->heim, 2);
-  if (line->depositHL) label += ", deposit " + formatFixed(*line->depositHL, 2);
-  // Written above the line's end, on the side it came from, inside the picture.
-  const float y = std::max(12.0f, shownY(line->elevationAt(end), factor) - 16.0f);
-  const float x = std::clamp(static_cast<float>(line->dir > 0 ? end - 150 : end + 10), 2.0f,
-                             kPlotWidth - 160.0f);
-  plot.text(x, y, label, colour::kYellow);
+  // Written above the line's end, on the side it came from, inside the picture: the set H/L,
+  // and below it the deposit's own.
+  const float y = std::max(12.0f, shownY(line->elevationAt(end), factor) - 34.0f);
+  const float x = std::clamp(static_cast<float>(line->dir > 0 ? end - 250 : end + 10), 2.0f,
+                             kPlotWidth - 250.0f);
+  plot.text(x, y, "H/L " + formatFixed(line->heim, 2), colour::kYellow);
+  if (line->depositHL)
+    plot.text(x, y + 16, "deposit " + formatFixed(*line->depositHL, 2), colour::kYellow);
 }
 
 std::unique_ptr<SimState> exaggeratedCopy(const SimState& st, int factor) {

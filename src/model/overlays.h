@@ -24,7 +24,7 @@ int exaggerationOf(const Form& f);
 
 // The overlays Options has checked, over a picture shown `factor` times exaggerated: the energy
 // line, dashed, from its source to where it meets the ground, with the set H/L and the deposit's
-// own written at its end.
+// own written at its end, one above the other.
 void paintOverlays(const SimState& st, Plot& plot, const Form& f, int factor = 1);
 
 // The section as a picture `factor` times exaggerated draws it: every height above the datum
