@@ -107,6 +107,31 @@ void PlotWidget::paintShown(QPainter& painter, const QRect& target, const QImage
         QRectF(target.left(), targetDatum, target.width(), target.bottom() + 1 - targetDatum),
         image, QRectF(0, imageDatum, image.width(), image.height() - imageDatum));
   }
+  const auto toWidget = [&](float column, float elevation) {
+    return QPointF(
+        target.left() + (column + 0.5) * target.width() / kPlotWidth,
+        target.top() + double(shownY(elevation, factor)) * target.height() / kPlotHeight);
+  };
+  if (const auto line = shownEnergyLine(core_.st, core_.form)) {
+    // Over the picture, not in it, so that its labels are not stretched with the heights.
+    const auto end = static_cast<float>(line->reachColumn);
+    const QPointF from = toWidget(static_cast<float>(line->sourceColumn), line->sourceElevation);
+    const QPointF to = toWidget(end, line->elevationAt(line->reachColumn));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 255, 0), 2, Qt::DashLine));
+    painter.drawLine(from, to);
+    painter.setFont(uiFont(10, true));
+    const int rowHeight = painter.fontMetrics().height();
+    QPointF at = to + QPointF(line->dir > 0 ? -110 : 6, -2.5 * rowHeight);
+    at.setX(std::clamp(at.x(), double(target.left() + 2), double(target.right() - 110)));
+    at.setY(std::max(at.y(), double(target.top() + rowHeight)));
+    for (const std::string& label : energyLineLabels(*line)) {
+      painter.drawText(at, QString::fromStdString(label));
+      at.ry() += rowHeight;
+    }
+    painter.restore();
+  }
   if (!measureFrom_ || !measureTo_) return;
   const auto at = [&](QPointF p) {
     const double y = shownY(static_cast<float>(p.y()), factor);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "model/measures.h"
 #include "platform/numbers.h"
 #include "platform/plot.h"
 
@@ -16,9 +15,19 @@ int exaggerationOf(const Form& f) {
   return 1;
 }
 
+std::optional<EnergyLine> shownEnergyLine(const SimState& st, const Form& f) {
+  if (!f.mnuEnergy.checked()) return std::nullopt;
+  return energyLineOf(st);
+}
+
+std::vector<std::string> energyLineLabels(const EnergyLine& line) {
+  std::vector<std::string> labels{"H/L " + formatFixed(line.heim, 2)};
+  if (line.depositHL) labels.push_back("deposit " + formatFixed(*line.depositHL, 2));
+  return labels;
+}
+
 void paintOverlays(const SimState& st, Plot& plot, const Form& f, int factor) {
-  if (!f.mnuEnergy.checked()) return;
-  const auto line = energyLineOf(st);
+  const auto line = shownEnergyLine(st, f);
   if (!line) return;
   plot.setPenWidth(2);
   // Dashes of 12 columns with gaps of 8, so the line is not taken for a deposit's edge.
@@ -30,13 +39,18 @@ void paintOverlays(const SimState& st, Plot& plot, const Form& f, int factor) {
   }
   plot.setPenWidth(1);
   // Written above the line's end, on the side it came from, inside the picture: the set H/L,
-  // and below it the deposit's own.
-  const float y = std::max(12.0f, shownY(line->elevationAt(end), factor) - 34.0f);
-  const float x = std::clamp(static_cast<float>(line->dir > 0 ? end - 250 : end + 10), 2.0f,
-                             kPlotWidth - 250.0f);
-  plot.text(x, y, "H/L " + formatFixed(line->heim, 2), colour::kYellow);
-  if (line->depositHL)
-    plot.text(x, y + 16, "deposit " + formatFixed(*line->depositHL, 2), colour::kYellow);
+  // and below it the deposit's own. The text is drawn in pixels, so its room is too.
+  const float unitsPerPixelX = kPlotWidth / static_cast<float>(std::max(plot.pixelWidth(), 1));
+  const float unitsPerPixelY = kPlotHeight / static_cast<float>(std::max(plot.pixelHeight(), 1));
+  const float width = 100.0f * unitsPerPixelX, lineHeight = 14.0f * unitsPerPixelY;
+  const float y = std::max(lineHeight, shownY(line->elevationAt(end), factor) - 2.5f * lineHeight);
+  const float x = std::clamp(static_cast<float>(end) + (line->dir > 0 ? -width : 4.0f), 2.0f,
+                             kPlotWidth - width);
+  float row = y;
+  for (const std::string& label : energyLineLabels(*line)) {
+    plot.text(x, row, label, colour::kYellow);
+    row += lineHeight;
+  }
 }
 
 std::unique_ptr<SimState> exaggeratedCopy(const SimState& st, int factor) {

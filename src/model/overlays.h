@@ -4,8 +4,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "model/form.h"
+#include "model/measures.h"
 #include "model/sim_state.h"
 
 namespace tovan {
@@ -22,9 +26,14 @@ inline constexpr ExaggerationItem kExaggerationItems[] = {
 // The factor of the checked View > Vertical Exaggeration item; 1 when none is.
 int exaggerationOf(const Form& f);
 
+// The energy line to draw while Options > Overlays > Energy Line is checked, if there is one.
+std::optional<EnergyLine> shownEnergyLine(const SimState& st, const Form& f);
+// What is written at the line's end: the set H/L, and below it the deposit's own.
+std::vector<std::string> energyLineLabels(const EnergyLine& line);
+
 // The overlays Options has checked, over a picture shown `factor` times exaggerated: the energy
-// line, dashed, from its source to where it meets the ground, with the set H/L and the deposit's
-// own written at its end, one above the other.
+// line, dashed, from its source to where it meets the ground, with its labels at its end. What
+// an exported picture draws; the window draws the same over its own picture.
 void paintOverlays(const SimState& st, Plot& plot, const Form& f, int factor = 1);
 
 // The section as a picture `factor` times exaggerated draws it: every height above the datum

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "model/layer_rows.h"
-#include "model/overlays.h"
 #include "model/program.h"
 #include "model/section_aids.h"
 #include "model/sound_player.h"
@@ -130,7 +129,6 @@ void repaintSection(Program& program) {
   Plot& plot = *program.sv.plot;
   plot.setPersistent(true);
   drawPicture(program.st, plot, aidsOf(program.form));
-  paintOverlays(program.st, plot, program.form);
   plot.setPersistent(false);
 }
 
@@ -139,7 +137,6 @@ void redrawSection(Program& program) {
   Plot& plot = *program.sv.plot;
   plot.setPersistent(true);
   drawPicture(st, plot, aidsOf(program.form));
-  paintOverlays(st, plot, program.form);
   if (st.curPhase > 0) program.yield();
   plot.setPersistent(false);
   program.form.activityPanel.setText("Dormant    ");

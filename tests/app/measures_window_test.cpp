@@ -94,6 +94,36 @@ TEST_F(MeasuresWindow, AClickWithoutShiftDrawsNoLine) {
   EXPECT_EQ(view->drillCore()->column(), 640);
 }
 
+// The energy line is drawn over the section while Options > Overlays > Energy Line is checked,
+// at every exaggeration, and leaves the record as it was.
+TEST_F(MeasuresWindow, TheEnergyLineIsDrawnOverTheSectionOnly) {
+  ground([](int x) { return x < 700 ? 100.0f - 0.5f * std::abs(x - 640) : 0.0f; },
+         colour::kBrightWhite);
+  st.energy[1] = EnergyRun{EruptionKind::SectorCollapse, 1, 640, 700, 1, 100.0f, 0.2f};
+  const auto before = std::make_unique<SimState>(st);
+  const QImage plain = section().grab().toImage();
+  f.mnuEnergy.click();
+  ASSERT_TRUE(f.mnuEnergy.checked());
+  QApplication::processEvents();
+  const QImage shown = section().grab().toImage();
+  EXPECT_NE(plain, shown);
+  // Yellow where the line passes, halfway to where it meets the plain.
+  const QPoint mid = at(890, 50, 1);
+  bool yellow = false;
+  for (int dy = -3; dy <= 3; ++dy)
+    for (int dx = -3; dx <= 3; ++dx)
+      yellow = yellow || shown.pixelColor(mid + QPoint(dx, dy)) == QColor(255, 255, 0);
+  EXPECT_TRUE(yellow);
+  f.mnuVex10.click();
+  QApplication::processEvents();
+  EXPECT_NE(section().grab().toImage(), shown);
+  EXPECT_TRUE(*before == st);
+  f.mnuEnergy.click();
+  f.mnuVex1.click();
+  QApplication::processEvents();
+  EXPECT_EQ(section().grab().toImage(), plain);
+}
+
 TEST_F(MeasuresWindow, TheThinningChartCopiesItsPointsAndExports) {
   // A layer of tephra halving every km each side of its vent at 640.
   ground([](int x) { return 40.0f * std::exp2(-std::abs(x - 640) / 50.0f); },
