@@ -123,8 +123,13 @@ void PlotWidget::paintShown(QPainter& painter, const QRect& target, const QImage
     painter.drawLine(from, to);
     painter.setFont(uiFont(10, true));
     const int rowHeight = painter.fontMetrics().height();
-    QPointF at = to + QPointF(line->dir > 0 ? -110 : 6, -2.5 * rowHeight);
+    QPointF at = to + QPointF(line->dir > 0 ? -110 : 6, 0);
     at.setX(std::clamp(at.x(), double(target.left() + 2), double(target.right() - 110)));
+    // Clear of the line all along the labels: above where it is highest under them.
+    const int labelColumn = columnAtX(static_cast<float>(
+        ((line->dir > 0 ? at.x() : at.x() + 110) - target.left()) * kPlotWidth / target.width()));
+    const double high = toWidget(0, line->elevationAt(labelColumn)).y();
+    at.setY(std::min(to.y(), high) - 2.5 * rowHeight);
     at.setY(std::max(at.y(), double(target.top() + rowHeight)));
     for (const std::string& label : energyLineLabels(*line)) {
       painter.drawText(at, QString::fromStdString(label));
