@@ -24,11 +24,21 @@ std::string escaped(const std::string& text) {
   return std::regex_replace(text, special, R"(\$&)");
 }
 
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// ctest gives the folders of the source and of the build.
 struct HowReal : ::testing::Test {
-  std::string source = std::getenv("TOVAN_SOURCE_DIR");
-  std::string bin = std::getenv("TOVAN_BIN_DIR");
+  std::string source = environment("TOVAN_SOURCE_DIR");
+  std::string bin = environment("TOVAN_BIN_DIR");
   std::string templ = readFile(source + "/data/howreal/howreal.html.in");
   std::string page = readFile(bin + "/howreal.html");
+  void SetUp() override {
+    ASSERT_FALSE(source.empty());
+    ASSERT_FALSE(bin.empty());
+  }
 };
 
 TEST_F(HowReal, EveryFigureOfTheTemplateIsMeasured) {
@@ -51,15 +61,18 @@ TEST_F(HowReal, EveryFigureOfTheTemplateIsMeasured) {
   EXPECT_NE(readFile(bin + "/tovan.html").find("href=\"howreal.html#HowReal\""), std::string::npos);
 }
 
-// The flows' figures are the energy lines their script prints when it runs now.
+// The flows' figures are the energy lines their script prints when it runs now; and, as the page
+// says, each flow comes to rest where its energy line meets the ground, with the H/L set.
 TEST_F(HowReal, TheFiguresAreWhatTheScriptsPrintNow) {
   const test::ScriptRun r = test::runScript(readFile(source + "/data/howreal/flows.tvs"));
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::regex line("energyline: [^,]*,([0-9]+),([0-9.]+),[^,]*,[^,]*,([0-9.]+)");
+  const std::regex line("energyline: [^,]*,([0-9]+),([0-9.]+),([0-9.]+),([0-9.]+),([0-9.]+)");
   int k = 0;
   for (std::sregex_iterator it(r.out.begin(), r.out.end(), line), end; it != end; ++it) {
     ++k;
-    const double hl = std::stod((*it)[3]);
+    const double hl = std::stod((*it)[5]);
+    EXPECT_NEAR(std::stod((*it)[3]), std::stod((*it)[4]), 0.3) << "flow " << k;
+    EXPECT_NEAR(hl, std::stod((*it)[2]), 0.1) << "flow " << k;
     char rounded[16];
     std::snprintf(rounded, sizeof rounded, "%.2f", hl);
     EXPECT_NE(page.find("<td>" + std::string((*it)[2]) + "</td><td>" + rounded + "</td>\n<td>" +
