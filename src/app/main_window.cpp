@@ -24,8 +24,11 @@
 #include "app/pattern_swatch.h"
 #include "app/accessibility.h"
 #include "model/core_sample.h"
+#include "model/measures.h"
+#include "model/overlays.h"
 #include "model/program.h"
 #include "model/section.h"
+#include "platform/numbers.h"
 #include "platform/qt/qt_plot.h"
 #include "platform/qt/qt_services.h"
 #include "shell/shell.h"
@@ -70,6 +73,11 @@ QKeySequence keySequence(StandardKey key) {
 
 // The reference outer window of 9600 x 7200 twips has a client area of 9480 x 6510 below its
 // menu bar: the frame, title bar and menu bar take the difference.
+// The readout's last line: the ground's slope at the column, at true scale.
+std::string slopeLine(const SimState& st, int column) {
+  return "\nSlope " + formatFixed(slopeAt(st, column), 1) + "\u00b0";
+}
+
 constexpr int kFrameWidth = 120;
 constexpr int kFrameHeight = 690;
 
@@ -104,10 +112,109 @@ void PlotWidget::describeColumn() {
 
 PlotWidget::~PlotWidget() = default;
 
+void PlotWidget::paintShown(QPainter& painter, const QRect& target, const QImage& image) const {
+  const int factor = exaggerationOf(core_.form);
+  if (factor == 1) {
+    painter.drawImage(target, image);
+  } else {
+    // Heights above the datum stretched from the datum up; the strip and scale below as they are.
+    const double datum = kDatumY / kPlotHeight;
+    const double imageDatum = image.height() * datum;
+    const double targetDatum = target.top() + target.height() * datum;
+    painter.drawImage(
+        QRectF(target.left(), target.top(), target.width(), targetDatum - target.top()), image,
+        QRectF(0, imageDatum - imageDatum / factor, image.width(), imageDatum / factor));
+    painter.drawImage(
+        QRectF(target.left(), targetDatum, target.width(), target.bottom() + 1 - targetDatum),
+        image, QRectF(0, imageDatum, image.width(), image.height() - imageDatum));
+  }
+  const auto toWidget = [&](float column, float elevation) {
+    return QPointF(
+        target.left() + (column + 0.5) * target.width() / kPlotWidth,
+        target.top() + double(shownY(elevation, factor)) * target.height() / kPlotHeight);
+  };
+  if (const auto line = shownEnergyLine(core_.st, core_.form)) {
+    // Over the picture, not in it, so that its labels are not stretched with the heights.
+    const auto end = static_cast<float>(line->reachColumn);
+    const QPointF from = toWidget(static_cast<float>(line->sourceColumn), line->sourceElevation);
+    const QPointF to = toWidget(end, line->elevationAt(line->reachColumn));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 255, 0), 2, Qt::DashLine));
+    painter.drawLine(from, to);
+    painter.setFont(uiFont(10, true));
+    const int rowHeight = painter.fontMetrics().height();
+    QPointF at = to + QPointF(line->dir > 0 ? -110 : 6, 0);
+    at.setX(std::clamp(at.x(), double(target.left() + 2), double(target.right() - 110)));
+    // Clear of the line all along the labels: above where it is highest under them.
+    const int labelColumn = columnAtX(static_cast<float>(
+        ((line->dir > 0 ? at.x() : at.x() + 110) - target.left()) * kPlotWidth / target.width()));
+    const double high = toWidget(0, line->elevationAt(labelColumn)).y();
+    at.setY(std::min(to.y(), high) - 2.5 * rowHeight);
+    at.setY(std::max(at.y(), double(target.top() + rowHeight)));
+    for (const std::string& label : energyLineLabels(*line)) {
+      painter.drawText(at, QString::fromStdString(label));
+      at.ry() += rowHeight;
+    }
+    painter.restore();
+  }
+  if (!measureFrom_ || !measureTo_) return;
+  const auto at = [&](QPointF p) {
+    const double y = shownY(static_cast<float>(p.y()), factor);
+    return QPointF(target.left() + (p.x() + 0.5) * target.width() / kPlotWidth,
+                   target.top() + y * target.height() / kPlotHeight);
+  };
+
+  const QPointF a = at(*measureFrom_), b = at(*measureTo_);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(Qt::black, 3));
+  painter.drawLine(a, b);
+  painter.setPen(QPen(QColor(255, 255, 0), 1));
+  painter.drawLine(a, b);
+  for (const QPointF& p : {a, b}) painter.drawEllipse(p, 3, 3);
+  QFont font = uiFont(11, true);
+  painter.setFont(font);
+  const QString text = measureText();
+  const QRectF box = painter
+                         .boundingRect(QRectF(b + QPointF(8, -22), QSizeF(400, 20)),
+                                       Qt::AlignLeft | Qt::AlignVCenter, text)
+                         .adjusted(-3, -1, 3, 1);
+  QRectF placed = box;
+  if (placed.right() > target.right()) placed.moveRight(b.x() - 8);
+  if (placed.top() < target.top()) placed.moveTop(b.y() + 8);
+  painter.fillRect(placed, QColor(0, 0, 0, 200));
+  painter.drawText(placed, Qt::AlignCenter, text);
+  painter.restore();
+}
+
+QString PlotWidget::measureText() const {
+  if (!measureFrom_ || !measureTo_) return {};
+  const Measure m = measureLine(columnsToKm(static_cast<float>(measureFrom_->x())),
+                                unitsToMetres(static_cast<float>(measureFrom_->y())),
+                                columnsToKm(static_cast<float>(measureTo_->x())),
+                                unitsToMetres(static_cast<float>(measureTo_->y())));
+  return QString::fromStdString(formatFixed(m.distanceKm, 2) + " km, " + formatFixed(m.heightM, 0) +
+                                " m, " + formatFixed(m.angleDeg, 1) + "\u00b0");
+}
+
+bool PlotWidget::clearMeasure() {
+  if (!measureFrom_) return false;
+  measureFrom_.reset();
+  measureTo_.reset();
+  measuring_ = false;
+  update();
+  return true;
+}
+
+float PlotWidget::trueElevation(double userY) const {
+  return elevationAtShownY(static_cast<float>(userY), exaggerationOf(core_.form));
+}
+
 void PlotWidget::paintEvent(QPaintEvent*) {
   describeColumn();  // the section may have changed under the column
   QPainter painter(this);
-  painter.drawImage(rect(), plot_.shown());
+  paintShown(painter, rect(), plot_.shown());
   if (marked_ && hasFocus()) {
     // The column the keyboard has chosen: dots of white on black, plain on every colour.
     const int x = static_cast<int>((column_ + 0.5) * width() / kPlotWidth);
@@ -148,19 +255,42 @@ void PlotWidget::mouseMoveEvent(QMouseEvent* e) {
   const double rowHeight = kPlotHeight / static_cast<float>(std::max(height(), 1));
   const double row = std::floor(e->position().y());
   const int column = columnAtX(static_cast<float>(userPoint(e->position()).x()));
-  const auto high = static_cast<float>(kDatumY - row * rowHeight);
-  const auto low = static_cast<float>(kDatumY - (row + 1) * rowHeight);
-  showReadout(QString::fromStdString(readoutSource_ ? readoutSource_(column, low, high)
-                                                    : readoutAt(core_.st, column, low, high)),
+  const float high = trueElevation(row * rowHeight);
+  const float low = trueElevation((row + 1) * rowHeight);
+  if (measuring_) {
+    const QPointF p = userPoint(e->position());
+    measureTo_ = QPointF(std::clamp(p.x(), 0.0, double(kPlotWidth)), trueElevation(p.y()));
+    update();
+  }
+  showReadout(QString::fromStdString((readoutSource_ ? readoutSource_(column, low, high)
+                                                     : readoutAt(core_.st, column, low, high)) +
+                                     slopeLine(core_.st, column)),
               e->globalPosition().toPoint());
 }
 
 void PlotWidget::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
+  if (e->modifiers() & Qt::ShiftModifier) {
+    // A measuring line from here to where the drag ends; no core is drilled.
+    const QPointF p = userPoint(e->position());
+    measureFrom_ = measureTo_ = QPointF(p.x(), trueElevation(p.y()));
+    measuring_ = true;
+    update();
+    return;
+  }
   column_ = columnAtX(static_cast<float>(userPoint(e->position()).x()));
   marked_ = true;
   update();
   if (drill_) drill_(column_);
+}
+
+void PlotWidget::mouseReleaseEvent(QMouseEvent* e) {
+  if (measuring_ && e->button() == Qt::LeftButton) {
+    measuring_ = false;
+    update();
+    return;
+  }
+  QWidget::mouseReleaseEvent(e);
 }
 
 void PlotWidget::leaveEvent(QEvent*) {
@@ -174,12 +304,13 @@ void PlotWidget::chooseColumn(int column) {
   update();
   const std::vector<CoreBand> bands = drillCore(core_.st, column_);
   const int x = static_cast<int>((column_ + 0.5) * width() / kPlotWidth);
-  const int y =
-      static_cast<int>((kDatumY - bands.front().top) * static_cast<float>(height()) / kPlotHeight);
+  const int y = static_cast<int>(shownY(bands.front().top, exaggerationOf(core_.form)) *
+                                 static_cast<float>(height()) / kPlotHeight);
   const CoreBand& top = bands.front();
   const float middle = top.bottomless() ? top.top : (top.top + top.bottom) / 2;
-  showReadout(QString::fromStdString(readoutSource_ ? readoutSource_(column_, middle, middle)
-                                                    : readoutOfColumn(core_.st, column_)),
+  showReadout(QString::fromStdString((readoutSource_ ? readoutSource_(column_, middle, middle)
+                                                     : readoutOfColumn(core_.st, column_)) +
+                                     slopeLine(core_.st, column_)),
               mapToGlobal(QPoint(x, std::clamp(y, 0, height()))));
 }
 
@@ -269,6 +400,8 @@ MainWindow::MainWindow(Program& program, QtPlot& plot, WidgetMap& widgets)
   // view of the past it returns to the section now.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
+    // A measuring line goes first.
+    if (plotWidget_ && plotWidget_->clearMeasure()) return;
     for (Control* close :
          {&core_.form.cmdHalt, &core_.form.Command3, &core_.form.Command4, &core_.form.mnuNow})
       if (close->reachable()) {

@@ -15,6 +15,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QPainter;
 
 namespace tovan {
 
@@ -25,6 +26,8 @@ class QtPlot;
 // what lies under the pointer shows in a tip beside it, and a click drills a core. With the
 // keyboard focus, Left and Right (with Shift a kilometre at a time, Home and End to the edges)
 // choose a column, marked by a dotted line, and Space drills it.
+// With Shift held, a drag draws a measuring line and shows its horizontal distance, height
+// difference and angle, at true scale whatever the vertical exaggeration; Esc clears it.
 class PlotWidget : public QWidget {
  public:
   PlotWidget(Program& program, QtPlot& plot, QWidget* parent);
@@ -45,12 +48,20 @@ class PlotWidget : public QWidget {
   void describeColumn();
   // The section's text (the scale's labels) at the window's zoom.
   void setTextZoom(double zoom);
+  // The measuring line's text ("2.40 km, -300 m, -7.1°") while one is drawn, else empty.
+  QString measureText() const;
+  // Clears the measuring line; false when there was none.
+  bool clearMeasure();
+  // The picture as the widget shows it in `target`: `image` at the chosen vertical
+  // exaggeration, with the measuring line over it. Printing paints the same.
+  void paintShown(QPainter& painter, const QRect& target, const QImage& image) const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
   void leaveEvent(QEvent*) override;
   void keyPressEvent(QKeyEvent*) override;
   void focusInEvent(QFocusEvent*) override;
@@ -64,6 +75,8 @@ class PlotWidget : public QWidget {
   void chooseColumn(int column);
   // The column the keyboard has chosen, or would start at.
   int keyboardColumn() const;
+  // The true elevation (units) under a y of the shown picture, in user coordinates.
+  float trueElevation(double userY) const;
 
   Program& core_;
   QtPlot& plot_;
@@ -73,6 +86,9 @@ class PlotWidget : public QWidget {
   int column_ = 0;       // none chosen yet: the vent's column when the keyboard first moves
   bool marked_ = false;  // the chosen column is drawn while the section has the focus
   double textZoom_ = 1.0;
+  // The measuring line's ends: column (user x) and true elevation (units).
+  std::optional<QPointF> measureFrom_, measureTo_;
+  bool measuring_ = false;  // a Shift-drag is under way
 };
 
 class MainWindow : public QMainWindow {

@@ -22,7 +22,7 @@ QImage windowImage(MainWindow& window, QtPlot& plot) {
     const qreal ratio = client->width() > 0 ? qreal(image.width()) / client->width() : 1.0;
     QPainter painter(&image);
     painter.scale(ratio, ratio);
-    painter.drawImage(area, plot.persistent());
+    plotWidget->paintShown(painter, area, plot.persistent());
   }
   return image;
 }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTableWidget>
 #include <QTimer>
 #include <functional>
 
@@ -61,6 +62,14 @@ View::View(Program& program, QtPlot& plot) : core_(program), plot_(plot) {
     if (!drillCore_) {
       drillCore_ = std::make_unique<DrillCoreWindow>(core_.st, main_.get());
       drillCore_->setPlacer([this](QWidget& w) { placeNewWindow(w); });
+      // A layer chosen in the core is the one the thinning chart shows, while it is open.
+      QObject::connect(drillCore_->table(), &QTableWidget::currentCellChanged, drillCore_.get(),
+                       [this](int row, int, int, int) {
+                         const auto& rows = drillCore_->rows();
+                         if (thinningChart_ && thinningChart_->isVisible() && row >= 0 &&
+                             row < static_cast<int>(rows.size()) && rows[size_t(row)].layer > 0)
+                           thinningChart_->pickLayer(rows[size_t(row)].layer);
+                       });
     }
     drillCore_->showColumn(column);
   });
@@ -98,7 +107,9 @@ View::View(Program& program, QtPlot& plot) : core_(program), plot_(plot) {
     if (drillCore_ && drillCore_->isVisible()) drillCore_->refresh();
     refreshHistorySoon();
     main_->plotWidget()->describeColumn();
+    if (thinningChart_ && thinningChart_->isVisible()) thinningChart_->refresh();
   };
+  program.form.mnuThin.setHandler([this] { showThinningChart(); });
   // Whoever watched the model before (a script's watch) keeps watching while the window shows.
   previousObserver_ = program.form.observer;
   program.form.observer = [this](Control& c) {
@@ -133,8 +144,20 @@ View::~View() {
   historyWindow_.reset();
   timeViewWindow_.reset();
   history_.reset();
+  thinningChart_.reset();
+  core_.form.mnuThin.setHandler(nullptr);
   if (pacedPump_) pacedPump_->setFramePresenter(nullptr);
   core_.form.observer = previousObserver_;
+}
+
+void View::showThinningChart() {
+  if (!thinningChart_) {
+    thinningChart_ = std::make_unique<ThinningChartWindow>(core_.st, main_.get());
+    placeNewWindow(*thinningChart_);
+  }
+  thinningChart_->refresh();
+  thinningChart_->show();
+  thinningChart_->raise();
 }
 
 void View::placeNewWindow(QWidget& window) const {
@@ -168,7 +191,7 @@ void View::mirror(Control& c) {
   }
   if (&c == &core_.form.Main && !c.visible()) {
     for (QWidget* w : std::initializer_list<QWidget*>{drillCore_.get(), historyWindow_.get(),
-                                                      timeViewWindow_.get()})
+                                                      timeViewWindow_.get(), thinningChart_.get()})
       if (w) w->hide();
   }
   if (main_->mirror(c)) return;

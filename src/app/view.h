@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/side_windows.h"
 #include "app/time_view_window.h"
+#include "app/thinning_chart.h"
 #include "app/widget_map.h"
 #include "control/history_menu.h"
 
@@ -36,6 +37,8 @@ class View {
   TimeViewWindow* timeViewWindow() const { return timeViewWindow_.get(); }
   // The widgets of the window model's controls.
   const WidgetMap& widgets() const { return widgets_; }
+  // The thinning chart's window, once View > Thinning Chart opened it; null before.
+  ThinningChartWindow* thinningChart() const { return thinningChart_.get(); }
   // Puts a window the program opens beside the main one (help, drill core), not yet shown,
   // wholly on the screen and clear of Erupt and Halt.
   void placeNewWindow(QWidget& window) const;
@@ -62,6 +65,8 @@ class View {
   std::unique_ptr<HistoryWindow> historyWindow_;
   std::unique_ptr<TimeViewWindow> timeViewWindow_;
   bool historyRefreshQueued_ = false;
+  std::unique_ptr<ThinningChartWindow> thinningChart_;
+  void showThinningChart();
   QTimer* frameTimer_ = nullptr;
   QtEventPump* pacedPump_ = nullptr;
   Control::Observer previousObserver_;

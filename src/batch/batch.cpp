@@ -27,6 +27,7 @@
 #include "model/core_sample.h"
 #include "model/invariants.h"
 #include "model/journal_format.h"
+#include "model/measures.h"
 #include "model/program.h"
 #include "model/record_fields.h"
 #include "model/reset.h"
@@ -121,6 +122,25 @@ std::optional<double> decimalNumber(const std::string& text) {
   const auto [stop, error] = std::from_chars(first, end, v, std::chars_format::general);
   if (first == end || error != std::errc() || stop != end || !std::isfinite(v)) return std::nullopt;
   return v;
+}
+
+// SIDE,POINTS,HALF_DISTANCE_KM,R2; a side with fewer than two points has no fit to give.
+std::string thinningLine(const std::string& side, const ThinningSide& t) {
+  if (!t.fit) return side + ",0,,";
+  const ThinningFit& fit = *t.fit;
+  return side + "," + std::to_string(t.points.size()) + "," +
+         (fit.halfDistanceKm ? formatFixed(*fit.halfDistanceKm, 2) : "") + "," +
+         (fit.r2 ? formatFixed(*fit.r2, 3) : "");
+}
+
+// SOURCE_KM,SOURCE_M,HEIM,REACH_KM,DEPOSIT_END_KM,DEPOSIT_HL; the last two empty when the run
+// laid nothing.
+std::string energyLineText(const EnergyLine& e) {
+  auto km = [](int column) { return formatFixed(columnsToKm(static_cast<float>(column)), 2); };
+  return km(e.sourceColumn) + "," + formatFixed(unitsToMetres(e.sourceElevation), 0) + "," +
+         formatFixed(e.heim, 2) + "," + km(e.reachColumn) + "," +
+         (e.depositEnd ? km(e.depositEnd) : "") + "," +
+         (e.depositHL ? formatFixed(*e.depositHL, 3) : "");
 }
 
 std::string wholeNumberWanted(const std::string& what, uint64_t max, const std::string& text) {
@@ -721,6 +741,61 @@ struct BatchSession::Impl {
     return true;
   }
 
+  // "slope X": the ground's slope in degrees at X km.
+  bool printSlope(const Line& line) {
+    const std::vector<std::string>& w = line.words;
+    const auto km = w.size() == 2 ? decimalNumber(w[1]) : std::nullopt;
+    if (!km) return fail(line.number, "use 'slope X', X the distance in km");
+    out << "slope: " << formatFixed(slopeAt(program->st, columnAtKm(*km)), 1) << "\n";
+    return true;
+  }
+
+  // "measure X1 Y1 X2 Y2": a line between two points, km from the left and m above the datum.
+  bool printMeasure(const Line& line) {
+    const std::vector<std::string>& w = line.words;
+    std::optional<double> v[4];
+    bool ok = w.size() == 5;
+    for (size_t i = 0; ok && i < 4; ++i) ok = (v[i] = decimalNumber(w[i + 1])).has_value();
+    if (!ok) return fail(line.number, "use 'measure X1 Y1 X2 Y2', X in km, Y in m");
+    const Measure m = measureLine(*v[0], *v[1], *v[2], *v[3]);
+    out << "measure: " << formatFixed(m.distanceKm, 3) << "," << formatFixed(m.heightM, 1) << ","
+        << formatFixed(m.angleDeg, 1) << "\n";
+    return true;
+  }
+
+  // "thinning [LAYER]": the youngest Plinian layer's thinning, or that layer's.
+  bool printThinning(const Line& line) {
+    const std::vector<std::string>& w = line.words;
+    if (w.size() > 2) return fail(line.number, "use 'thinning' or 'thinning LAYER'");
+    int layer = youngestTephra(program->st);
+    if (w.size() == 2) {
+      const auto n = wholeNumber(w[1], static_cast<uint64_t>(program->st.curPhase));
+      if (!n || *n == 0)
+        return fail(line.number, "there is no layer '" + w[1] + "': the section has " +
+                                     std::to_string(program->st.curPhase));
+      layer = static_cast<int>(*n);
+    }
+    const auto t = thinningOf(program->st, layer);
+    if (!t) return fail(line.number, "there is no Plinian layer to measure");
+    for (const auto& [name, side] : {std::pair{"downwind", &t->downwind}, {"upwind", &t->upwind}})
+      out << "thinning: " << thinningLine(name, *side) << "\n";
+    for (const auto& [name, side] : {std::pair{"downwind", &t->downwind}, {"upwind", &t->upwind}})
+      if (side->fit)
+        for (const ThinningPoint& p : side->points)
+          out << "point: " << name << "," << formatFixed(p.distanceKm, 2) << ","
+              << formatFixed(p.thicknessM, 1) << "\n";
+    return true;
+  }
+
+  // "energyline": the energy line of the last flow or collapse, shown or not.
+  bool printEnergyLine(const Line& line) {
+    if (line.words.size() != 1) return fail(line.number, "use 'energyline'");
+    const auto e = energyLineOf(program->st);
+    if (!e) return fail(line.number, "no pyroclastic flow or sector collapse has run");
+    out << "energyline: " << energyLineText(*e) << "\n";
+    return true;
+  }
+
   enum class Until { Itself, Burst, Phase, Cycle };
 
   // N of "until burst N", "until phase N" or "until cycle N", or nothing after the line's error: a
@@ -1024,6 +1099,13 @@ const BatchSession::Impl::Verb BatchSession::Impl::kVerbs[] = {
     {"watch", "NAME", "prints NAME: TEXT at every change of the control's text", 1, &Impl::watch},
     {"core", "X", "prints the drill core at X km, one line a band, top down", 0,
      &Impl::drillCoreAt},
+    {"slope", "X", "prints the ground's slope in degrees at X km", 0, &Impl::printSlope},
+    {"measure", "X1 Y1 X2 Y2", "prints the distance, height and angle between two points", 0,
+     &Impl::printMeasure},
+    {"thinning", "[LAYER]", "prints the thinning of the youngest Plinian layer, or of LAYER", 0,
+     &Impl::printThinning},
+    {"energyline", "", "prints the energy line of the last flow or collapse", 0,
+     &Impl::printEnergyLine},
     {"history", "", "prints the history, one line an event, oldest first", 0, &Impl::printHistory},
     {"goto", "N|now", "views the section just after event N; now comes back", 1, &Impl::gotoEvent},
     {"rerun", "N [NAME=VALUE...]", "runs event N again with those values, then every later one", 1,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "model/overlays.h"
 #include "model/picture.h"
 #include "model/program.h"
 #include "platform/files.h"
@@ -45,7 +46,18 @@ std::optional<std::string> writePictureWith(Program& program, const PictureChoic
 
 std::optional<std::string> writePicture(Program& program, const PictureChoice& choice) {
   return writePictureWith(program, choice, [&](Plot& plot) {
-    paintPicture(program.st, plot, choice.white, aidsOf(program.form));
+    // What the window shows: the exaggeration, with a scale that stays true, and the overlays.
+    const int factor = exaggerationOf(program.form);
+    SectionAids aids = aidsOf(program.form);
+    if (factor == 1) {
+      paintPicture(program.st, plot, choice.white, aids);
+    } else {
+      const bool scale = aids.elevationScale;
+      aids.elevationScale = false;
+      paintPicture(*exaggeratedCopy(program.st, factor), plot, choice.white, aids);
+      if (scale) drawTrueElevationScale(plot, factor, choice.white ? 0 : 15);
+    }
+    paintOverlays(program.st, plot, program.form, factor);
   });
 }
 

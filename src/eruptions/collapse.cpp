@@ -222,6 +222,13 @@ void collapseSector(Program& program) {
   st.collapse.runOutEnd = static_cast<int16_t>(runOutEnd);
   st.collapse.spanStart = static_cast<int16_t>(av.head);
   st.collapse.spanEnd = static_cast<int16_t>(av.toe);
+  st.energy[static_cast<size_t>(av.layer)] = EnergyRun{EruptionKind::SectorCollapse,
+                                                       static_cast<int16_t>(av.layer),
+                                                       static_cast<int16_t>(av.scarpTop),
+                                                       static_cast<int16_t>(av.scarpBase),
+                                                       static_cast<int16_t>(av.dir),
+                                                       summit,
+                                                       st.heimCoef};
   f.activityPanel.setText("Phase: " + formatFixed(st.curPhase, 0) + "   Avalanching  ");
 
   const float stopWidth = 30.0f / (1.0f - st.heimCoef);

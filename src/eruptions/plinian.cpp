@@ -158,6 +158,7 @@ void plinianEruption(Program& program) {
         toggle == 0 ? row.deposit.colours[0] : row.deposit.colours[1];
     toggle = toggle == 0 ? 1 : 0;
   }
+  if (!f.mnuStatic.checked()) st.fallDrift[static_cast<size_t>(st.curPhase)] = st.windDrift;
   program.sv.plot->setPenWidth(1);
   const float columnTime = 10.0f * st.strength;
   st.burstNo = 0;

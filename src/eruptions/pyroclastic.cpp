@@ -169,6 +169,22 @@ void layFlowSheet(SimState& st, const RunOut& burst) {
   for (int x = std::max(from, 1); x <= std::min(to, kColumns); ++x) ground(st, x) += 1;
 }
 
+namespace {
+
+// The height the burst's fastest flow would have fallen from to reach its launch speed at the
+// vent, v^2 / 2g above the vent ground: the energy line starts at the highest of the eruption.
+void noteCollapseHeight(SimState& st) {
+  float fastest = 0;
+  for (int i = 1; i <= std::min<int>(st.nPart, kMaxParticles); ++i)
+    fastest = std::max(fastest, st.pVx[static_cast<size_t>(i)]);
+  if (st.gravity <= 0) return;
+  const float height = ground(st, ventColumn(st)) + fastest * fastest / (2.0f * st.gravity);
+  float& source = st.energy[static_cast<size_t>(st.curPhase)].source;
+  source = std::max(source, height);
+}
+
+}  // namespace
+
 void pyroclasticEruption(Program& program) {
   SimState& st = program.st;
   Form& f = program.form;
@@ -189,6 +205,16 @@ void pyroclasticEruption(Program& program) {
     toggle = toggle == 0 ? 1 : 0;
     st.heimSaved = st.heimCoef;
   }
+  // The energy line: a directed blast runs the way of its drift, other flows both ways.
+  if (!still)
+    st.energy[static_cast<size_t>(st.curPhase)] =
+        EnergyRun{EruptionKind::PyroclasticFlow,
+                  st.curPhase,
+                  static_cast<int16_t>(ventColumn(st)),
+                  static_cast<int16_t>(ventColumn(st)),
+                  static_cast<int16_t>(f.chkDirected.checked() ? (st.windDrift < 0 ? -1 : 1) : 0),
+                  ground(st, ventColumn(st)),
+                  st.heimCoef};
   startAshCloud(program);
   st.wavPath = soundFile(program, "surge.wav");
   if (f.mnuSound.checked()) loopSound(program);
@@ -202,6 +228,7 @@ void pyroclasticEruption(Program& program) {
     plot.setPenWidth(2);
     beginBurst(program);
     const int vent = ventColumn(st);
+    if (!still) noteCollapseHeight(st);
     RunOut burst{vent, vent};
     const float dt = flowTimeStep(st);
     // After the first (1 - heimCoef) x 20 s simulated time runs twice as fast, and the dots

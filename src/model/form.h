@@ -60,6 +60,14 @@ struct Form {
   Control mnuHistory{Kind::MenuItem, "mnuHistory", "&History", &mnuView};
   // The history as a chronostratigraphic diagram on the section's distance axis.
   Control mnuTimeView{Kind::MenuItem, "mnuTimeView", "&Time View", &mnuView};
+  // A tephra layer's thickness against the distance from its vent.
+  Control mnuThin{Kind::MenuItem, "mnuThin", "Thinning &Chart", &mnuView};
+  // Heights drawn stretched, so that thin layers show; the measures stay true. Remembered.
+  Control mnuVex{Kind::Menu, "mnuVex", "Vertical E&xaggeration", &mnuView};
+  Control mnuVex1{Kind::MenuItem, "mnuVex1", "&1\u00d7", &mnuVex};
+  Control mnuVex2{Kind::MenuItem, "mnuVex2", "&2\u00d7", &mnuVex};
+  Control mnuVex5{Kind::MenuItem, "mnuVex5", "&5\u00d7", &mnuVex};
+  Control mnuVex10{Kind::MenuItem, "mnuVex10", "1&0\u00d7", &mnuVex};
   // The window's text from 100 % to 250 %, for a projector; remembered.
   Control mnuZoomIn{Kind::MenuItem, "mnuZoomIn", "Zoom &In", &mnuView};
   Control mnuZoomOut{Kind::MenuItem, "mnuZoomOut", "Zoom &Out", &mnuView};
@@ -105,6 +113,9 @@ struct Form {
   Control mnuBound{Kind::MenuItem, "mnuBound", "Layer &Boundaries", &mnuOpt};
   // A texture over each deposit, so that the kinds part without their colours.
   Control mnuPatterns{Kind::MenuItem, "mnuPatterns", "P&atterns", &mnuOpt};
+  // Drawn over the section while checked, never changing it.
+  Control mnuOver{Kind::Menu, "mnuOver", "O&verlays", &mnuOpt};
+  Control mnuEnergy{Kind::MenuItem, "mnuEnergy", "&Energy Line", &mnuOver};
   Control mnuRef{Kind::MenuItem, "mnuRef", "Screen &Refresh", &mnuOpt};
 
   // The section's history: replayed, or re-run from a past event.

@@ -28,6 +28,8 @@ void clearRecord(SimState& st) {
   st.heimCoef = st.strength = st.heimSaved = st.ventKm = 0;
   st.cloud = {};
   st.collapse = {};
+  st.energy = {};
+  st.fallDrift = {};
   if (st.gravity == 0) st.gravity = 9.8f / 20.0f;
   if (st.openPending == 0) {
     st.topoPath = "TOVAN2.TOP";

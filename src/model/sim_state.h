@@ -78,6 +78,23 @@ struct CollapseRun {
   bool operator==(const CollapseRun&) const = default;
 };
 
+// What a pyroclastic flow or sector collapse ran from, for its energy line: the line falls
+// from `source` (elevation) over column `column` with slope `heim`. A flow's source is the height
+// its fastest flow would have fallen from to reach its launch speed at the vent (the top of the
+// column's collapse); a collapse's is its summit. `from` is where the line's search for the
+// ground begins (the vent, or the scarp base), `dir` the way it ran (-1, +1; 0 both ways) and
+// `layer` the layer it laid (0 for none).
+struct EnergyRun {
+  EruptionKind kind = EruptionKind::None;
+  int16_t layer = 0;
+  int16_t column = 0;
+  int16_t from = 0;
+  int16_t dir = 0;
+  float source = 0;
+  float heim = 0;
+  bool operator==(const EnergyRun&) const = default;
+};
+
 // What the layer stack keeps besides its rows of tops: how many layers there are, each layer's
 // vent and colour, and the colour toggles. Small enough for the undo stack to copy whole.
 struct LayerRecords {
@@ -164,6 +181,11 @@ struct SimState : LayerStack {
 
   AshCloud cloud;
   CollapseRun collapse;
+  // By the layer each laid (a static run lays none and notes nothing), so that Undo and Redo
+  // bring back the line of the run whose layer is the youngest of its kind: what each flow or
+  // collapse ran from, and the drift of the wind each Plinian fall was laid in.
+  std::array<EnergyRun, kMaxLayers + 1> energy{};
+  std::array<float, kMaxLayers + 1> fallDrift{};
 
   // Timer readings, seconds since midnight.
   double tMark = 0;

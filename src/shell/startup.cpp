@@ -9,6 +9,7 @@
 #include "model/sound_player.h"
 #include "options/options.h"
 #include "options/zoom.h"
+#include "options/view_options.h"
 #include "platform/numbers.h"
 #include "shell/shell.h"
 
@@ -104,6 +105,7 @@ void startUp(Program& program) {
   aboutSetup(program);
   restoreReadingAids(program);
   restoreZoom(program);
+  restoreExaggeration(program);
   if (f.Main.windowState() == WindowState::Normal) restoreGeometry(program);
 
   f.Down.setItems({"Left", "Right"});

@@ -13,6 +13,7 @@
 #include "options/help.h"
 #include "options/options.h"
 #include "options/zoom.h"
+#include "options/view_options.h"
 #include "shell/shell.h"
 
 namespace tovan {
@@ -21,6 +22,7 @@ void connectHandlers(Program& program) {
   Form& f = program.form;
   connectParameterHandlers(program);
   connectOptionHandlers(program);
+  connectViewOptionHandlers(program);
   connectHelpHandlers(program);
   connectDriverHandlers(program);
   connectAutoHandlers(program);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -74,6 +75,17 @@ TEST(HelpViewer, ComplaintsAreShownInTheViewer) {
   EXPECT_EQ(topLine(viewer.browser()), "The Options menu");
 }
 
+// The contents' link to "How real is it?" opens the page the build measured, in the viewer.
+TEST(HelpViewer, FollowsTheLinkToHowRealIsIt) {
+  QtHelpViewer viewer;
+  viewer.open(shippedHelpFile(), "Contents");
+  QTextBrowser* browser = viewer.browser();
+  browser->setSource(browser->source().resolved(QUrl(QStringLiteral("howreal.html#HowReal"))));
+  QApplication::processEvents();
+  EXPECT_EQ(topLine(browser), "How real is it?");
+  EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Pyle 1989")));
+}
+
 TEST(HelpViewer, QuitClosesAndOpenBringsItBack) {
   QtHelpViewer viewer;
   viewer.quit();  // never opened: nothing to close
@@ -88,10 +100,11 @@ TEST(HelpViewer, QuitClosesAndOpenBringsItBack) {
 }
 
 TEST(HelpFile, EveryLinkLeadsToATopic) {
-  QFile file(QString::fromStdString(shippedHelpFile()));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString file = QString::fromStdString(shippedHelpFile());
+  QFile help(file);
+  ASSERT_TRUE(help.open(QIODevice::ReadOnly));
   QTextDocument doc;
-  doc.setHtml(QString::fromUtf8(file.readAll()));
+  doc.setHtml(QString::fromUtf8(help.readAll()));
   QStringList targets;
   for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
     for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -100,8 +113,26 @@ TEST(HelpFile, EveryLinkLeadsToATopic) {
     }
   EXPECT_GE(targets.size(), 20);
   for (const QString& href : targets) {
-    ASSERT_TRUE(href.startsWith('#')) << href.toStdString();
-    EXPECT_TRUE(hasAnchor(doc, href.mid(1))) << href.toStdString();
+    if (href.startsWith('#')) {
+      EXPECT_TRUE(hasAnchor(doc, href.mid(1))) << href.toStdString();
+      continue;
+    }
+    // A page of its own the build makes beside the help ("How real is it?"), at one of its
+    // topics; each of its links back leads to a topic here.
+    const QStringList parts = href.split('#');
+    ASSERT_EQ(parts.size(), 2) << href.toStdString();
+    ASSERT_FALSE(parts[0].contains('/')) << href.toStdString();
+    QFile other(QFileInfo(file).dir().filePath(parts[0]));
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly)) << href.toStdString();
+    QTextDocument page;
+    page.setHtml(QString::fromUtf8(other.readAll()));
+    EXPECT_TRUE(hasAnchor(page, parts[1])) << href.toStdString();
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next())
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QString back = it.fragment().charFormat().anchorHref();
+        if (back.startsWith(QStringLiteral("tovan.html#")))
+          EXPECT_TRUE(hasAnchor(doc, back.mid(11))) << back.toStdString();
+      }
   }
 }
 

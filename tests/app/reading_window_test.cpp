@@ -218,7 +218,8 @@ TEST_F(Reading, TheKeyboardChoosesAColumnAndSpaceDrillsItWhileEnterStaysTheDefau
   key(Qt::Key_Right);
   key(Qt::Key_Right);
   EXPECT_EQ(section().chosenColumn(), 643);
-  EXPECT_EQ(section().readout().toStdString(), "12.86 km, 200 m\nLayer 1: Mafic Lava, 200 m thick");
+  EXPECT_EQ(section().readout().toStdString(),
+            "12.86 km, 200 m\nLayer 1: Mafic Lava, 200 m thick\nSlope 0.0\u00b0");
   key(Qt::Key_Left, Qt::ShiftModifier);
   EXPECT_EQ(section().chosenColumn(), 593);
   key(Qt::Key_Home);
