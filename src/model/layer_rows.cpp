@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
 
 #include "model/section.h"
@@ -32,6 +34,25 @@ struct Axis {
     return static_cast<int>(std::floor(std::fmin(std::fmax(p, -1e9), 1e9)));  // NaN: far above
   }
 };
+
+// Four columns at a time, as the compiler's vector extension gives them on any target.
+constexpr int kLanes = 4;
+using Floats = float __attribute__((vector_size(kLanes * sizeof(float))));
+using Ints = int __attribute__((vector_size(kLanes * sizeof(int))));
+
+// Lane by lane: a where the mask is set (all ones), else b.
+inline Floats select(Ints mask, Floats a, Floats b) {
+  Ints ai, bi;
+  std::memcpy(&ai, &a, sizeof ai);
+  std::memcpy(&bi, &b, sizeof bi);
+  const Ints r = (ai & mask) | (bi & ~mask);
+  Floats out;
+  std::memcpy(&out, &r, sizeof out);
+  return out;
+}
+inline Ints select(Ints mask, Ints a, Ints b) {
+  return (a & mask) | (b & ~mask);
+}
 
 }  // namespace
 
@@ -67,6 +88,60 @@ void LayerRows::keepAll() {
     appendRuns(i, kept_);
   }
   keptFrom_.push_back(kept_.size());
+}
+
+const int* LayerRows::columnRows(int x) {
+  static_assert(kColumns % kBlock == 0);
+  const int x0 = x - (x - 1) % kBlock;
+  if (x0 == blockX0_) return blockRows_.data() + (x - x0);
+  blockX0_ = x0;
+  const int layers = st_.curPhase;
+  blockRows_.resize(static_cast<size_t>(layers + 1) * kBlock);
+  // In float, v * scale lies within kSure pixels of the exact product below kFloatNear pixels: a
+  // row that far from both of its edges is settled by one multiplication, four columns at a
+  // time; the few next to an edge are settled exactly afterwards. Rows beyond the surface give
+  // the same runs once clamped to -1 and height: none above row 0, none below the last.
+  constexpr float kSure = 1.0f / 1024, kFloatNear = 4096;
+  constexpr int kUnsettled = std::numeric_limits<int>::min();
+  const float scale = static_cast<float>(height_) / kPlotHeight;
+  const float beyond = std::min(static_cast<float>(height_) + 2, kFloatNear);
+  const int past = static_cast<float>(height_) + 2 <= kFloatNear ? 2 * height_ : kUnsettled;
+  const Axis rows(height_, kPlotHeight);
+  for (int k = 0; k <= layers; ++k) {
+    const float* top = st_.layerTop.layer(k).data() + x0;
+    const float* under = st_.layerTop.layer(std::max(k - 1, 0)).data() + x0;
+    const Ints older = Ints{} + (k > 0 ? 1 : 0);
+    int* out = blockRows_.data() + static_cast<size_t>(k) * kBlock;
+    Ints missed{};
+    for (int j = 0; j < kBlock; j += kLanes) {
+      Floats t, u;
+      std::memcpy(&t, top + j, sizeof t);
+      std::memcpy(&u, under + j, sizeof u);
+      const Floats q = (kDatumY - t) * scale;
+      const Ints inside = (q > kSure) & (q < beyond);
+      const Floats qi = select(inside, q, Floats{} + 0.5f);
+      const Ints whole = __builtin_convertvector(qi, Ints);
+      const Floats part = qi - __builtin_convertvector(whole, Floats);
+      const Ints sure = inside & (part > kSure) & (part < 1 - kSure);
+      Ints row = select(q < -kSure, Ints{} - 2, Ints{} + kUnsettled);
+      row = select(q >= beyond, Ints{} + past, row);
+      const Ints clamped = select(whole < height_, whole, Ints{} + height_);
+      row = select(sure, clamped + clamped, row);
+      const Ints unsettled = row == kUnsettled;
+      missed |= unsettled;
+      row += older & (t > u) & 1;
+      std::memcpy(out + j, &row, sizeof row);
+    }
+    int anyMissed = 0;
+    for (int lane = 0; lane < kLanes; ++lane) anyMissed |= missed[lane];
+    if (!anyMissed) continue;
+    for (int j = 0; j < kBlock; ++j) {
+      if (out[j] > kUnsettled + 1) continue;
+      const int row = std::clamp(rows.at(kDatumY - top[j]), -1, height_);
+      out[j] = 2 * row + (k > 0 && top[j] > under[j]);
+    }
+  }
+  return blockRows_.data() + (x - x0);
 }
 
 void LayerRows::claim(int r0, int r1, int layer, std::vector<LayerRun>& out) {
@@ -113,23 +188,22 @@ void LayerRows::appendRuns(size_t i, std::vector<LayerRun>& out) {
         if (r0 < r1) claim(r0, r1, k, out);
       }
   } else {
-    const LayerGrid& tops = st_.layerTop;
     const int x = cell.x0;
+    const int* tops = columnRows(x);
+    auto rowOf = [tops](int k) { return tops[k * kBlock] >> 1; };
+    auto presentAt = [tops](int k) { return (tops[k * kBlock] & 1) != 0; };
     // Going down the stack, the top of each layer is the base of the one above it. In an ordered
     // stack each layer starts within the rows taken so far, [lo, hi), and adds those below them:
     // that case runs without a branch that depends on the layers, the rest through claim().
-    float top = tops(x, st_.curPhase);
-    int topRow = rows.at(kDatumY - top);
+    int topRow = rowOf(st_.curPhase);
     int lo = 0, hi = 0, n = 0;
     bool any = false;
     std::array<LayerRun, kMaxLayers> found;  // written before it is read
     int k = st_.curPhase;
     for (; k >= 1; --k) {
-      const float base = tops(x, k - 1);
-      const int baseRow = rows.at(kDatumY - base);
+      const int baseRow = rowOf(k - 1);
       const int r0 = std::max(topRow, 0), r1 = std::min(baseRow + 1, height_);
-      const bool present = top > base && r0 < r1;
-      top = base;
+      const bool present = presentAt(k) && r0 < r1;
       topRow = baseRow;
       if (present && !any) {
         any = true;
@@ -145,10 +219,8 @@ void LayerRows::appendRuns(size_t i, std::vector<LayerRun>& out) {
     if (k < 1) return;  // ordered all the way down: top first, one run a layer
     claimed_.push_back({lo, hi});
     for (; k >= 1; --k) {
-      const float upper = tops(x, k), base = tops(x, k - 1);
-      const int r0 = std::max(rows.at(kDatumY - upper), 0);
-      const int r1 = std::min(rows.at(kDatumY - base) + 1, height_);
-      if (upper > base && r0 < r1) claim(r0, r1, k, out);
+      const int r0 = std::max(rowOf(k), 0), r1 = std::min(rowOf(k - 1) + 1, height_);
+      if (presentAt(k) && r0 < r1) claim(r0, r1, k, out);
     }
   }
   // Youngest first is top first in an ordered stack; craters and fills need the sort.
