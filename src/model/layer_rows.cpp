@@ -54,6 +54,46 @@ inline Ints select(Ints mask, Ints a, Ints b) {
   return (a & mask) | (b & ~mask);
 }
 
+// Rows [0, count) of pixel columns [0, W) from p, in blocks of eight rows: no branch depends on
+// the length of a short run, and up to seven rows more are painted.
+template <int W>
+void paintBlocks(uint32_t* p, ptrdiff_t stride, int count, uint32_t rgb) {
+  for (int done = 0; done < count; done += 8, p += 8 * stride)
+    for (int i = 0; i < 8; ++i)
+      for (int c = 0; c < W; ++c) p[i * stride + c] = rgb;
+}
+
+// Rows [0, count) of pixel columns [0, width) from p, exactly.
+void paintExact(uint32_t* p, ptrdiff_t stride, int count, int width, uint32_t rgb) {
+  for (int i = 0; i < count; ++i, p += stride) std::fill_n(p, width, rgb);
+}
+
+// The runs of one cell, top first. A run may be painted in blocks where the rows it runs on into
+// belong to the runs that follow it without a gap, which are painted after it.
+void paintCell(const Plot::Pixels& pixels, int c0, int c1, std::span<const LayerRun> runs,
+               std::span<const uint32_t> rgbOfLayer) {
+  const int width = c1 - c0;
+  int stretchEnd = 0;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const LayerRun& run = runs[i];
+    if (i == 0 || run.row0 != runs[i - 1].row1) {
+      size_t j = i;
+      while (j + 1 < runs.size() && runs[j + 1].row0 == runs[j].row1) ++j;
+      stretchEnd = runs[j].row1;
+    }
+    const int count = run.row1 - run.row0;
+    uint32_t* p = pixels.bits + run.row0 * pixels.stride + c0;
+    const uint32_t rgb = rgbOfLayer[static_cast<size_t>(run.layer)];
+    const bool blocks = run.row0 + (count + 7) / 8 * 8 <= stretchEnd;
+    if (blocks && width == 1)
+      paintBlocks<1>(p, pixels.stride, count, rgb);
+    else if (blocks && width == 2)
+      paintBlocks<2>(p, pixels.stride, count, rgb);
+    else
+      paintExact(p, pixels.stride, count, width, rgb);
+  }
+}
+
 }  // namespace
 
 LayerRows::LayerRows(const SimState& st, int width, int height)
@@ -92,15 +132,21 @@ void LayerRows::keepAll() {
 
 const int* LayerRows::columnRows(int x) {
   static_assert(kColumns % kBlock == 0);
-  const int x0 = x - (x - 1) % kBlock;
-  if (x0 == blockX0_) return blockRows_.data() + (x - x0);
-  blockX0_ = x0;
+  if (rowTable_.empty()) makeRowTable();
+  const auto block = static_cast<size_t>((x - 1) / kBlock);
+  return rowTable_.data() + block * static_cast<size_t>(st_.curPhase + 1) * kBlock +
+         static_cast<size_t>((x - 1) % kBlock);
+}
+
+void LayerRows::makeRowTable() {
   const int layers = st_.curPhase;
-  blockRows_.resize(static_cast<size_t>(layers + 1) * kBlock);
+  const auto blockSize = static_cast<size_t>(layers + 1) * kBlock;
+  rowTable_.resize(blockSize * (kColumns / kBlock));
   // In float, v * scale lies within kSure pixels of the exact product below kFloatNear pixels: a
   // row that far from both of its edges is settled by one multiplication, four columns at a
   // time; the few next to an edge are settled exactly afterwards. Rows beyond the surface give
-  // the same runs once clamped to -1 and height: none above row 0, none below the last.
+  // the same runs once clamped to -1 and height: none above row 0, none below the last. Each
+  // layer is read once, left to right.
   constexpr float kSure = 1.0f / 1024, kFloatNear = 4096;
   constexpr int kUnsettled = std::numeric_limits<int>::min();
   const float scale = static_cast<float>(height_) / kPlotHeight;
@@ -108,40 +154,57 @@ const int* LayerRows::columnRows(int x) {
   const int past = static_cast<float>(height_) + 2 <= kFloatNear ? 2 * height_ : kUnsettled;
   const Axis rows(height_, kPlotHeight);
   for (int k = 0; k <= layers; ++k) {
-    const float* top = st_.layerTop.layer(k).data() + x0;
-    const float* under = st_.layerTop.layer(std::max(k - 1, 0)).data() + x0;
     const Ints older = Ints{} + (k > 0 ? 1 : 0);
-    int* out = blockRows_.data() + static_cast<size_t>(k) * kBlock;
-    Ints missed{};
-    for (int j = 0; j < kBlock; j += kLanes) {
-      Floats t, u;
-      std::memcpy(&t, top + j, sizeof t);
-      std::memcpy(&u, under + j, sizeof u);
-      const Floats q = (kDatumY - t) * scale;
-      const Ints inside = (q > kSure) & (q < beyond);
-      const Floats qi = select(inside, q, Floats{} + 0.5f);
-      const Ints whole = __builtin_convertvector(qi, Ints);
-      const Floats part = qi - __builtin_convertvector(whole, Floats);
-      const Ints sure = inside & (part > kSure) & (part < 1 - kSure);
-      Ints row = select(q < -kSure, Ints{} - 2, Ints{} + kUnsettled);
-      row = select(q >= beyond, Ints{} + past, row);
-      const Ints clamped = select(whole < height_, whole, Ints{} + height_);
-      row = select(sure, clamped + clamped, row);
-      const Ints unsettled = row == kUnsettled;
-      missed |= unsettled;
-      row += older & (t > u) & 1;
-      std::memcpy(out + j, &row, sizeof row);
-    }
-    int anyMissed = 0;
-    for (int lane = 0; lane < kLanes; ++lane) anyMissed |= missed[lane];
-    if (!anyMissed) continue;
-    for (int j = 0; j < kBlock; ++j) {
-      if (out[j] > kUnsettled + 1) continue;
-      const int row = std::clamp(rows.at(kDatumY - top[j]), -1, height_);
-      out[j] = 2 * row + (k > 0 && top[j] > under[j]);
+    for (int x0 = 1; x0 <= kColumns; x0 += kBlock) {
+      const float* top = st_.layerTop.layer(k).data() + x0;
+      const float* under = st_.layerTop.layer(std::max(k - 1, 0)).data() + x0;
+      int* out = rowTable_.data() + static_cast<size_t>((x0 - 1) / kBlock) * blockSize +
+                 static_cast<size_t>(k) * kBlock;
+      Ints missed{};
+      for (int j = 0; j < kBlock; j += kLanes) {
+        Floats t, u;
+        std::memcpy(&t, top + j, sizeof t);
+        std::memcpy(&u, under + j, sizeof u);
+        const Floats q = (kDatumY - t) * scale;
+        const Ints inside = (q > kSure) & (q < beyond);
+        const Floats qi = select(inside, q, Floats{} + 0.5f);
+        const Ints whole = __builtin_convertvector(qi, Ints);
+        const Floats part = qi - __builtin_convertvector(whole, Floats);
+        const Ints sure = inside & (part > kSure) & (part < 1 - kSure);
+        Ints row = select(q < -kSure, Ints{} - 2, Ints{} + kUnsettled);
+        row = select(q >= beyond, Ints{} + past, row);
+        const Ints clamped = select(whole < height_, whole, Ints{} + height_);
+        row = select(sure, clamped + clamped, row);
+        missed |= row == kUnsettled;
+        row += older & (t > u) & 1;
+        std::memcpy(out + j, &row, sizeof row);
+      }
+      int anyMissed = 0;
+      for (int lane = 0; lane < kLanes; ++lane) anyMissed |= missed[lane];
+      if (!anyMissed) continue;
+      for (int j = 0; j < kBlock; ++j) {
+        if (out[j] > kUnsettled + 1) continue;
+        const int row = std::clamp(rows.at(kDatumY - top[j]), -1, height_);
+        out[j] = 2 * row + (k > 0 && top[j] > under[j]);
+      }
     }
   }
-  return blockRows_.data() + (x - x0);
+}
+
+void LayerRows::paint(const Plot::Pixels& pixels, std::span<const uint32_t> rgbOfLayer,
+                      bool keep) {
+  if (keep && keptFrom_.empty()) keepAll();
+  std::vector<LayerRun> scratch;
+  for (size_t i = 0; i < cells_.size(); ++i) {
+    std::span<const LayerRun> here;
+    if (keep) {
+      here = keptRuns(i);
+    } else {
+      runs(i, scratch);
+      here = scratch;
+    }
+    paintCell(pixels, cells_[i].c0, cells_[i].c1, here, rgbOfLayer);
+  }
 }
 
 void LayerRows::claim(int r0, int r1, int layer, std::vector<LayerRun>& out) {

@@ -13,6 +13,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/plot.h"
+
 namespace tovan {
 
 struct SimState;
@@ -43,6 +45,10 @@ class LayerRows {
   // those of every cell, into one array.
   std::span<const LayerRun> keptRuns(size_t i);
 
+  // Paints every cell's runs into pixels of the size given at construction, as 0xFFRRGGBB words,
+  // in rgbOfLayer[layer]; keeps the runs when `keep` (for the boundaries to read).
+  void paint(const Plot::Pixels& pixels, std::span<const uint32_t> rgbOfLayer, bool keep);
+
   // The cell that pixel column p lies in, or -1 where it shows no layer column.
   int cellAt(int p) const { return p >= 0 && p < width_ ? cellOf_[static_cast<size_t>(p)] : -1; }
 
@@ -57,10 +63,11 @@ class LayerRows {
   // Finds the runs of every cell into kept_.
   void keepAll();
   // The rows of the tops of column x, clamped to [-1, height], as 2 * row + (1 where the layer is
-  // present): entry k lies at [k * kBlock]. The walk down a column reads them from a small table
-  // made for a block of columns at a time, layer by layer, instead of striding through the whole
-  // layer stack for every column.
+  // present): entry k lies at [k * kBlock]. The walk down a column reads them from a table made
+  // once, layer by layer, and kept by blocks of kBlock columns, instead of striding through the
+  // whole layer stack for every column.
   const int* columnRows(int x);
+  void makeRowTable();
 
   static constexpr int kBlock = 32;
 
@@ -71,8 +78,7 @@ class LayerRows {
   std::vector<Rows> claimed_;  // sorted, apart from each other
   std::vector<LayerRun> kept_;
   std::vector<size_t> keptFrom_;  // cell i's runs start at kept_[keptFrom_[i]]; empty: not yet
-  std::vector<int> blockRows_;    // columnRows of columns blockX0_ to blockX0_ + kBlock - 1
-  int blockX0_ = -1;
+  std::vector<int> rowTable_;     // columnRows of every column, block after block
 };
 
 }  // namespace tovan

@@ -1,6 +1,7 @@
 #include "model/section.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "model/layer_rows.h"
@@ -46,8 +47,15 @@ void fillLayerRuns(const SimState& st, LayerRows& rows, Plot& plot) {
 
 // Layer by layer, a line up each column where the layer is present, younger over older; or the
 // same pixels as runs, each once, on a surface that fills them.
-void drawLayers(const SimState& st, LayerRows& rows, Plot& plot) {
+void drawLayers(const SimState& st, LayerRows& rows, Plot& plot, bool keepRows) {
   plot.setPenWidth(1);
+  if (const Plot::Pixels pixels = plot.pixels(); pixels.bits) {
+    std::array<uint32_t, kMaxLayers + 1> rgb;
+    for (int k = 0; k <= st.curPhase; ++k)
+      rgb[static_cast<size_t>(k)] = 0xFF000000u | paletteRgb(st.layerColor[static_cast<size_t>(k)]);
+    rows.paint(pixels, rgb, keepRows);
+    return;
+  }
   if (plot.fillsRuns()) {
     fillLayerRuns(st, rows, plot);
     return;
@@ -83,8 +91,9 @@ void drawPicture(const SimState& st, Plot& plot, const SectionAids& aids) {
   drawScale(plot);
   // The rows each layer shows, found once for the layers and their boundaries.
   LayerRows rows(st, plot.pixelWidth(), plot.pixelHeight());
-  drawLayers(st, rows, plot);
-  if (aids.layerBoundaries && st.curPhase > 0) drawLayerBoundaries(rows, plot);
+  const bool boundaries = aids.layerBoundaries && st.curPhase > 0;
+  drawLayers(st, rows, plot, boundaries);
+  if (boundaries) drawLayerBoundaries(rows, plot);
   if (st.curPhase > 0) drawVents(st, plot);
   if (aids.elevationScale) drawElevationScale(plot, aids.ink);
 }
