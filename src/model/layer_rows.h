@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -46,8 +47,10 @@ class LayerRows {
   std::span<const LayerRun> keptRuns(size_t i);
 
   // Paints every cell's runs into pixels of the size given at construction, as 0xFFRRGGBB words,
-  // in rgbOfLayer[layer]; keeps the runs when `keep` (for the boundaries to read).
-  void paint(const Plot::Pixels& pixels, std::span<const uint32_t> rgbOfLayer, bool keep);
+  // in rgbOfLayer[layer]; with `boundaryRgb`, the boundaries drawLayerBoundaries draws too, in
+  // that word, in the same pass.
+  void paint(const Plot::Pixels& pixels, std::span<const uint32_t> rgbOfLayer,
+             std::optional<uint32_t> boundaryRgb);
 
   // The cell that pixel column p lies in, or -1 where it shows no layer column.
   int cellAt(int p) const { return p >= 0 && p < width_ ? cellOf_[static_cast<size_t>(p)] : -1; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "model/layer_rows.h"
@@ -46,19 +47,21 @@ void fillLayerRuns(const SimState& st, LayerRows& rows, Plot& plot) {
 }
 
 // Layer by layer, a line up each column where the layer is present, younger over older; or the
-// same pixels as runs, each once, on a surface that fills them.
-void drawLayers(const SimState& st, LayerRows& rows, Plot& plot, bool keepRows) {
+// same pixels as runs, each once, on a surface that fills them, straight into its pixels where it
+// hands them out, with the boundaries when asked. Returns whether the boundaries were drawn.
+bool drawLayers(const SimState& st, LayerRows& rows, Plot& plot, bool boundaries) {
   plot.setPenWidth(1);
   if (const Plot::Pixels pixels = plot.pixels(); pixels.bits) {
     std::array<uint32_t, kMaxLayers + 1> rgb;
     for (int k = 0; k <= st.curPhase; ++k)
       rgb[static_cast<size_t>(k)] = 0xFF000000u | paletteRgb(st.layerColor[static_cast<size_t>(k)]);
-    rows.paint(pixels, rgb, keepRows);
-    return;
+    rows.paint(pixels, rgb,
+               boundaries ? std::optional(0xFF000000u | paletteRgb(kBlack)) : std::nullopt);
+    return boundaries;
   }
   if (plot.fillsRuns()) {
     fillLayerRuns(st, rows, plot);
-    return;
+    return false;
   }
   for (int k = 1; k <= st.curPhase; ++k) {
     const auto& below = st.layerTop.layer(k - 1);
@@ -70,6 +73,7 @@ void drawLayers(const SimState& st, LayerRows& rows, Plot& plot, bool keepRows) 
                   kDatumY - top[x], color);
     }
   }
+  return false;
 }
 
 void drawVent(const SimState& st, Plot& plot, int k) {
@@ -92,8 +96,7 @@ void drawPicture(const SimState& st, Plot& plot, const SectionAids& aids) {
   // The rows each layer shows, found once for the layers and their boundaries.
   LayerRows rows(st, plot.pixelWidth(), plot.pixelHeight());
   const bool boundaries = aids.layerBoundaries && st.curPhase > 0;
-  drawLayers(st, rows, plot, boundaries);
-  if (boundaries) drawLayerBoundaries(rows, plot);
+  if (!drawLayers(st, rows, plot, boundaries) && boundaries) drawLayerBoundaries(rows, plot);
   if (st.curPhase > 0) drawVents(st, plot);
   if (aids.elevationScale) drawElevationScale(plot, aids.ink);
 }
