@@ -55,6 +55,48 @@ inline Ints select(Ints mask, Ints a, Ints b) {
   return (a & mask) | (b & ~mask);
 }
 
+using Doubles = double __attribute__((vector_size(2 * sizeof(double))));
+using Masks = long long __attribute__((vector_size(2 * sizeof(long long))));
+
+inline Doubles select(Masks mask, Doubles a, Doubles b) {
+  Masks ai, bi;
+  std::memcpy(&ai, &a, sizeof ai);
+  std::memcpy(&bi, &b, sizeof bi);
+  const Masks r = (ai & mask) | (bi & ~mask);
+  Doubles out;
+  std::memcpy(&out, &r, sizeof out);
+  return out;
+}
+
+// The rows of `count` tops (an even number) as LayerRows' table holds them, 2 * row + present,
+// exactly: row is floor(v * height / 690) for v = 600 - top, since v * height and n * 690 are
+// exact in double, so the nearest whole number to their quotient, moved by one where n * 690
+// shows it lies above or below v * height, is the floor. Branch-free, two columns at a time.
+// Rows are clamped to -1 and height; NaN lies far above.
+void exactRows(const float* top, const float* under, bool older, int count, int height,
+               int* out) {
+  constexpr double kRound = 6755399441055744.0;  // 2^52 + 2^51: adding it rounds to whole
+  const double extent = kPlotHeight, pixels = height, inverse = 1 / extent;
+  const Doubles lowest = Doubles{} - 2 * extent, highest = Doubles{} + (pixels + 2) * extent;
+  const Doubles one = Doubles{} + 1, above = Doubles{} - 1, last = Doubles{} + pixels;
+  for (int j = 0; j < count; j += 2) {
+    const float t0 = top[j], t1 = top[j + 1];
+    const Doubles v = {static_cast<double>(kDatumY - t0), static_cast<double>(kDatumY - t1)};
+    Doubles p = v * pixels;
+    p = select(p < lowest, lowest, p);
+    p = select(p > highest, highest, p);
+    Doubles n = (p * inverse + kRound) - kRound;
+    const Doubles lo = n * extent;
+    n -= select(lo > p, one, Doubles{});
+    n += select(lo + extent <= p, one, Doubles{});
+    n = select(n < above, above, n);
+    n = select(n > last, last, n);
+    n = select(p != p, above, n);
+    out[j] = 2 * static_cast<int>(n[0]) + (older && t0 > under[j]);
+    out[j + 1] = 2 * static_cast<int>(n[1]) + (older && t1 > under[j + 1]);
+  }
+}
+
 // Rows [0, count) of pixel columns [0, W) from p, in blocks of eight rows: no branch depends on
 // the length of a short run, and up to seven rows more are painted.
 template <int W>
@@ -230,7 +272,7 @@ void LayerRows::makeRowTable() {
   rowTable_.resize(blockSize * (kColumns / kBlock));
   // In float, v * scale lies within kSure pixels of the exact product below kFloatNear pixels: a
   // row that far from both of its edges is settled by one multiplication, four columns at a
-  // time; the few next to an edge are settled exactly afterwards. Rows beyond the surface give
+  // time; where one lies next to an edge, its block is settled exactly afterwards. Rows beyond the surface give
   // the same runs once clamped to -1 and height: none above row 0, none below the last. Each
   // layer is read once, left to right.
   constexpr float kSure = 1.0f / 1024, kFloatNear = 4096;
@@ -238,7 +280,6 @@ void LayerRows::makeRowTable() {
   const float scale = static_cast<float>(height_) / kPlotHeight;
   const float beyond = std::min(static_cast<float>(height_) + 2, kFloatNear);
   const int past = static_cast<float>(height_) + 2 <= kFloatNear ? 2 * height_ : kUnsettled;
-  const Axis rows(height_, kPlotHeight);
   for (int k = 0; k <= layers; ++k) {
     const Ints older = Ints{} + (k > 0 ? 1 : 0);
     for (int x0 = 1; x0 <= kColumns; x0 += kBlock) {
@@ -267,12 +308,7 @@ void LayerRows::makeRowTable() {
       }
       int anyMissed = 0;
       for (int lane = 0; lane < kLanes; ++lane) anyMissed |= missed[lane];
-      if (!anyMissed) continue;
-      for (int j = 0; j < kBlock; ++j) {
-        if (out[j] > kUnsettled + 1) continue;
-        const int row = std::clamp(rows.at(kDatumY - top[j]), -1, height_);
-        out[j] = 2 * row + (k > 0 && top[j] > under[j]);
-      }
+      if (anyMissed) exactRows(top, under, k > 0, kBlock, height_, out);
     }
   }
 }
