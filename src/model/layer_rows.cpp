@@ -73,8 +73,7 @@ inline Doubles select(Masks mask, Doubles a, Doubles b) {
 // exact in double, so the nearest whole number to their quotient, moved by one where n * 690
 // shows it lies above or below v * height, is the floor. Branch-free, two columns at a time.
 // Rows are clamped to -1 and height; NaN lies far above.
-void exactRows(const float* top, const float* under, bool older, int count, int height,
-               int* out) {
+void exactRows(const float* top, const float* under, bool older, int count, int height, int* out) {
   constexpr double kRound = 6755399441055744.0;  // 2^52 + 2^51: adding it rounds to whole
   const double extent = kPlotHeight, pixels = height, inverse = 1 / extent;
   const Doubles lowest = Doubles{} - 2 * extent, highest = Doubles{} + (pixels + 2) * extent;
@@ -272,9 +271,9 @@ void LayerRows::makeRowTable() {
   rowTable_.resize(blockSize * (kColumns / kBlock));
   // In float, v * scale lies within kSure pixels of the exact product below kFloatNear pixels: a
   // row that far from both of its edges is settled by one multiplication, four columns at a
-  // time; where one lies next to an edge, its block is settled exactly afterwards. Rows beyond the surface give
-  // the same runs once clamped to -1 and height: none above row 0, none below the last. Each
-  // layer is read once, left to right.
+  // time; where one lies next to an edge, its block is settled exactly afterwards. Rows beyond the
+  // surface give the same runs once clamped to -1 and height: none above row 0, none below the
+  // last. Each layer is read once, left to right.
   constexpr float kSure = 1.0f / 1024, kFloatNear = 4096;
   constexpr int kUnsettled = std::numeric_limits<int>::min();
   const float scale = static_cast<float>(height_) / kPlotHeight;

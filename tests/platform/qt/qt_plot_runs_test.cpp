@@ -150,6 +150,37 @@ TEST_P(SectionRuns, MarkTheBoundariesOfTheRule) {
   }
 }
 
+// Tops in quarters of a unit, as files and flat ground give them, fall on pixel edges wherever the
+// height is a multiple of 690 / 4; at other heights the floats nearest an edge lie a hair to either
+// side of it. Each such row must still be the one the lines give.
+TEST(SectionRunsOnEdges, PaintTheSamePictureAsLines) {
+  for (const Size size :
+       {Size{1280, 690}, Size{2560, 1380}, Size{1920, 345}, Size{1920, 1080}, Size{1999, 1003}}) {
+    auto st = randomSection(4, 60);
+    const bool exactScale = size.h % 345 == 0;
+    for (int k = 1; k <= st->curPhase; ++k)
+      for (int x = 1; x <= kColumns; ++x) {
+        float& top = st->layerTop(x, k);
+        if (exactScale) {
+          top = std::round(top * 4) / 4;
+        } else if (std::abs(top) < 600) {
+          const double edge = std::round((600.0 - top) * size.h / 690) * 690 / size.h;
+          top = 600.0f - static_cast<float>(edge);
+        }
+      }
+    for (const bool aids : {false, true}) {
+      SectionAids asked;
+      asked.elevationScale = asked.layerBoundaries = aids;
+      QtPlot fast(size.w, size.h), plain(size.w, size.h);
+      paintPicture(*st, fast, false, asked);
+      LinesOnly lines(plain);
+      paintPicture(*st, lines, false, asked);
+      EXPECT_TRUE(fast.shown() == plain.shown())
+          << size.w << "x" << size.h << (aids ? ", aids" : "");
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, SectionRuns,
                          ::testing::Values(Size{633, 289}, Size{1280, 690}, Size{1999, 1003},
                                            Size{1920, 1080}, Size{200, 90}, Size{3000, 1500}));
