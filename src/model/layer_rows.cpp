@@ -96,22 +96,20 @@ void exactRows(const float* top, const float* under, bool older, int count, int 
   }
 }
 
-// Rows [0, count) of pixel columns [0, W) from p, in blocks of eight rows: no branch depends on
-// the length of a short run, and up to seven rows more are painted.
-template <int W>
-void paintBlocks(uint32_t* p, ptrdiff_t stride, int count, uint32_t rgb) {
-  for (int done = 0; done < count; done += 8, p += 8 * stride)
-    for (int i = 0; i < 8; ++i)
-      for (int c = 0; c < W; ++c) p[i * stride + c] = rgb;
+// Rows [0, count) of pixel columns [0, width) from p. Row by row: painting the image is bound by
+// its stores, so each pixel is written once, even at the cost of a branch on the run's length.
+void paintRows(uint32_t* p, ptrdiff_t stride, int count, int width, uint32_t rgb) {
+  if (width == 1)
+    for (int r = 0; r < count; ++r, p += stride) *p = rgb;
+  else if (width == 2)
+    for (int r = 0; r < count; ++r, p += stride) p[0] = p[1] = rgb;
+  else
+    for (int r = 0; r < count; ++r, p += stride) std::fill_n(p, width, rgb);
 }
 
-// Rows [0, count) of pixel columns [0, width) from p, exactly.
-void paintExact(uint32_t* p, ptrdiff_t stride, int count, int width, uint32_t rgb) {
-  for (int i = 0; i < count; ++i, p += stride) std::fill_n(p, width, rgb);
-}
-
-// Where a run may be painted in blocks: where the rows it runs on into belong to the runs that
-// follow it without a gap, which are painted after it. Call for each run in turn, top first.
+// Where a run may be written in blocks of eight rows: where the rows it runs on into belong to the
+// runs that follow it without a gap, which are written after it. Call for each run in turn, top
+// first.
 class Stretch {
  public:
   explicit Stretch(std::span<const LayerRun> runs) : runs_(runs) {}
@@ -140,19 +138,11 @@ bool topMarked(std::span<const LayerRun> runs, size_t i) {
 void paintCell(const Plot::Pixels& pixels, int c0, int c1, std::span<const LayerRun> runs,
                std::span<const uint32_t> rgbOfLayer, const uint32_t* mark) {
   const int width = c1 - c0;
-  Stretch stretch(runs);
   for (size_t i = 0; i < runs.size(); ++i) {
     const LayerRun& run = runs[i];
-    const int count = run.row1 - run.row0;
     uint32_t* p = pixels.bits + run.row0 * pixels.stride + c0;
-    const uint32_t rgb = rgbOfLayer[static_cast<size_t>(run.layer)];
-    const bool blocks = stretch.blocks(i);
-    if (blocks && width == 1)
-      paintBlocks<1>(p, pixels.stride, count, rgb);
-    else if (blocks && width == 2)
-      paintBlocks<2>(p, pixels.stride, count, rgb);
-    else
-      paintExact(p, pixels.stride, count, width, rgb);
+    paintRows(p, pixels.stride, run.row1 - run.row0, width,
+              rgbOfLayer[static_cast<size_t>(run.layer)]);
     if (mark && topMarked(runs, i)) std::fill_n(p, width, *mark);
   }
 }
