@@ -5,7 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <memory>
 
 #include "model/section.h"
@@ -35,66 +34,6 @@ struct Axis {
     return static_cast<int>(std::floor(std::fmin(std::fmax(p, -1e9), 1e9)));  // NaN: far above
   }
 };
-
-// Four columns at a time, as the compiler's vector extension gives them on any target.
-constexpr int kLanes = 4;
-using Floats = float __attribute__((vector_size(kLanes * sizeof(float))));
-using Ints = int __attribute__((vector_size(kLanes * sizeof(int))));
-
-// Lane by lane: a where the mask is set (all ones), else b.
-inline Floats select(Ints mask, Floats a, Floats b) {
-  Ints ai, bi;
-  std::memcpy(&ai, &a, sizeof ai);
-  std::memcpy(&bi, &b, sizeof bi);
-  const Ints r = (ai & mask) | (bi & ~mask);
-  Floats out;
-  std::memcpy(&out, &r, sizeof out);
-  return out;
-}
-inline Ints select(Ints mask, Ints a, Ints b) {
-  return (a & mask) | (b & ~mask);
-}
-
-using Doubles = double __attribute__((vector_size(2 * sizeof(double))));
-using Masks = long long __attribute__((vector_size(2 * sizeof(long long))));
-
-inline Doubles select(Masks mask, Doubles a, Doubles b) {
-  Masks ai, bi;
-  std::memcpy(&ai, &a, sizeof ai);
-  std::memcpy(&bi, &b, sizeof bi);
-  const Masks r = (ai & mask) | (bi & ~mask);
-  Doubles out;
-  std::memcpy(&out, &r, sizeof out);
-  return out;
-}
-
-// The rows of `count` tops (an even number) as LayerRows' table holds them, 2 * row + present,
-// exactly: row is floor(v * height / 690) for v = 600 - top, since v * height and n * 690 are
-// exact in double, so the nearest whole number to their quotient, moved by one where n * 690
-// shows it lies above or below v * height, is the floor. Branch-free, two columns at a time.
-// Rows are clamped to -1 and height; NaN lies far above.
-void exactRows(const float* top, const float* under, bool older, int count, int height, int* out) {
-  constexpr double kRound = 6755399441055744.0;  // 2^52 + 2^51: adding it rounds to whole
-  const double extent = kPlotHeight, pixels = height, inverse = 1 / extent;
-  const Doubles lowest = Doubles{} - 2 * extent, highest = Doubles{} + (pixels + 2) * extent;
-  const Doubles one = Doubles{} + 1, above = Doubles{} - 1, last = Doubles{} + pixels;
-  for (int j = 0; j < count; j += 2) {
-    const float t0 = top[j], t1 = top[j + 1];
-    const Doubles v = {static_cast<double>(kDatumY - t0), static_cast<double>(kDatumY - t1)};
-    Doubles p = v * pixels;
-    p = select(p < lowest, lowest, p);
-    p = select(p > highest, highest, p);
-    Doubles n = (p * inverse + kRound) - kRound;
-    const Doubles lo = n * extent;
-    n -= select(lo > p, one, Doubles{});
-    n += select(lo + extent <= p, one, Doubles{});
-    n = select(n < above, above, n);
-    n = select(n > last, last, n);
-    n = select(p != p, above, n);
-    out[j] = 2 * static_cast<int>(n[0]) + (older && t0 > under[j]);
-    out[j + 1] = 2 * static_cast<int>(n[1]) + (older && t1 > under[j + 1]);
-  }
-}
 
 // Rows [0, count) of pixel columns [0, width) from p. Row by row: painting the image is bound by
 // its stores, so each pixel is written once, even at the cost of a branch on the run's length.
@@ -247,61 +186,6 @@ void LayerRows::keepAll() {
   keptFrom_.push_back(kept_.size());
 }
 
-const int* LayerRows::columnRows(int x) {
-  static_assert(kColumns % kBlock == 0);
-  if (rowTable_.empty()) makeRowTable();
-  const auto block = static_cast<size_t>((x - 1) / kBlock);
-  return rowTable_.data() + block * static_cast<size_t>(st_.curPhase + 1) * kBlock +
-         static_cast<size_t>((x - 1) % kBlock);
-}
-
-void LayerRows::makeRowTable() {
-  const int layers = st_.curPhase;
-  const auto blockSize = static_cast<size_t>(layers + 1) * kBlock;
-  rowTable_.resize(blockSize * (kColumns / kBlock));
-  // In float, v * scale lies within kSure pixels of the exact product below kFloatNear pixels: a
-  // row that far from both of its edges is settled by one multiplication, four columns at a
-  // time; where one lies next to an edge, its block is settled exactly afterwards. Rows beyond the
-  // surface give the same runs once clamped to -1 and height: none above row 0, none below the
-  // last. Each layer is read once, left to right.
-  constexpr float kSure = 1.0f / 1024, kFloatNear = 4096;
-  constexpr int kUnsettled = std::numeric_limits<int>::min();
-  const float scale = static_cast<float>(height_) / kPlotHeight;
-  const float beyond = std::min(static_cast<float>(height_) + 2, kFloatNear);
-  const int past = static_cast<float>(height_) + 2 <= kFloatNear ? 2 * height_ : kUnsettled;
-  for (int k = 0; k <= layers; ++k) {
-    const Ints older = Ints{} + (k > 0 ? 1 : 0);
-    for (int x0 = 1; x0 <= kColumns; x0 += kBlock) {
-      const float* top = st_.layerTop.layer(k).data() + x0;
-      const float* under = st_.layerTop.layer(std::max(k - 1, 0)).data() + x0;
-      int* out = rowTable_.data() + static_cast<size_t>((x0 - 1) / kBlock) * blockSize +
-                 static_cast<size_t>(k) * kBlock;
-      Ints missed{};
-      for (int j = 0; j < kBlock; j += kLanes) {
-        Floats t, u;
-        std::memcpy(&t, top + j, sizeof t);
-        std::memcpy(&u, under + j, sizeof u);
-        const Floats q = (kDatumY - t) * scale;
-        const Ints inside = (q > kSure) & (q < beyond);
-        const Floats qi = select(inside, q, Floats{} + 0.5f);
-        const Ints whole = __builtin_convertvector(qi, Ints);
-        const Floats part = qi - __builtin_convertvector(whole, Floats);
-        const Ints sure = inside & (part > kSure) & (part < 1 - kSure);
-        Ints row = select(q < -kSure, Ints{} - 2, Ints{} + kUnsettled);
-        row = select(q >= beyond, Ints{} + past, row);
-        const Ints clamped = select(whole < height_, whole, Ints{} + height_);
-        row = select(sure, clamped + clamped, row);
-        missed |= row == kUnsettled;
-        row += older & (t > u) & 1;
-        std::memcpy(out + j, &row, sizeof row);
-      }
-      int anyMissed = 0;
-      for (int lane = 0; lane < kLanes; ++lane) anyMissed |= missed[lane];
-      if (anyMissed) exactRows(top, under, k > 0, kBlock, height_, out);
-    }
-  }
-}
-
 void LayerRows::paint(const Plot::Pixels& pixels, std::span<const uint32_t> rgbOfLayer,
                       std::optional<uint32_t> boundaryRgb) {
   std::vector<LayerRun> here, next;
@@ -387,22 +271,23 @@ void LayerRows::appendRuns(size_t i, std::vector<LayerRun>& out) {
         if (r0 < r1) claim(r0, r1, k, out);
       }
   } else {
+    const LayerGrid& tops = st_.layerTop;
     const int x = cell.x0;
-    const int* tops = columnRows(x);
-    auto rowOf = [tops](int k) { return tops[k * kBlock] >> 1; };
-    auto presentAt = [tops](int k) { return (tops[k * kBlock] & 1) != 0; };
     // Going down the stack, the top of each layer is the base of the one above it. In an ordered
     // stack each layer starts within the rows taken so far, [lo, hi), and adds those below them:
     // that case runs without a branch that depends on the layers, the rest through claim().
-    int topRow = rowOf(st_.curPhase);
+    float top = tops(x, st_.curPhase);
+    int topRow = rows.at(kDatumY - top);
     int lo = 0, hi = 0, n = 0;
     bool any = false;
     std::array<LayerRun, kMaxLayers> found;  // written before it is read
     int k = st_.curPhase;
     for (; k >= 1; --k) {
-      const int baseRow = rowOf(k - 1);
+      const float base = tops(x, k - 1);
+      const int baseRow = rows.at(kDatumY - base);
       const int r0 = std::max(topRow, 0), r1 = std::min(baseRow + 1, height_);
-      const bool present = presentAt(k) && r0 < r1;
+      const bool present = top > base && r0 < r1;
+      top = base;
       topRow = baseRow;
       if (present && !any) {
         any = true;
@@ -418,8 +303,10 @@ void LayerRows::appendRuns(size_t i, std::vector<LayerRun>& out) {
     if (k < 1) return;  // ordered all the way down: top first, one run a layer
     claimed_.push_back({lo, hi});
     for (; k >= 1; --k) {
-      const int r0 = std::max(rowOf(k), 0), r1 = std::min(rowOf(k - 1) + 1, height_);
-      if (presentAt(k) && r0 < r1) claim(r0, r1, k, out);
+      const float upper = tops(x, k), base = tops(x, k - 1);
+      const int r0 = std::max(rows.at(kDatumY - upper), 0);
+      const int r1 = std::min(rows.at(kDatumY - base) + 1, height_);
+      if (upper > base && r0 < r1) claim(r0, r1, k, out);
     }
   }
   // Youngest first is top first in an ordered stack; craters and fills need the sort.

@@ -65,14 +65,6 @@ class LayerRows {
   void appendRuns(size_t i, std::vector<LayerRun>& out);
   // Finds the runs of every cell into kept_.
   void keepAll();
-  // The rows of the tops of column x, clamped to [-1, height], as 2 * row + (1 where the layer is
-  // present): entry k lies at [k * kBlock]. The walk down a column reads them from a table made
-  // once, layer by layer, and kept by blocks of kBlock columns, instead of striding through the
-  // whole layer stack for every column.
-  const int* columnRows(int x);
-  void makeRowTable();
-
-  static constexpr int kBlock = 32;
 
   const SimState& st_;
   int width_, height_;
@@ -81,7 +73,6 @@ class LayerRows {
   std::vector<Rows> claimed_;  // sorted, apart from each other
   std::vector<LayerRun> kept_;
   std::vector<size_t> keptFrom_;  // cell i's runs start at kept_[keptFrom_[i]]; empty: not yet
-  std::vector<int> rowTable_;     // columnRows of every column, block after block
 };
 
 }  // namespace tovan
