@@ -227,6 +227,21 @@ void LayerRows::paint(const Plot::Pixels& pixels, std::span<const uint32_t> rgbO
   }
 }
 
+const float* LayerRows::columnTops(int x) {
+  const int x0 = x - x % kBlock;
+  if (x0 != blockX0_) {
+    // Layer by layer, a few cache lines each: the walk down a column then stays within a few
+    // pages instead of touching one page a layer.
+    blockX0_ = x0;
+    const int count = std::min(kBlock, kColumns + 1 - x0);
+    blockTops_.resize(static_cast<size_t>(st_.curPhase + 1) * kBlock);
+    for (int k = 0; k <= st_.curPhase; ++k)
+      std::copy_n(st_.layerTop.layer(k).data() + x0, count,
+                  blockTops_.data() + static_cast<size_t>(k) * kBlock);
+  }
+  return blockTops_.data() + (x - x0);
+}
+
 void LayerRows::claim(int r0, int r1, int layer, std::vector<LayerRun>& out) {
   // Skip what lies wholly above, then take the gaps between the claims that [r0, r1) meets and
   // join those claims into one.
@@ -271,8 +286,9 @@ void LayerRows::appendRuns(size_t i, std::vector<LayerRun>& out) {
         if (r0 < r1) claim(r0, r1, k, out);
       }
   } else {
-    const LayerGrid& tops = st_.layerTop;
     const int x = cell.x0;
+    const float* column = columnTops(x);
+    auto tops = [column](int, int k) { return column[k * kBlock]; };
     // Going down the stack, the top of each layer is the base of the one above it. In an ordered
     // stack each layer starts within the rows taken so far, [lo, hi), and adds those below them:
     // that case runs without a branch that depends on the layers, the rest through claim().

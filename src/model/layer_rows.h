@@ -65,6 +65,9 @@ class LayerRows {
   void appendRuns(size_t i, std::vector<LayerRun>& out);
   // Finds the runs of every cell into kept_.
   void keepAll();
+  // The tops of column x, layer k at [k * kBlock], copied a block of columns at a time.
+  const float* columnTops(int x);
+  static constexpr int kBlock = 16;
 
   const SimState& st_;
   int width_, height_;
@@ -73,6 +76,8 @@ class LayerRows {
   std::vector<Rows> claimed_;  // sorted, apart from each other
   std::vector<LayerRun> kept_;
   std::vector<size_t> keptFrom_;  // cell i's runs start at kept_[keptFrom_[i]]; empty: not yet
+  std::vector<float> blockTops_;  // columnTops of columns blockX0_ to blockX0_ + kBlock - 1
+  int blockX0_ = -1;
 };
 
 }  // namespace tovan
