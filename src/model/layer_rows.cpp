@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "model/section.h"
@@ -32,6 +34,121 @@ struct Axis {
     return static_cast<int>(std::floor(std::fmin(std::fmax(p, -1e9), 1e9)));  // NaN: far above
   }
 };
+
+// Rows [0, count) of pixel columns [0, width) from p. Row by row: painting the image is bound by
+// its stores, so each pixel is written once, even at the cost of a branch on the run's length.
+void paintRows(uint32_t* p, ptrdiff_t stride, int count, int width, uint32_t rgb) {
+  if (width == 1)
+    for (int r = 0; r < count; ++r, p += stride) *p = rgb;
+  else if (width == 2)
+    for (int r = 0; r < count; ++r, p += stride) p[0] = p[1] = rgb;
+  else
+    for (int r = 0; r < count; ++r, p += stride) std::fill_n(p, width, rgb);
+}
+
+// Where a run may be written in blocks of eight rows: where the rows it runs on into belong to the
+// runs that follow it without a gap, which are written after it. Call for each run in turn, top
+// first.
+class Stretch {
+ public:
+  explicit Stretch(std::span<const LayerRun> runs) : runs_(runs) {}
+  bool blocks(size_t i) {
+    const LayerRun& run = runs_[i];
+    if (i == 0 || run.row0 != runs_[i - 1].row1) {
+      size_t j = i;
+      while (j + 1 < runs_.size() && runs_[j + 1].row0 == runs_[j].row1) ++j;
+      end_ = runs_[j].row1;
+    }
+    return run.row0 + (run.row1 - run.row0 + 7) / 8 * 8 <= end_;
+  }
+
+ private:
+  std::span<const LayerRun> runs_;
+  int end_ = 0;
+};
+
+// The top of run i is the top of a layer under another, where the layer keeps a pixel below the
+// line.
+bool topMarked(std::span<const LayerRun> runs, size_t i) {
+  return i > 0 && runs[i - 1].row1 == runs[i].row0 && runs[i].row1 - runs[i].row0 >= 2;
+}
+
+// The runs of one cell, top first; with `mark`, the tops of layers under others in it.
+void paintCell(const Plot::Pixels& pixels, int c0, int c1, std::span<const LayerRun> runs,
+               std::span<const uint32_t> rgbOfLayer, const uint32_t* mark) {
+  const int width = c1 - c0;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const LayerRun& run = runs[i];
+    uint32_t* p = pixels.bits + run.row0 * pixels.stride + c0;
+    paintRows(p, pixels.stride, run.row1 - run.row0, width,
+              rgbOfLayer[static_cast<size_t>(run.layer)]);
+    if (mark && topMarked(runs, i)) std::fill_n(p, width, *mark);
+  }
+}
+
+// Which layer shows in each row of a cell, 0 for none: what the boundaries compare with the
+// cells beside it. Rows are padded to whole vectors with none.
+class Owners {
+ public:
+  using Bytes = uint8_t __attribute__((vector_size(16)));
+  static constexpr int kBytes = sizeof(Bytes);
+
+  explicit Owners(int height)
+      : rows_(static_cast<size_t>((height + 2 * kBytes - 1) / kBytes * kBytes), 0) {}
+  void set(std::span<const LayerRun> runs) {
+    std::fill(rows_.begin() + lo_, rows_.begin() + hi_, uint8_t{0});
+    lo_ = hi_ = 0;
+    if (runs.empty()) return;
+    lo_ = runs.front().row0;
+    hi_ = runs.back().row1;
+    Stretch stretch(runs);
+    for (size_t i = 0; i < runs.size(); ++i) {
+      const LayerRun& run = runs[i];
+      const auto layer = static_cast<uint8_t>(run.layer);
+      uint8_t* p = rows_.data() + run.row0;
+      if (stretch.blocks(i)) {
+        const uint64_t eight = 0x0101010101010101u * layer;
+        for (int done = 0; done < run.row1 - run.row0; done += 8) std::memcpy(p + done, &eight, 8);
+      } else {
+        std::fill(p, p + (run.row1 - run.row0), layer);
+      }
+    }
+  }
+  Bytes at(int row) const {
+    Bytes v;
+    std::memcpy(&v, rows_.data() + row, sizeof v);
+    return v;
+  }
+  // Rows [lo, hi) hold every row that shows a layer.
+  int lo() const { return lo_; }
+  int hi() const { return hi_; }
+
+ private:
+  std::vector<uint8_t> rows_;
+  int lo_ = 0, hi_ = 0;
+};
+
+// The sides of older layers beside younger ones in pixel column p, which shows `here`, between
+// columns that show `left` and `right`: each row where the layer keeps a pixel beyond the line.
+void markSides(const Plot::Pixels& pixels, int p, const Owners& left, const Owners& here,
+               const Owners& right, uint32_t mark) {
+  using Bytes = Owners::Bytes;
+  const Bytes none{};
+  for (int row = here.lo() / Owners::kBytes * Owners::kBytes; row < here.hi();
+       row += Owners::kBytes) {
+    const Bytes l = left.at(row), m = here.at(row), r = right.at(row);
+    const auto marked = (m != none) & (((l > m) & (r == m)) | ((r > m) & (l == m)));
+    uint64_t half[2];
+    std::memcpy(half, &marked, sizeof half);
+    if ((half[0] | half[1]) == 0) continue;
+    // One bit a row, from the top bit of each byte.
+    constexpr uint64_t kTopBits = 0x8080808080808080u, kGather = 0x0002040810204081u;
+    unsigned rows = static_cast<unsigned>(((half[0] & kTopBits) * kGather) >> 56) |
+                    static_cast<unsigned>(((half[1] & kTopBits) * kGather) >> 56) << 8;
+    for (; rows; rows &= rows - 1)
+      pixels.bits[(row + std::countr_zero(rows)) * pixels.stride + p] = mark;
+  }
+}
 
 }  // namespace
 
@@ -67,6 +184,62 @@ void LayerRows::keepAll() {
     appendRuns(i, kept_);
   }
   keptFrom_.push_back(kept_.size());
+}
+
+void LayerRows::paint(const Plot::Pixels& pixels, std::span<const uint32_t> rgbOfLayer,
+                      std::optional<uint32_t> boundaryRgb) {
+  std::vector<LayerRun> here, next;
+  if (!boundaryRgb) {
+    for (size_t i = 0; i < cells_.size(); ++i) {
+      runs(i, here);
+      paintCell(pixels, cells_[i].c0, cells_[i].c1, here, rgbOfLayer, nullptr);
+    }
+    return;
+  }
+  // The cells before, at and after the one painted, for the sides of its layers.
+  const Owners none(height_);
+  Owners a(height_), b(height_), c(height_);
+  Owners *before = &a, *at = &b, *after = &c;
+  if (!cells_.empty()) {
+    runs(0, next);
+    after->set(next);
+  }
+  for (size_t i = 0; i < cells_.size(); ++i) {
+    std::swap(here, next);
+    std::swap(before, at);
+    std::swap(at, after);
+    if (i + 1 < cells_.size()) {
+      runs(i + 1, next);
+      after->set(next);
+    } else {
+      after->set({});
+    }
+    const Cell& cell = cells_[i];
+    paintCell(pixels, cell.c0, cell.c1, here, rgbOfLayer, &*boundaryRgb);
+    for (int p = cell.c0; p < cell.c1; ++p) {
+      const bool leftHere = p > cell.c0, rightHere = p + 1 < cell.c1;
+      if (leftHere && rightHere) continue;
+      const Owners& left = leftHere ? *at : (i > 0 && cellAt(p - 1) == int(i) - 1 ? *before : none);
+      const Owners& right =
+          rightHere ? *at : (cellAt(p + 1) == static_cast<int>(i) + 1 ? *after : none);
+      markSides(pixels, p, left, *at, right, *boundaryRgb);
+    }
+  }
+}
+
+const float* LayerRows::columnTops(int x) {
+  const int x0 = x - x % kBlock;
+  if (x0 != blockX0_) {
+    // Layer by layer, a few cache lines each: the walk down a column then stays within a few
+    // pages instead of touching one page a layer.
+    blockX0_ = x0;
+    const int count = std::min(kBlock, kColumns + 1 - x0);
+    blockTops_.resize(static_cast<size_t>(st_.curPhase + 1) * kBlock);
+    for (int k = 0; k <= st_.curPhase; ++k)
+      std::copy_n(st_.layerTop.layer(k).data() + x0, count,
+                  blockTops_.data() + static_cast<size_t>(k) * kBlock);
+  }
+  return blockTops_.data() + (x - x0);
 }
 
 void LayerRows::claim(int r0, int r1, int layer, std::vector<LayerRun>& out) {
@@ -113,8 +286,9 @@ void LayerRows::appendRuns(size_t i, std::vector<LayerRun>& out) {
         if (r0 < r1) claim(r0, r1, k, out);
       }
   } else {
-    const LayerGrid& tops = st_.layerTop;
     const int x = cell.x0;
+    const float* column = columnTops(x);
+    auto tops = [column](int, int k) { return column[k * kBlock]; };
     // Going down the stack, the top of each layer is the base of the one above it. In an ordered
     // stack each layer starts within the rows taken so far, [lo, hi), and adds those below them:
     // that case runs without a branch that depends on the layers, the rest through claim().

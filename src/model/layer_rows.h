@@ -10,8 +10,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
+
+#include "platform/plot.h"
 
 namespace tovan {
 
@@ -43,6 +46,12 @@ class LayerRows {
   // those of every cell, into one array.
   std::span<const LayerRun> keptRuns(size_t i);
 
+  // Paints every cell's runs into pixels of the size given at construction, as 0xFFRRGGBB words,
+  // in rgbOfLayer[layer]; with `boundaryRgb`, the boundaries drawLayerBoundaries draws too, in
+  // that word, in the same pass.
+  void paint(const Plot::Pixels& pixels, std::span<const uint32_t> rgbOfLayer,
+             std::optional<uint32_t> boundaryRgb);
+
   // The cell that pixel column p lies in, or -1 where it shows no layer column.
   int cellAt(int p) const { return p >= 0 && p < width_ ? cellOf_[static_cast<size_t>(p)] : -1; }
 
@@ -56,6 +65,9 @@ class LayerRows {
   void appendRuns(size_t i, std::vector<LayerRun>& out);
   // Finds the runs of every cell into kept_.
   void keepAll();
+  // The tops of column x, layer k at [k * kBlock], copied a block of columns at a time.
+  const float* columnTops(int x);
+  static constexpr int kBlock = 16;
 
   const SimState& st_;
   int width_, height_;
@@ -64,6 +76,8 @@ class LayerRows {
   std::vector<Rows> claimed_;  // sorted, apart from each other
   std::vector<LayerRun> kept_;
   std::vector<size_t> keptFrom_;  // cell i's runs start at kept_[keptFrom_[i]]; empty: not yet
+  std::vector<float> blockTops_;  // columnTops of columns blockX0_ to blockX0_ + kBlock - 1
+  int blockX0_ = -1;
 };
 
 }  // namespace tovan

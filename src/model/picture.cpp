@@ -33,6 +33,7 @@ class WhitePaper : public Plot {
     inner_.fillRuns(column0, column1, runs, count);
   }
   bool fillsRuns() const override { return inner_.fillsRuns(); }
+  Pixels pixels() override { return inner_.pixels(); }
   // Text stands on the background only: the km labels under the basement strip.
   void text(float x, float y, std::string_view text, int color) override {
     inner_.text(x, y, text, color == colour::kBrightWhite ? colour::kBlack : color);

@@ -1,6 +1,8 @@
 #include "model/section.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "model/layer_rows.h"
@@ -46,12 +48,21 @@ void fillLayerRuns(const SimState& st, LayerRows& rows, Plot& plot) {
 }
 
 // Layer by layer, a line up each column where the layer is present, younger over older; or the
-// same pixels as runs, each once, on a surface that fills them.
-void drawLayers(const SimState& st, LayerRows& rows, Plot& plot) {
+// same pixels as runs, each once, on a surface that fills them, straight into its pixels where it
+// hands them out, with the boundaries when asked. Returns whether the boundaries were drawn.
+bool drawLayers(const SimState& st, LayerRows& rows, Plot& plot, bool boundaries) {
   plot.setPenWidth(1);
+  if (const Plot::Pixels pixels = plot.pixels(); pixels.bits) {
+    std::array<uint32_t, kMaxLayers + 1> rgb;
+    for (int k = 0; k <= st.curPhase; ++k)
+      rgb[static_cast<size_t>(k)] = 0xFF000000u | paletteRgb(st.layerColor[static_cast<size_t>(k)]);
+    rows.paint(pixels, rgb,
+               boundaries ? std::optional(0xFF000000u | paletteRgb(kBlack)) : std::nullopt);
+    return boundaries;
+  }
   if (plot.fillsRuns()) {
     fillLayerRuns(st, rows, plot);
-    return;
+    return false;
   }
   for (int k = 1; k <= st.curPhase; ++k) {
     const auto& below = st.layerTop.layer(k - 1);
@@ -63,6 +74,7 @@ void drawLayers(const SimState& st, LayerRows& rows, Plot& plot) {
                   kDatumY - top[x], color);
     }
   }
+  return false;
 }
 
 void drawVent(const SimState& st, Plot& plot, int k) {
@@ -84,9 +96,13 @@ void drawPicture(const SimState& st, Plot& plot, const SectionAids& aids) {
   drawScale(plot);
   // The rows each layer shows, found once for the layers and their boundaries.
   LayerRows rows(st, plot.pixelWidth(), plot.pixelHeight());
-  drawLayers(st, rows, plot);
-  if (aids.patterns && st.curPhase > 0) drawPatterns(st, rows, plot);
-  if (aids.layerBoundaries && st.curPhase > 0) drawLayerBoundaries(rows, plot);
+  const bool boundaries = aids.layerBoundaries && st.curPhase > 0;
+  const bool patterns = aids.patterns && st.curPhase > 0;
+  // The patterns lie under the boundaries, so the boundaries join the layers' pass only without
+  // them.
+  const bool drawn = drawLayers(st, rows, plot, boundaries && !patterns);
+  if (patterns) drawPatterns(st, rows, plot);
+  if (boundaries && !drawn) drawLayerBoundaries(rows, plot);
   if (st.curPhase > 0) drawVents(st, plot);
   if (aids.elevationScale) drawElevationScale(plot, aids.ink);
 }

@@ -67,6 +67,16 @@ class Plot {
   // True for a surface that keeps pixels of its own and fills each run in one go: the full redraw
   // then paints its layers as runs, each pixel once. Other surfaces get the layers as lines.
   virtual bool fillsRuns() const { return false; }
+
+  // The pixels of the current target as 0xFFRRGGBB words, row r at bits + r * stride, for a pass
+  // that writes many runs itself (the layers of a full redraw): every row is ready to be changed,
+  // and the surface counts them as drawn. Valid until the next call on the surface. Null bits on a
+  // surface without pixels of its own.
+  struct Pixels {
+    uint32_t* bits = nullptr;
+    ptrdiff_t stride = 0;
+  };
+  virtual Pixels pixels() { return {}; }
 };
 
 }  // namespace tovan

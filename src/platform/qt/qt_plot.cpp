@@ -361,6 +361,12 @@ void QtPlot::setTextScale(double scale) {
   font_.reset();
 }
 
+Plot::Pixels QtPlot::pixels() {
+  if (w_ == 0 || h_ == 0) return {};
+  if (persistentInShown_) saveRows(0, h_);
+  return {beginDraw(), stride_};
+}
+
 void QtPlot::text(float x, float y, std::string_view text, int color) {
   if (std::isnan(x) || std::isnan(y) || text.empty() || w_ == 0 || h_ == 0) return;
   const int px = xAxis_.pixel(x), py = yAxis_.pixel(y);

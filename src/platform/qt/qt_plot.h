@@ -59,6 +59,7 @@ class QtPlot : public Plot {
   void devicePixel(int column, int row, int color) override;
   void fillRuns(int column0, int column1, const PixelRun* runs, size_t count) override;
   bool fillsRuns() const override { return true; }
+  Pixels pixels() override;
 
  private:
   // A half-open range of pixel columns or rows.

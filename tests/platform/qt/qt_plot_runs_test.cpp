@@ -118,17 +118,21 @@ TEST_P(SectionRuns, PaintTheSamePictureAsLines) {
   for (unsigned seed = 1; seed <= 3; ++seed) {
     const auto st = randomSection(seed, seed == 1 ? 100 : 30);
     for (const bool aids : {false, true})
-      for (const bool white : {false, true}) {
-        SectionAids asked;
-        asked.elevationScale = asked.layerBoundaries = aids;
-        QtPlot fast(w, h), plain(w, h);
-        paintPicture(*st, fast, white, asked);
-        LinesOnly lines(plain);
-        paintPicture(*st, lines, white, asked);
-        ASSERT_TRUE(fast.fillsRuns());
-        EXPECT_TRUE(fast.shown() == plain.shown())
-            << "seed " << seed << (aids ? ", aids" : "") << (white ? ", white" : "");
-      }
+      for (const bool patterns : {false, true})
+        for (const bool white : {false, true}) {
+          SectionAids asked;
+          asked.elevationScale = asked.layerBoundaries = aids;
+          // The patterns lie between the layers and their boundaries.
+          asked.patterns = patterns;
+          QtPlot fast(w, h), plain(w, h);
+          paintPicture(*st, fast, white, asked);
+          LinesOnly lines(plain);
+          paintPicture(*st, lines, white, asked);
+          ASSERT_TRUE(fast.fillsRuns());
+          EXPECT_TRUE(fast.shown() == plain.shown())
+              << "seed " << seed << (aids ? ", aids" : "") << (patterns ? ", patterns" : "")
+              << (white ? ", white" : "");
+        }
   }
 }
 
@@ -147,6 +151,37 @@ TEST_P(SectionRuns, MarkTheBoundariesOfTheRule) {
     EXPECT_GT(expected.size(), 100u) << "seed " << seed;
     EXPECT_TRUE(drawn == expected) << "seed " << seed << ": " << drawn.size() << " drawn, "
                                    << expected.size() << " by the rule";
+  }
+}
+
+// Tops in quarters of a unit, as files and flat ground give them, fall on pixel edges wherever the
+// height is a multiple of 690 / 4; at other heights the floats nearest an edge lie a hair to either
+// side of it. Each such row must still be the one the lines give.
+TEST(SectionRunsOnEdges, PaintTheSamePictureAsLines) {
+  for (const Size size :
+       {Size{1280, 690}, Size{2560, 1380}, Size{1920, 345}, Size{1920, 1080}, Size{1999, 1003}}) {
+    auto st = randomSection(4, 60);
+    const bool exactScale = size.h % 345 == 0;
+    for (int k = 1; k <= st->curPhase; ++k)
+      for (int x = 1; x <= kColumns; ++x) {
+        float& top = st->layerTop(x, k);
+        if (exactScale) {
+          top = std::round(top * 4) / 4;
+        } else if (std::abs(top) < 600) {
+          const double edge = std::round((600.0 - top) * size.h / 690) * 690 / size.h;
+          top = 600.0f - static_cast<float>(edge);
+        }
+      }
+    for (const bool aids : {false, true}) {
+      SectionAids asked;
+      asked.elevationScale = asked.layerBoundaries = aids;
+      QtPlot fast(size.w, size.h), plain(size.w, size.h);
+      paintPicture(*st, fast, false, asked);
+      LinesOnly lines(plain);
+      paintPicture(*st, lines, false, asked);
+      EXPECT_TRUE(fast.shown() == plain.shown())
+          << size.w << "x" << size.h << (aids ? ", aids" : "");
+    }
   }
 }
 
