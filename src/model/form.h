@@ -60,6 +60,7 @@ struct Form {
   Control mnuHistory{Kind::MenuItem, "mnuHistory", "&History", &mnuView};
   // The history as a chronostratigraphic diagram on the section's distance axis.
   Control mnuTimeView{Kind::MenuItem, "mnuTimeView", "&Time View", &mnuView};
+  Control sepV1{Kind::Separator, "sepV1", "-", &mnuView};
   // A tephra layer's thickness against the distance from its vent.
   Control mnuThin{Kind::MenuItem, "mnuThin", "Thinning &Chart", &mnuView};
   // Heights drawn stretched, so that thin layers show; the measures stay true. Remembered.
@@ -68,6 +69,7 @@ struct Form {
   Control mnuVex2{Kind::MenuItem, "mnuVex2", "&2\u00d7", &mnuVex};
   Control mnuVex5{Kind::MenuItem, "mnuVex5", "&5\u00d7", &mnuVex};
   Control mnuVex10{Kind::MenuItem, "mnuVex10", "1&0\u00d7", &mnuVex};
+  Control sepV2{Kind::Separator, "sepV2", "-", &mnuView};
   // The window's text from 100 % to 250 %, for a projector; remembered.
   Control mnuZoomIn{Kind::MenuItem, "mnuZoomIn", "Zoom &In", &mnuView};
   Control mnuZoomOut{Kind::MenuItem, "mnuZoomOut", "Zoom &Out", &mnuView};

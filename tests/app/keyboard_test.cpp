@@ -65,7 +65,7 @@ TEST_F(Keyboard, MenusShowTheStandardShortcutsAndPlainSeparators) {
     }
   };
   for (QAction* top : main().menuBar()->actions()) walk(top->menu());
-  EXPECT_EQ(separators, 5);
+  EXPECT_EQ(separators, 7);
   // The platform's standard sequence, or the common one where the platform has none.
   auto standard = [](QKeySequence::StandardKey key, const char* common) {
     const QKeySequence s(key);
