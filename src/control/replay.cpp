@@ -129,26 +129,59 @@ struct RunResult {
   std::size_t events = 0;  // the events it made
 };
 
-// Makes the run of `events` (its events, oldest first) again from the first one's inputs with
-// `changes`. `atEventEnd` is told the index, within the run, of each event that ends.
+bool isOption(const std::string& name) {
+  return name == "speed" || name == "gravity" || name == "static";
+}
+
+// Sets the options `changes` name (speed, gravity, Static Eruption) as the run goes: a turn of
+// an automatic run takes them as it begins, the menus still disabled.
+void applyOptions(Form& f, const std::vector<JournalParam>& changes) {
+  for (const JournalParam& c : changes) {
+    if (c.name == "static") {
+      f.mnuStatic.setChecked(c.value == "1");
+    } else if (isOption(c.name)) {
+      if (Control* item = optionNamed(f, c.value); item && !item->checked()) item->click();
+    }
+  }
+}
+
+// The options `changes` name, as `e` recorded them: what the turns after a changed one go on with.
+std::vector<JournalParam> recordedOptions(const JournalEvent& e,
+                                          const std::vector<JournalParam>& changes) {
+  std::vector<JournalParam> recorded;
+  for (const JournalParam& c : changes) {
+    if (c.name == "speed") recorded.push_back({c.name, e.speed});
+    if (c.name == "gravity") recorded.push_back({c.name, e.gravity});
+    if (c.name == "static") recorded.push_back({c.name, e.staticEruption ? "1" : "0"});
+  }
+  return recorded;
+}
+
+// Makes the run of `events` (its events, oldest first) again from the first one's inputs, with
+// `changes` at its event `changedAt` (from 0): a manual run's are its panel's fields and
+// options; a turn or an interval of an automatic run takes changed options as it begins and gives
+// them back as it ends, so that the turns after it run as they did. `atEventEnd` is told the index,
+// within the run, of each event that ends.
 RunResult replayRun(Program& program, const std::vector<JournalEvent>& events,
-                    const std::vector<JournalParam>& changes,
+                    const std::vector<JournalParam>& changes, std::size_t changedAt,
                     const std::function<void(std::size_t)>& atEventEnd) {
   Form& f = program.form;
   const JournalEvent& first = events.front();
   JournalEvent start = first;
   long long burstLimit = -1;
+  std::vector<JournalParam> options;
   for (const JournalParam& c : changes) {
-    if (c.name == "bursts") {
+    if (c.name == "bursts")
       burstLimit = std::stoll(c.value);
-    } else if (c.name == "speed") {
-      start.speed = c.value;
-    } else if (c.name == "gravity") {
-      start.gravity = c.value;
-    } else if (c.name == "static") {
-      start.staticEruption = c.value == "1";
-    }
+    else if (isOption(c.name))
+      options.push_back(c);
   }
+  if (changedAt == 0)
+    for (const JournalParam& c : options) {
+      if (c.name == "speed") start.speed = c.value;
+      if (c.name == "gravity") start.gravity = c.value;
+      if (c.name == "static") start.staticEruption = c.value == "1";
+    }
   RunResult result;
   // A panel's option buttons, set, wait for its OK: an automatic run, which has none, is chosen
   // after its panels are set.
@@ -177,8 +210,10 @@ RunResult replayRun(Program& program, const std::vector<JournalEvent>& events,
   HaltingPump pump(program, *program.sv.pump);
   pump.halts = first.halts;
   pump.base = program.yields;
-  pump.burstLimit = burstLimit;
-  pump.burstBase = program.burstsBegun;
+  if (changedAt == 0) {
+    pump.burstLimit = burstLimit;
+    pump.burstBase = program.burstsBegun;
+  }
   EventPump* inner = program.sv.pump;
   program.sv.pump = &pump;
   std::function<void()> ended = program.autoPartEnded;
@@ -189,7 +224,17 @@ RunResult replayRun(Program& program, const std::vector<JournalEvent>& events,
       return;
     }
     // The next event draws from the state it drew from when it was recorded.
-    if (closed + 1 < events.size()) program.rng.restore(events[closed + 1].rng);
+    const std::size_t next = closed + 1;
+    if (next < events.size()) program.rng.restore(events[next].rng);
+    // The changed event begins, or has ended: what it changed is set before the journal marks
+    // where the next event begins, so that its event records it.
+    if (changedAt > 0 && next == changedAt) {
+      applyOptions(f, options);
+      pump.burstLimit = burstLimit;
+      pump.burstBase = program.burstsBegun;
+    }
+    if (closed == changedAt && next < events.size())
+      applyOptions(f, recordedOptions(events[next], options));
     if (ended) ended();
     if (atEventEnd) atEventEnd(closed);
     ++closed;
@@ -267,7 +312,7 @@ void replayUnchanged(Program& program, const std::vector<JournalEvent>& all, std
       program.journal.append(all[first]);
       continue;
     }
-    replayRun(program, slice(all, first, end), {},
+    replayRun(program, slice(all, first, end), {}, 0,
               [&, first = first](std::size_t k) { atEventEnd(first + k); });
   }
 }
@@ -331,14 +376,8 @@ RerunResult rerun(Program& program, int number, const std::vector<JournalParam>&
     return result;
   }
   const std::size_t first = firstOfRun(all, index);
-  if (first != index) {
-    result.error = "event " + std::to_string(number) +
-                   " is a part of the run that begins at event " + std::to_string(first + 1) +
-                   ": re-run that one";
-    return result;
-  }
   for (const JournalParam& c : changes) {
-    const bool option = c.name == "speed" || c.name == "gravity" || c.name == "static";
+    const bool option = isOption(c.name);
     const bool field = std::any_of(e.params.begin(), e.params.end(),
                                    [&](const JournalParam& p) { return p.name == c.name; });
     if (c.name == "bursts") {
@@ -352,6 +391,9 @@ RerunResult rerun(Program& program, int number, const std::vector<JournalParam>&
         result.error = "no " + c.name + " '" + c.value + "'";
         return result;
       }
+    } else if (c.name == "static" && c.value != "0" && c.value != "1") {
+      result.error = "'static' is 0 or 1, not '" + c.value + "'";
+      return result;
     } else if (!option && !(field && !e.automatic && fieldNamed(program.form, e.kind, c.name))) {
       result.error =
           "event " + std::to_string(number) + " has no field '" + c.name + "' a re-run can change";
@@ -374,11 +416,15 @@ RerunResult rerun(Program& program, int number, const std::vector<JournalParam>&
       for (const JournalEvent& kept : events) program.journal.append(kept);
       continue;
     }
-    const RunResult made = replayRun(
-        program, events, r == 0 ? changes : std::vector<JournalParam>{}, [](std::size_t) {});
+    const std::size_t changedAt = r == 0 ? index - first : 0;
+    const RunResult made =
+        replayRun(program, events, r == 0 ? changes : std::vector<JournalParam>{}, changedAt,
+                  [](std::size_t) {});
     if (r == 0) {
       if (made.ran) {
-        result.replayed += static_cast<int>(made.events) - 1;  // the rest of its own run
+        // The rest of its own run after the event re-run.
+        if (made.events > changedAt + 1)
+          result.replayed += static_cast<int>(made.events - changedAt - 1);
         continue;
       }
       program.undoStack.show(program, before);

@@ -1,6 +1,7 @@
 // tovan-batch's goto and rerun: what they print, what they refuse, and the file a re-run saves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -60,6 +61,42 @@ TEST_F(BatchRerun, ARerunSavesTheSameFileAndSaysWhatItReplayed) {
   ASSERT_EQ(s.run("undo\nhistory\nsave " + file("undone.TOP") + "\n"), 0) << s.err.str();
   EXPECT_NE(s.out.str().find("event: 1,Basaltic Lava,1,vent=9 "), std::string::npos);
   EXPECT_TRUE(readFile(file("undone.TOP")) == now);
+}
+
+// An automatic history of 40 layers: its first, a middle and its last turn re-run save the same
+// file; a middle turn re-run at another speed changes it, and at its own speed gives it back.
+TEST_F(BatchRerun, ATurnOfAnAutomaticHistoryIsReRunToTheSameFile) {
+  Script s;
+  ASSERT_EQ(s.run("seed 11\nchoose mnuAuto\nerupt until phase 40\nsave " + file("auto.TOP") +
+                  "\nhistory\n"),
+            0)
+      << s.err.str();
+  const std::string now = readFile(file("auto.TOP"));
+  const std::string history = s.out.str();
+  const auto events = static_cast<int>(std::count(history.begin(), history.end(), '\n'));
+  ASSERT_GT(events, 40);
+  const std::string middle = std::to_string(events / 2);
+  for (const std::string& number : {std::string("1"), middle, std::to_string(events)}) {
+    SCOPED_TRACE(number);
+    ASSERT_EQ(s.run("rerun " + number + "\nsave " + file("again.TOP") + "\n"), 0) << s.err.str();
+    EXPECT_EQ(s.out.str(), "rerun: " + std::to_string(events - std::stoi(number)) +
+                               " events replayed, 0 skipped\n");
+    EXPECT_TRUE(readFile(file("again.TOP")) == now);
+  }
+  ASSERT_EQ(s.run("rerun " + middle + " speed=slow\nsave " + file("slow.TOP") + "\nhistory\n"), 0)
+      << s.err.str();
+  EXPECT_FALSE(readFile(file("slow.TOP")) == now);
+  // The turn re-run says so; the one after it keeps its own speed.
+  const std::string after = s.out.str().substr(s.out.str().find("\nevent: " + middle + ","));
+  const std::size_t next = after.find("\nevent: ", 1);
+  EXPECT_NE(after.substr(0, next).find(" speed=slow "), std::string::npos) << after;
+  EXPECT_NE(after.substr(next, after.find("\nevent: ", next + 1) - next).find(" speed=normal "),
+            std::string::npos);
+  ASSERT_EQ(s.run("rerun " + middle + " speed=normal\nsave " + file("again.TOP") + "\nhistory\n"),
+            0)
+      << s.err.str();
+  EXPECT_TRUE(readFile(file("again.TOP")) == now);
+  EXPECT_EQ(s.out.str().substr(s.out.str().find("event: ")), history);
 }
 
 TEST_F(BatchRerun, GotoViewsThePastAndRefusesRunsUntilNow) {

@@ -88,7 +88,8 @@ struct Replays : test::StartedProgram {
 };
 
 TEST_F(Replays, ARerunWithNothingChangedGivesTheSameSectionAndHistory) {
-  for (int number : {1, 2, automaticRun()}) {
+  const int last = static_cast<int>(history.size());
+  for (int number : {1, 2, automaticRun(), (automaticRun() + last) / 2, last}) {
     SCOPED_TRACE(number);
     const RerunResult r = rerun(p, number, {});
     ASSERT_EQ(r.error, "");
@@ -121,6 +122,33 @@ TEST_F(Replays, AChangedValueChangesTheStoryAndTheOriginalValueBringsItBack) {
 
   // Re-run over a re-run: the steps before the first no longer describe the events after it.
   ASSERT_EQ(rerun(p, 2, {{"strength", strength}, {"wind", wind}}).error, "");
+  EXPECT_TRUE(writeTopo(st) == now);
+  EXPECT_EQ(writeJournal(p.journal.events(), ""), writeJournal(history, ""));
+}
+
+// A turn in the middle of the automatic run takes a changed option for itself alone: the turns
+// after it keep their recorded options and draw again from their recorded states.
+TEST_F(Replays, ATurnOfAnAutomaticRunTakesAChangedOptionForItselfAlone) {
+  const std::size_t a = static_cast<std::size_t>(automaticRun()) - 1;
+  std::size_t turn = (a + history.size()) / 2;
+  while (turn + 1 < history.size() && !param(turn, "particles")) ++turn;  // gravity acts on it
+  ASSERT_LT(turn + 1, history.size());
+  const int number = static_cast<int>(turn) + 1;
+  const RerunResult r = rerun(p, number, {{"gravity", "moon"}});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(static_cast<std::size_t>(r.replayed + r.skipped) + turn + 1, p.journal.size());
+  EXPECT_FALSE(writeTopo(st) == now);
+  const std::vector<JournalEvent>& changed = p.journal.events();
+  for (std::size_t i = 0; i < changed.size(); ++i) {
+    SCOPED_TRACE(i);
+    const JournalEvent& was = history.at(std::min(i, history.size() - 1));
+    EXPECT_EQ(changed[i].gravity, i == turn ? "moon" : was.gravity);
+    if (i <= turn) {
+      EXPECT_EQ(changed[i].rng, history[i].rng);
+    }
+  }
+  EXPECT_EQ(changed[turn].gravityValue, 1.62f / 20.0f);
+  ASSERT_EQ(rerun(p, number, {{"gravity", history[turn].gravity}}).error, "");
   EXPECT_TRUE(writeTopo(st) == now);
   EXPECT_EQ(writeJournal(p.journal.events(), ""), writeJournal(history, ""));
 }
@@ -162,7 +190,7 @@ TEST_F(Replays, WhatCannotBeReRunIsRefusedAndChangesNothing) {
   } cases[] = {
       {0, {}, "there is no event 0"},
       {static_cast<int>(history.size()) + 1, {}, "there is no event"},
-      {automaticRun() + 1, {}, "is a part of the run that begins at event"},
+      {automaticRun() + 1, {{"static", "yes"}}, "'static' is 0 or 1, not 'yes'"},
       {1, {{"heim", "0.3"}}, "has no field 'heim'"},
       {automaticRun(), {{"vent", "9"}}, "has no field 'vent'"},
       {1, {{"bursts", "x"}}, "'bursts' needs a whole number"},
