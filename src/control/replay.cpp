@@ -1,6 +1,7 @@
 #include "control/replay.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 
@@ -57,7 +58,22 @@ Control* fieldNamed(Form& f, const std::string& kind, const std::string& name) {
   if (name == "scarpbase") return &f.txtCbase;
   if (name == "throw") return &f.txtMag;
   if (name == "dip") return &f.txtDip;
+  if (name == "style") return &f.CaldStyle;
+  if (name == "down") return &f.Down;
   return nullptr;
+}
+
+// What a field shows for a history value: a list's item by its first word in lower case, as the
+// history writes it ("mazama" is "Mazama Type"); empty when the list has no such item. A field
+// without a list shows the value itself.
+std::string fieldText(const Control& field, const std::string& value) {
+  if (field.items().empty()) return value;
+  for (const std::string& item : field.items()) {
+    std::string word = item.substr(0, item.find(' '));
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (word == value) return item;
+  }
+  return "";
 }
 
 // Chooses the event's kind in the Parameters menu, as a person would; false when it cannot be.
@@ -193,7 +209,7 @@ RunResult replayRun(Program& program, const std::vector<JournalEvent>& events,
       if (field->kind() == Kind::CheckBox)
         field->setChecked(c.value == "1");
       else
-        field->setText(c.value);
+        field->setText(fieldText(*field, c.value));
     }
   if (Control* ok = okOf(f, start)) {
     if (!ok->reachable()) return result;
@@ -397,6 +413,9 @@ RerunResult rerun(Program& program, int number, const std::vector<JournalParam>&
     } else if (!option && !(field && !e.automatic && fieldNamed(program.form, e.kind, c.name))) {
       result.error =
           "event " + std::to_string(number) + " has no field '" + c.name + "' a re-run can change";
+      return result;
+    } else if (!option && fieldText(*fieldNamed(program.form, e.kind, c.name), c.value).empty()) {
+      result.error = "no " + c.name + " '" + c.value + "'";
       return result;
     }
   }

@@ -99,6 +99,47 @@ TEST_F(BatchRerun, ATurnOfAnAutomaticHistoryIsReRunToTheSameFile) {
   EXPECT_EQ(s.out.str().substr(s.out.str().find("event: ")), history);
 }
 
+// The lists a re-run can change: a caldera's style and the side a vertical fault lowers, each
+// changed and given back.
+TEST_F(BatchRerun, AStyleAndADownSideAreChangedAndGivenBack) {
+  Script s;
+  ASSERT_EQ(s.run("seed 4\nchoose mnuDome\ntype txtLoc 12\nclick Command1\nerupt until burst 12\n"
+                  "choose mnuPlin\ntype txtLoc 12\ntype txtStr 0.9\ncheck chkCaldDiat\n"
+                  "click Command1\nerupt until burst 6\nchoose mnuTec\ncheck opFault\n"
+                  "type txtTloc 8\ntype txtMag 9\nclick Command2\nerupt\nsave " +
+                  file("lists.TOP") + "\n"),
+            0)
+      << s.err.str();
+  const std::string now = readFile(file("lists.TOP"));
+  struct Case {
+    const char* event;
+    const char* changed;
+    const char* original;
+  } cases[] = {{"2", "style=mazama", "style=valles"}, {"3", "down=left", "down=right"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.changed);
+    const std::string line = std::string("event: ") + c.event + ",";
+    ASSERT_EQ(s.run(std::string("rerun ") + c.event + " " + c.changed + "\nhistory\nsave " +
+                    file("changed.TOP") + "\n"),
+              0)
+        << s.err.str();
+    const std::string changed = s.out.str().substr(s.out.str().find(line));
+    EXPECT_NE(changed.substr(0, changed.find('\n')).find(std::string(" ") + c.changed + " "),
+              std::string::npos)
+        << changed;
+    EXPECT_FALSE(readFile(file("changed.TOP")) == now);
+    ASSERT_EQ(s.run(std::string("rerun ") + c.event + " " + c.original + "\nsave " +
+                    file("again.TOP") + "\n"),
+              0)
+        << s.err.str();
+    EXPECT_TRUE(readFile(file("again.TOP")) == now);
+  }
+  EXPECT_EQ(s.run("rerun 2 style=round\n"), 2);
+  EXPECT_NE(s.err.str().find("no style 'round'"), std::string::npos) << s.err.str();
+  EXPECT_EQ(s.run("rerun 3 down=up\n"), 2);
+  EXPECT_NE(s.err.str().find("no down 'up'"), std::string::npos) << s.err.str();
+}
+
 TEST_F(BatchRerun, GotoViewsThePastAndRefusesRunsUntilNow) {
   Script s;
   ASSERT_EQ(s.run("seed 5\nchoose mnuLava\ntype txtLoc 9\nclick Command1\nerupt until burst 2\n"
