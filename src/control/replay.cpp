@@ -76,6 +76,16 @@ std::string fieldText(const Control& field, const std::string& value) {
   return "";
 }
 
+// The options of `e`. Static Eruption first of all: its click takes the kind's check mark away
+// and greys the kinds that do not run static.
+void restoreOptions(Program& program, const JournalEvent& e) {
+  Form& f = program.form;
+  if (f.mnuStatic.checked() != e.staticEruption) f.mnuStatic.click();
+  for (const std::string& name : {e.speed, e.gravity})
+    if (Control* c = optionNamed(f, name); c && !c->checked()) c->click();
+  program.st.speedCal = e.speedCal;
+}
+
 // Chooses the event's kind in the Parameters menu, as a person would; false when it cannot be.
 bool chooseKindOf(Form& f, const JournalEvent& e) {
   Control* item = nullptr;
@@ -199,10 +209,14 @@ RunResult replayRun(Program& program, const std::vector<JournalEvent>& events,
       if (c.name == "static") start.staticEruption = c.value == "1";
     }
   RunResult result;
-  // A panel's option buttons, set, wait for its OK: an automatic run, which has none, is chosen
-  // after its panels are set.
+  // The options before the kind, as a person sets them; a panel's option buttons, set, wait for
+  // its OK: an automatic run, which has none, is chosen after its panels are set.
+  restoreOptions(program, start);
   if (!start.automatic && !chooseKindOf(f, start)) return result;
-  restoreEvent(program, start);
+  // Not restoreEvent: Static Eruption clicked again now would take the kind's check mark away.
+  restorePanel(f, start.panel);
+  restoreInputs(program.st, start.inputs);
+  program.rng.restore(start.rng);
   if (start.automatic && !chooseKindOf(f, start)) return result;
   for (const JournalParam& c : changes)
     if (Control* field = fieldNamed(f, start.kind, c.name)) {
@@ -337,10 +351,7 @@ void replayUnchanged(Program& program, const std::vector<JournalEvent>& all, std
 
 void restoreEvent(Program& program, const JournalEvent& e) {
   Form& f = program.form;
-  for (const std::string& name : {e.speed, e.gravity})
-    if (Control* c = optionNamed(f, name); c && !c->checked()) c->click();
-  if (f.mnuStatic.checked() != e.staticEruption) f.mnuStatic.click();
-  program.st.speedCal = e.speedCal;
+  restoreOptions(program, e);
   restorePanel(f, e.panel);
   restoreInputs(program.st, e.inputs);
   program.rng.restore(e.rng);
@@ -430,12 +441,16 @@ RerunResult rerun(Program& program, int number, const std::vector<JournalParam>&
   replayUnchanged(program, all, from, first, [](std::size_t) {});
   const auto runs = runsFrom(all, first);
   for (std::size_t r = 0; r < runs.size(); ++r) {
-    const std::vector<JournalEvent> events = slice(all, runs[r].first, runs[r].second);
-    if (!replayable(events.front())) {
+    std::vector<JournalEvent> events = slice(all, runs[r].first, runs[r].second);
+    if (events.front().kind.starts_with("Opened ")) {
       for (const JournalEvent& kept : events) program.journal.append(kept);
       continue;
     }
+    // An event an earlier re-run skipped is tried again: the ground it found may be back.
+    for (JournalEvent& tried : events) tried.skipped = false;
     const std::size_t changedAt = r == 0 ? index - first : 0;
+    const UndoStack::Snapshot beforeRun = program.undoStack.capture(program);
+    const std::size_t journalBefore = program.journal.size();
     const RunResult made =
         replayRun(program, events, r == 0 ? changes : std::vector<JournalParam>{}, changedAt,
                   [](std::size_t) {});
@@ -451,25 +466,26 @@ RerunResult rerun(Program& program, int number, const std::vector<JournalParam>&
       result.error = "event " + std::to_string(number) + " cannot run with these values";
       return result;
     }
-    // What the run no longer reached (a layer limit reached sooner), or could not begin at all,
-    // stays in the history as it was, marked.
-    for (std::size_t k = made.events; k < events.size(); ++k) {
+    // A manual run that laid a layer and now lays none (the layers ran out sooner) did not run as
+    // it did.
+    const bool layerLost = made.events == 1 && !events.front().automatic &&
+                           events.front().layer != 0 && program.journal.events().back().layer == 0;
+    std::size_t ranAsBefore = layerLost ? 0 : std::min(made.events, events.size());
+    // A run that did not run as it did, or could not begin (its OK may have committed values),
+    // is taken back, so that the section is what the history says it is.
+    if (ranAsBefore == 0) {
+      program.undoStack.show(program, beforeRun);
+      program.journal.takeFrom(journalBefore);
+    }
+    // What the run no longer reached (a layer limit reached sooner), could not begin at all, or
+    // lost, stays in the history as it was, marked.
+    for (std::size_t k = ranAsBefore; k < events.size(); ++k) {
       JournalEvent kept = events[k];
       kept.skipped = true;
       program.journal.append(std::move(kept));
       ++result.skipped;
     }
-    const int replayed = static_cast<int>(std::min(made.events, events.size()));
-    // A manual run that laid a layer and now lays none found nothing to act on (a collapse
-    // whose scarp no longer stands).
-    JournalEvent& last = program.journal.at(program.journal.size() - 1);
-    if (made.events == 1 && !events.front().automatic && events.front().layer != 0 &&
-        last.layer == 0) {
-      last.skipped = true;
-      ++result.skipped;
-      continue;
-    }
-    result.replayed += replayed;
+    result.replayed += static_cast<int>(ranAsBefore);
   }
   program.undoStack.recordRerun(program, std::move(before), first);
   return result;

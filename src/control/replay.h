@@ -42,9 +42,11 @@ struct RerunResult {
   int skipped = 0;    // the later events that could not run as they did
 };
 
-// Runs event `number` (the first of its run) again with `changes` (history names and values;
-// "bursts" ends a run at that burst in place of its Halts), replays every later run, and makes the
-// whole of it one undo step.
+// Runs event `number` again with `changes` (history names and values; "bursts" ends a run at that
+// burst in place of its Halts), replays every later run, and makes the whole of it one undo step.
+// A turn or interval of an automatic run is made again to it, takes changed options for itself
+// alone, and the turns after it draw again from their recorded states. A later event that cannot
+// run as it did is skipped (taken back, kept marked); one skipped before is tried again.
 RerunResult rerun(Program& program, int number, const std::vector<JournalParam>& changes);
 
 // The options, panels, committed record values and generator of `e`, as they stood as it began.

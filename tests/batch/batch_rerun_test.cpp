@@ -140,6 +140,61 @@ TEST_F(BatchRerun, AStyleAndADownSideAreChangedAndGivenBack) {
   EXPECT_NE(s.err.str().find("no down 'up'"), std::string::npos) << s.err.str();
 }
 
+// Where a re-run leaves the ground so that a later event cannot run as it did, that event is
+// skipped, and its line says so; the original value given back runs it again. A history whose
+// Static Eruption option changed between its runs re-runs as it was.
+TEST_F(BatchRerun, ALaterEventThatCannotRunAsItDidIsSkippedAndTriedAgain) {
+  const std::string strombolian =
+      "seed 6\nchoose mnuStrom\ntype txtLoc 12\nclick Command1\nerupt until burst 30\n";
+  struct Case {
+    const char* name;
+    std::string script;
+    const char* changed;
+    const char* original;
+    const char* said;  // what the changed re-run prints
+    int skipped;       // the event it skips
+  } cases[] = {
+      // Nothing is left for the collapse to act on: it cannot begin.
+      {"collapse",
+       strombolian + "choose mnuCol\ntype txtCtop 12.2\ntype txtCbase 10\nclick Command1\n"
+                     "erupt\nchoose mnuStrom\ntype txtLoc 18\nclick Command1\n"
+                     "erupt until burst 3\n",
+       "static=1", "static=0", "rerun: 1 events replayed, 1 skipped\n", 2},
+      // A diatreme and its cone take two layers: the hundredth comes a run sooner, and the last
+      // eruption finds no layer to open.
+      {"layers",
+       strombolian + "choose mnuAuto\nerupt until phase 99\nchoose mnuPlin\n"
+                     "type txtLoc 14\nclick Command1\nerupt until burst 2\n",
+       "diatreme=1", "diatreme=0", "rerun: 115 events replayed, 1 skipped\n", 117},
+      {"static",
+       strombolian + "choose mnuStatic\nchoose mnuStrom\nclick Command1\nerupt until burst 3\n"
+                     "choose mnuStatic\nchoose mnuLava\nclick Command1\nerupt until burst 3\n",
+       "static=0", "static=0", "rerun: 2 events replayed, 0 skipped\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Script s;
+    ASSERT_EQ(s.run(c.script + "save " + file("before.TOP") + "\n"), 0) << s.err.str();
+    const std::string before = readFile(file("before.TOP"));
+    ASSERT_EQ(s.run(std::string("rerun 1 ") + c.changed + "\nprint curPhase\n"), 0) << s.err.str();
+    EXPECT_EQ(s.out.str().substr(0, s.out.str().find('\n') + 1), c.said);
+    ASSERT_EQ(s.run("history\n"), 0);
+    std::istringstream lines(s.out.str());
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+      SCOPED_TRACE(line);
+      ++number;
+      EXPECT_EQ(line.ends_with(" skipped=1"), number == c.skipped);
+    }
+    ASSERT_EQ(
+        s.run(std::string("rerun 1 ") + c.original + "\nhistory\nsave " + file("again.TOP") + "\n"),
+        0)
+        << s.err.str();
+    EXPECT_EQ(s.out.str().find("skipped=1"), std::string::npos);
+    EXPECT_TRUE(readFile(file("again.TOP")) == before);
+  }
+}
+
 TEST_F(BatchRerun, GotoViewsThePastAndRefusesRunsUntilNow) {
   Script s;
   ASSERT_EQ(s.run("seed 5\nchoose mnuLava\ntype txtLoc 9\nclick Command1\nerupt until burst 2\n"
