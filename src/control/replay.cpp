@@ -8,6 +8,10 @@
 #include "control/driver.h"
 #include "model/kind_table.h"
 #include "model/program.h"
+#include "model/section.h"
+#include "model/topo_format.h"
+#include "platform/plot.h"
+#include "platform/virtual_clock.h"
 
 namespace tovan {
 namespace {
@@ -347,6 +351,71 @@ void replayUnchanged(Program& program, const std::vector<JournalEvent>& all, std
   }
 }
 
+// What a replay that no one watches runs on: no pacing, no drawing, no sound, no boxes.
+class QuietPump : public EventPump {
+ public:
+  explicit QuietPump(VirtualClock& clock) : clock_(clock) {}
+  void processEvents() override {}
+  void waitForEvents(double seconds) override { clock_.advance(seconds); }
+
+ private:
+  VirtualClock& clock_;
+};
+
+class BlankPlot : public Plot {
+ public:
+  void setPersistent(bool) override {}
+  void clear() override {}
+  void setPenWidth(int) override {}
+  void line(float, float, float, float, int) override {}
+  void box(float, float, float, float, int) override {}
+  void point(float, float, int) override {}
+  void text(float, float, std::string_view, int) override {}
+};
+
+class Silence : public SoundOutput {
+ public:
+  int outputDeviceCount() override { return 0; }
+  void play(const std::string&, bool) override {}
+  void stop() override {}
+};
+
+class Unseen : public MessageBoxes {
+ public:
+  void show(const std::string&, const std::string&) override {}
+  SaveAnswer askSave(const std::string&, const std::string&) override { return SaveAnswer::Cancel; }
+};
+
+// Every control's state, to put the window back as it stood after a replay in place.
+struct ControlState {
+  Control* control;
+  std::string text, caption;
+  bool checked, enabled, visible, isDefault;
+};
+
+std::vector<ControlState> captureControls(const Form& f) {
+  std::vector<ControlState> states;
+  for (Control* c : f.all())
+    states.push_back(
+        {c, c->text(), c->caption(), c->checked(), c->enabled(), c->visible(), c->isDefault()});
+  return states;
+}
+
+void restoreControls(const std::vector<ControlState>& states) {
+  // A field's change handling may write another field: a few passes settle them all.
+  for (int pass = 0; pass < 3; ++pass)
+    for (const ControlState& s : states) {
+      s.control->setText(s.text);
+      s.control->setChecked(s.checked);
+    }
+  for (const ControlState& s : states) {
+    s.control->setCaption(s.caption);
+    s.control->setEnabled(s.enabled);
+    s.control->setVisible(s.visible);
+    s.control->setDefault(s.isDefault);
+  }
+}
+
 }  // namespace
 
 void restoreEvent(Program& program, const JournalEvent& e) {
@@ -355,6 +424,61 @@ void restoreEvent(Program& program, const JournalEvent& e) {
   restorePanel(f, e.panel);
   restoreInputs(program.st, e.inputs);
   program.rng.restore(e.rng);
+}
+
+bool traceHistory(Program& program) {
+  std::vector<JournalEvent> all = program.journal.events();
+  if (all.empty() || all.front().kind.starts_with("Opened ")) return false;
+  // Everything a replay in place moves, to be put back.
+  const SimState st = program.st;
+  const std::vector<ControlState> controls = captureControls(program.form);
+  const Random::State rng = program.rng.state();
+  const long long yields = program.yields, bursts = program.burstsBegun,
+                  cycles = program.cyclesBegun;
+  const Services sv = program.sv;
+  std::function<void()> redrawn = std::move(program.sectionRedrawn);
+  program.sectionRedrawn = nullptr;
+  VirtualClock clock(program.timer());
+  QuietPump pump(clock);
+  BlankPlot plot;
+  Silence sound;
+  Unseen messages;
+  program.sv.pump = &pump;
+  program.sv.clock = &clock;
+  program.sv.plot = &plot;
+  program.sv.sound = &sound;
+  program.sv.messages = &messages;
+
+  // The empty section a New leaves.
+  program.st.layerStack().clear();
+  program.st.ventX = 0;
+  program.st.ventKm = 0;
+  program.st.lastKind = EruptionKind::None;
+  program.st.caldLeft = program.st.caldRight = 0;
+  program.st.autoStartPhase = 0;
+  program.journal.clear();
+  replayUnchanged(program, all, 0, all.size(), [](std::size_t) {});
+  const std::vector<JournalEvent>& made = program.journal.events();
+  // As a file keeps it: a file's elevations are rounded.
+  const bool same = made.size() == all.size() && writeTopo(program.st) == writeTopo(st);
+  if (same)
+    for (std::size_t i = 0; i < all.size(); ++i) all[i].trace = made[i].trace;
+
+  program.sv = sv;
+  program.journal.replace(std::move(all));
+  program.sectionRedrawn = std::move(redrawn);
+  program.st = st;
+  redrawSection(program);
+  // The window as it stood, its texts over what the redraw wrote; the record once more after the
+  // fields' change handling.
+  restoreControls(controls);
+  program.st = st;
+  program.rng.restore(rng);
+  program.yields = yields;
+  program.burstsBegun = bursts;
+  program.cyclesBegun = cycles;
+  program.haltedAt = -1;
+  return same;
 }
 
 std::string HistoryView::show(Program& program, int number) {
@@ -482,6 +606,7 @@ RerunResult rerun(Program& program, int number, const std::vector<JournalParam>&
     for (std::size_t k = ranAsBefore; k < events.size(); ++k) {
       JournalEvent kept = events[k];
       kept.skipped = true;
+      kept.trace = {};  // it did nothing
       program.journal.append(std::move(kept));
       ++result.skipped;
     }

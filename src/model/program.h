@@ -100,6 +100,9 @@ struct Program {
   std::function<void()> autoPartEnded;
   // Called by faulting with the column of each fault's trace as the fault moves the ground.
   std::function<void(int column)> faultTraced;
+  // Called once a history read from a file has replaced the journal, the section in place: lets
+  // the handlers make again what its events did, which a file does not keep.
+  std::function<void()> historyRead;
 
   // Process pending window events once.
   void yield() {

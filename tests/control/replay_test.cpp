@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "control/journal_recorder.h"
 #include "fakes/fakes.h"
 #include "model/journal_format.h"
 #include "model/topo_format.h"
@@ -180,6 +181,77 @@ TEST_F(Replays, GotoShowsTheSectionJustAfterEachEventAndNowComesBack) {
   EXPECT_FALSE(view.viewing());
   EXPECT_TRUE(writeTopo(st) == now);
   EXPECT_FALSE(f.mnuRedo.enabled());
+}
+
+// Every control as it stands: what a replay in place must leave as it found it.
+std::vector<std::string> controlStates(const Form& f) {
+  std::vector<std::string> states;
+  for (const Control* c : f.all())
+    states.push_back(c->name() + "|" + c->text() + "|" + c->caption() + "|" +
+                     std::to_string(c->checked()) + std::to_string(c->enabled()) +
+                     std::to_string(c->visible()) + std::to_string(c->isDefault()));
+  return states;
+}
+
+// A history read from a file keeps no traces: they are made again from the empty section it
+// began on, the section, the window and the generator left as they were; one that cannot be
+// made again says so in its rows.
+TEST_F(Replays, AHistoryReadBackHasItsTracesMadeAgain) {
+  const TimeView known = journalTimeView(p);
+  std::vector<JournalEvent> read = history;
+  for (JournalEvent& e : read) e.trace = {};
+  const std::vector<std::string> controls = controlStates(f);
+  const Random::State rng = p.rng.state();
+  const SimState record = st;
+  auto readBack = [&](std::vector<JournalEvent> events) {
+    p.journal.replace(std::move(events));
+    return traceHistory(p);
+  };
+  ASSERT_TRUE(readBack(read));
+  const TimeView made = journalTimeView(p);
+  ASSERT_EQ(made.rows.size(), known.rows.size());
+  for (std::size_t i = 0; i < made.rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(made.rows[i].note, "");
+    EXPECT_EQ(made.rows[i].layer, known.rows[i].layer);
+    EXPECT_EQ(made.rows[i].colour, known.rows[i].colour);
+    EXPECT_EQ(made.rows[i].faultTraces, known.rows[i].faultTraces);
+    EXPECT_TRUE(made.rows[i].cells == known.rows[i].cells);
+  }
+  EXPECT_TRUE(p.journal.events() == history);
+  EXPECT_EQ(controlStates(f), controls);
+  EXPECT_EQ(p.rng.state(), rng);
+  EXPECT_TRUE(writeTopo(st) == now);
+  EXPECT_EQ(st.ventX, record.ventX);
+  EXPECT_EQ(st.nPart, record.nPart);
+  EXPECT_EQ(st.speedFactor, record.speedFactor);
+
+  // A history that no longer makes this section, and one that begins with a file opened.
+  std::vector<JournalEvent> other = read;
+  other[0].rng.words[0] ^= 1;
+  struct Case {
+    std::vector<JournalEvent> events;
+    const char* note;
+  } cases[] = {
+      {other, "Not known: this history, read from a file, did not make the section again"},
+      {read,
+       "Not known: this history begins with A.TOP as it was opened, and that file is not "
+       "at hand"},
+  };
+  cases[1].events.insert(cases[1].events.begin(), openedEvent("A.TOP"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    EXPECT_FALSE(readBack(c.events));
+    const TimeView unknown = journalTimeView(p);
+    const std::size_t first = c.events.front().kind == "Opened A.TOP" ? 1 : 0;
+    if (first == 1) {
+      EXPECT_EQ(unknown.rows[0].note, "A.TOP as opened: how its layers were laid is not known");
+    }
+    for (std::size_t i = first; i < unknown.rows.size(); ++i)
+      EXPECT_EQ(unknown.rows[i].note, c.note);
+    EXPECT_TRUE(writeTopo(st) == now);
+    EXPECT_EQ(controlStates(f), controls);
+  }
 }
 
 TEST_F(Replays, WhatCannotBeReRunIsRefusedAndChangesNothing) {
