@@ -59,6 +59,7 @@ struct Replays : test::StartedProgram {
     saved();
     now = writeTopo(st);
     history = p.journal.events();
+    rngNow = p.rng.state();
     ASSERT_GT(history.size(), 40u);
   }
   void haltAfter(const std::function<bool()>& done) {
@@ -86,6 +87,7 @@ struct Replays : test::StartedProgram {
 
   std::string now;
   std::vector<JournalEvent> history;
+  Random::State rngNow;  // where the runs left the generator
 };
 
 TEST_F(Replays, ARerunWithNothingChangedGivesTheSameSectionAndHistory) {
@@ -99,6 +101,8 @@ TEST_F(Replays, ARerunWithNothingChangedGivesTheSameSectionAndHistory) {
               history.size() - static_cast<std::size_t>(number));
     EXPECT_TRUE(writeTopo(st) == now);
     EXPECT_EQ(writeJournal(p.journal.events(), ""), writeJournal(history, ""));
+    // The next run draws as it would have: the last event leaves the generator where it did.
+    EXPECT_EQ(p.rng.state(), rngNow);
   }
 }
 
