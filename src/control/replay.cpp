@@ -4,6 +4,7 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "control/driver.h"
 #include "model/kind_table.h"
@@ -429,12 +430,14 @@ void restoreEvent(Program& program, const JournalEvent& e) {
 bool traceHistory(Program& program) {
   std::vector<JournalEvent> all = program.journal.events();
   if (all.empty() || all.front().kind.starts_with("Opened ")) return false;
-  // Everything a replay in place moves, to be put back.
-  const SimState st = program.st;
+  // Everything a replay in place moves, to be put back (the record is large: not on the stack).
+  const auto kept = std::make_unique<const SimState>(program.st);
+  const SimState& st = *kept;
   const std::vector<ControlState> controls = captureControls(program.form);
   const Random::State rng = program.rng.state();
   const long long yields = program.yields, bursts = program.burstsBegun,
                   cycles = program.cyclesBegun;
+  const double haltedAt = program.haltedAt;
   const Services sv = program.sv;
   std::function<void()> redrawn = std::move(program.sectionRedrawn);
   program.sectionRedrawn = nullptr;
@@ -477,7 +480,7 @@ bool traceHistory(Program& program) {
   program.yields = yields;
   program.burstsBegun = bursts;
   program.cyclesBegun = cycles;
-  program.haltedAt = -1;
+  program.haltedAt = haltedAt;
   return same;
 }
 
