@@ -158,7 +158,7 @@ TimeView journalTimeView(const Program& program) {
       note = "Skipped: it could not run on the ground a re-run left";
     else if (!e.trace.trace && opened)
       note = "Not known: this history begins with " + events.front().kind.substr(7) +
-             " as it was opened, and that file is not at hand";
+             " as it was opened, and that file is not at hand as it was";
     else if (!e.trace.trace)
       note = "Not known: this history, read from a file, did not make the section again";
   }

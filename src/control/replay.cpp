@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "model/kind_table.h"
 #include "model/program.h"
 #include "model/section.h"
+#include "model/topo_file.h"
 #include "model/topo_format.h"
 #include "platform/plot.h"
 #include "platform/virtual_clock.h"
@@ -427,9 +429,30 @@ void restoreEvent(Program& program, const JournalEvent& e) {
   program.rng.restore(e.rng);
 }
 
+namespace {
+
+// The file a history began with ("Opened NAME"), when it is at hand: beside the file whose history
+// it is, else where File > Open finds a name; null when it is not, or cannot be read.
+std::unique_ptr<SimState> openedFile(Program& program, const std::string& name) {
+  const std::filesystem::path beside =
+      std::filesystem::path(program.st.topoPath).parent_path() / name;
+  std::error_code error;
+  const std::string path = std::filesystem::is_regular_file(beside, error)
+                               ? beside.string()
+                               : locateTopoFile(program, name);
+  return loadTopoFile(program, name, path).state;
+}
+
+}  // namespace
+
 bool traceHistory(Program& program) {
   std::vector<JournalEvent> all = program.journal.events();
-  if (all.empty() || all.front().kind.starts_with("Opened ")) return false;
+  if (all.empty()) return false;
+  std::unique_ptr<SimState> opened;
+  if (all.front().kind.starts_with("Opened ")) {
+    opened = openedFile(program, all.front().kind.substr(7));
+    if (!opened) return false;
+  }
   // Everything a replay in place moves, to be put back (the record is large: not on the stack).
   const auto kept = std::make_unique<const SimState>(program.st);
   const SimState& st = *kept;
@@ -452,10 +475,16 @@ bool traceHistory(Program& program) {
   program.sv.sound = &sound;
   program.sv.messages = &messages;
 
-  // The empty section a New leaves.
+  // The empty section a New leaves, or the file the history began with as an Open leaves it.
   program.st.layerStack().clear();
   program.st.ventX = 0;
-  program.st.ventKm = 0;
+  if (opened) {
+    program.st.layerStack() = opened->layerStack();
+    program.st.ventX = opened->ventX;
+    for (int x = 1; x <= kColumns; ++x)
+      program.st.surface[static_cast<size_t>(x)] = program.st.layerTop(x, program.st.curPhase);
+  }
+  program.st.ventKm = static_cast<float>(program.st.ventX) / 50.0f;
   program.st.lastKind = EruptionKind::None;
   program.st.caldLeft = program.st.caldRight = 0;
   program.st.autoStartPhase = 0;

@@ -50,11 +50,11 @@ struct RerunResult {
 RerunResult rerun(Program& program, int number, const std::vector<JournalParam>& changes);
 
 // What the events of a history read from a file did (their traces, which the file does not
-// keep), made again by replaying it headless from the empty section it began with, the section,
-// the window and the generator then put back as they were. True when the replay gave the section
-// now back and the events have their traces again; false, and nothing changed, when the history
-// does not begin on an empty section (it begins with the file it opened) or did not come out as
-// the section now is.
+// keep), made again by replaying it headless from where it began: the empty section, or the file
+// of its "Opened NAME" when that file is at hand (beside the file read, or where Open finds it);
+// the section, the window and the generator then put back as they were. True when the replay gave
+// the section now back and the events have their traces again; false, and nothing changed, when
+// its start is not at hand or it did not come out as the section now is.
 bool traceHistory(Program& program);
 
 // The options, panels, committed record values and generator of `e`, as they stood as it began.

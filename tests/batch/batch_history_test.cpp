@@ -181,14 +181,23 @@ TEST(BatchHistory, OpenMakesTheTimeViewAgain) {
   EXPECT_NE(saved.find("<path"), std::string::npos);
   EXPECT_TRUE(readFile(dir + "read.svg") == saved);
 
+  // A history that begins with a file opened: made again from that file while it is beside it.
   std::filesystem::copy_file(dir + "T.TOP", dir + "U.TOP");
   s.run("open " + dir + "U.TOP\nchoose mnuLava\nclick Command1\nerupt until burst 2\nsave " + dir +
-        "V.TOP\nnew\nopen " + dir + "V.TOP\ntimeview " + dir + "unknown.svg\n");
+        "V.TOP\ntimeview " + dir + "opened.svg\nnew\nopen " + dir + "V.TOP\ntimeview " + dir +
+        "reopened.svg\n");
+  const std::string opened = readFile(dir + "opened.svg");
+  EXPECT_NE(opened.find(">U.TOP as opened: how its layers were laid is not known<"),
+            std::string::npos);
+  EXPECT_TRUE(readFile(dir + "reopened.svg") == opened);
+  // Without it, the rows say what is not known.
+  std::filesystem::remove(dir + "U.TOP");
+  s.run("new\nopen " + dir + "V.TOP\ntimeview " + dir + "unknown.svg\n");
   const std::string unknown = readFile(dir + "unknown.svg");
   EXPECT_NE(unknown.find(">U.TOP as opened: how its layers were laid is not known<"),
             std::string::npos);
   EXPECT_NE(unknown.find(">Not known: this history begins with U.TOP as it was opened, and that "
-                         "file is not at hand<"),
+                         "file is not at hand as it was<"),
             std::string::npos);
 }
 

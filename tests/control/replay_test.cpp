@@ -240,7 +240,7 @@ TEST_F(Replays, AHistoryReadBackHasItsTracesMadeAgain) {
       {other, "Not known: this history, read from a file, did not make the section again"},
       {read,
        "Not known: this history begins with A.TOP as it was opened, and that file is not "
-       "at hand"},
+       "at hand as it was"},
   };
   cases[1].events.insert(cases[1].events.begin(), openedEvent("A.TOP"));
   for (const Case& c : cases) {
