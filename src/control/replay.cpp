@@ -589,6 +589,14 @@ RerunResult rerun(Program& program, int number, const std::vector<JournalParam>&
 
   UndoStack::Snapshot before = program.undoStack.capture(program);
   before.journal = all;
+  // The speed and gravity chosen now stay chosen: the replayed runs set their own as they go.
+  JournalEvent options;
+  recordOptions(options, program.form, program.st, program.rng);
+  auto keepOptions = [&] {
+    for (const std::string& name : {options.speed, options.gravity})
+      if (Control* c = optionNamed(program.form, name); c && !c->checked()) c->click();
+    program.st.speedCal = options.speedCal;
+  };
   std::size_t from = 0;
   if (!backTo(program, all, first, from)) {
     result.error = "the section before event " + std::to_string(number) + " is no longer kept";
@@ -619,6 +627,7 @@ RerunResult rerun(Program& program, int number, const std::vector<JournalParam>&
       }
       program.undoStack.show(program, before);
       program.journal.replace(all);
+      keepOptions();
       result.error = "event " + std::to_string(number) + " cannot run with these values";
       return result;
     }
@@ -644,6 +653,7 @@ RerunResult rerun(Program& program, int number, const std::vector<JournalParam>&
     }
     result.replayed += static_cast<int>(ranAsBefore);
   }
+  keepOptions();
   program.undoStack.recordRerun(program, std::move(before), first);
   return result;
 }

@@ -30,7 +30,10 @@ std::string readFile(const std::filesystem::path& path) {
 }
 
 struct BatchRerun : ::testing::Test {
-  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "batch_rerun";
+  // A folder a test of its own: ctest runs the tests at once.
+  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                              (std::string("batch_rerun_") +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
   void SetUp() override { std::filesystem::create_directories(dir); }
   std::string file(const char* name) const { return (dir / name).string(); }
 };

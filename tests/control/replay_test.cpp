@@ -139,7 +139,10 @@ TEST_F(Replays, ATurnOfAnAutomaticRunTakesAChangedOptionForItselfAlone) {
   while (turn + 1 < history.size() && !param(turn, "particles")) ++turn;  // gravity acts on it
   ASSERT_LT(turn + 1, history.size());
   const int number = static_cast<int>(turn) + 1;
+  choose(f.mnuGvenus);  // the gravity chosen now, which the re-run leaves chosen
   const RerunResult r = rerun(p, number, {{"gravity", "moon"}});
+  EXPECT_TRUE(f.mnuGvenus.checked());
+  EXPECT_EQ(st.gravity, static_cast<float>(8.77 / 20.0));
   ASSERT_EQ(r.error, "");
   EXPECT_EQ(static_cast<std::size_t>(r.replayed + r.skipped) + turn + 1, p.journal.size());
   EXPECT_FALSE(writeTopo(st) == now);
