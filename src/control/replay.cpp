@@ -265,7 +265,7 @@ RunResult replayRun(Program& program, const std::vector<JournalEvent>& events,
     if (next < events.size()) program.rng.restore(events[next].rng);
     // The changed event begins, or has ended: what it changed is set before the journal marks
     // where the next event begins, so that its event records it.
-    if (changedAt > 0 && next == changedAt) {
+    if (next == changedAt) {
       applyOptions(f, options);
       pump.burstLimit = burstLimit;
       pump.burstBase = program.burstsBegun;
