@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "auto/auto_cycle.h"
+#include "control/replay.h"
 #include "model/kind_table.h"
 #include "model/program.h"
 #include "model/time_view.h"
@@ -137,14 +138,31 @@ void connectJournal(Program& program) {
     if (r.active) r.faultTraces.push_back(static_cast<int16_t>(column));
   };
   program.runAutomaticCycle = recordedAutomaticHistory;
+  program.historyRead = [&program] { traceHistory(program); };
 }
 
 TimeView journalTimeView(const Program& program) {
+  const std::vector<JournalEvent>& events = program.journal.events();
   std::vector<EventTrace> traces;
-  traces.reserve(program.journal.size());
-  for (const JournalEvent& e : program.journal.events())
+  traces.reserve(events.size());
+  for (const JournalEvent& e : events)
     traces.push_back(e.trace.trace ? *e.trace.trace : EventTrace{});
-  return timeView(traces, program.st.layerStack());
+  TimeView view = timeView(traces, program.st.layerStack());
+  const bool opened = !events.empty() && events.front().kind.starts_with("Opened ");
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const JournalEvent& e = events[i];
+    std::string& note = view.rows[i].note;
+    if (e.kind.starts_with("Opened "))
+      note = e.kind.substr(7) + " as opened: how its layers were laid is not known";
+    else if (e.skipped)
+      note = "Skipped: it could not run on the ground a re-run left";
+    else if (!e.trace.trace && opened)
+      note = "Not known: this history begins with " + events.front().kind.substr(7) +
+             " as it was opened, and that file is not at hand as it was";
+    else if (!e.trace.trace)
+      note = "Not known: this history, read from a file, did not make the section again";
+  }
+  return view;
 }
 
 }  // namespace tovan

@@ -21,7 +21,8 @@ void journalHalt(Program& program);
 void connectJournal(Program& program);
 
 // The time view of the journal against the section as it stands: one row an event, oldest first.
-// An event whose trace is not known (one read from a file) has an empty row.
+// A row whose event's trace is not known (an opened file, a history read that could not be made
+// again) or that did nothing (a skipped event) says so in its note.
 TimeView journalTimeView(const Program& program);
 
 }  // namespace tovan

@@ -1,12 +1,20 @@
 #include "control/replay.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "control/driver.h"
 #include "model/kind_table.h"
 #include "model/program.h"
+#include "model/section.h"
+#include "model/topo_file.h"
+#include "model/topo_format.h"
+#include "platform/plot.h"
+#include "platform/virtual_clock.h"
 
 namespace tovan {
 namespace {
@@ -57,7 +65,32 @@ Control* fieldNamed(Form& f, const std::string& kind, const std::string& name) {
   if (name == "scarpbase") return &f.txtCbase;
   if (name == "throw") return &f.txtMag;
   if (name == "dip") return &f.txtDip;
+  if (name == "style") return &f.CaldStyle;
+  if (name == "down") return &f.Down;
   return nullptr;
+}
+
+// What a field shows for a history value: a list's item by its first word in lower case, as the
+// history writes it ("mazama" is "Mazama Type"); empty when the list has no such item. A field
+// without a list shows the value itself.
+std::string fieldText(const Control& field, const std::string& value) {
+  if (field.items().empty()) return value;
+  for (const std::string& item : field.items()) {
+    std::string word = item.substr(0, item.find(' '));
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (word == value) return item;
+  }
+  return "";
+}
+
+// The options of `e`. Static Eruption first of all: its click takes the kind's check mark away
+// and greys the kinds that do not run static.
+void restoreOptions(Program& program, const JournalEvent& e) {
+  Form& f = program.form;
+  if (f.mnuStatic.checked() != e.staticEruption) f.mnuStatic.click();
+  for (const std::string& name : {e.speed, e.gravity})
+    if (Control* c = optionNamed(f, name); c && !c->checked()) c->click();
+  program.st.speedCal = e.speedCal;
 }
 
 // Chooses the event's kind in the Parameters menu, as a person would; false when it cannot be.
@@ -129,38 +162,75 @@ struct RunResult {
   std::size_t events = 0;  // the events it made
 };
 
-// Makes the run of `events` (its events, oldest first) again from the first one's inputs with
-// `changes`. `atEventEnd` is told the index, within the run, of each event that ends.
+bool isOption(const std::string& name) {
+  return name == "speed" || name == "gravity" || name == "static";
+}
+
+// Sets the options `changes` name (speed, gravity, Static Eruption) as the run goes: a turn of
+// an automatic run takes them as it begins, the menus still disabled.
+void applyOptions(Form& f, const std::vector<JournalParam>& changes) {
+  for (const JournalParam& c : changes) {
+    if (c.name == "static") {
+      f.mnuStatic.setChecked(c.value == "1");
+    } else if (isOption(c.name)) {
+      if (Control* item = optionNamed(f, c.value); item && !item->checked()) item->click();
+    }
+  }
+}
+
+// The options `changes` name, as `e` recorded them: what the turns after a changed one go on with.
+std::vector<JournalParam> recordedOptions(const JournalEvent& e,
+                                          const std::vector<JournalParam>& changes) {
+  std::vector<JournalParam> recorded;
+  for (const JournalParam& c : changes) {
+    if (c.name == "speed") recorded.push_back({c.name, e.speed});
+    if (c.name == "gravity") recorded.push_back({c.name, e.gravity});
+    if (c.name == "static") recorded.push_back({c.name, e.staticEruption ? "1" : "0"});
+  }
+  return recorded;
+}
+
+// Makes the run of `events` (its events, oldest first) again from the first one's inputs, with
+// `changes` at its event `changedAt` (from 0): a manual run's are its panel's fields and
+// options; a turn or an interval of an automatic run takes changed options as it begins and gives
+// them back as it ends, so that the turns after it run as they did. `atEventEnd` is told the index,
+// within the run, of each event that ends.
 RunResult replayRun(Program& program, const std::vector<JournalEvent>& events,
-                    const std::vector<JournalParam>& changes,
+                    const std::vector<JournalParam>& changes, std::size_t changedAt,
                     const std::function<void(std::size_t)>& atEventEnd) {
   Form& f = program.form;
   const JournalEvent& first = events.front();
   JournalEvent start = first;
   long long burstLimit = -1;
+  std::vector<JournalParam> options;
   for (const JournalParam& c : changes) {
-    if (c.name == "bursts") {
+    if (c.name == "bursts")
       burstLimit = std::stoll(c.value);
-    } else if (c.name == "speed") {
-      start.speed = c.value;
-    } else if (c.name == "gravity") {
-      start.gravity = c.value;
-    } else if (c.name == "static") {
-      start.staticEruption = c.value == "1";
-    }
+    else if (isOption(c.name))
+      options.push_back(c);
   }
+  if (changedAt == 0)
+    for (const JournalParam& c : options) {
+      if (c.name == "speed") start.speed = c.value;
+      if (c.name == "gravity") start.gravity = c.value;
+      if (c.name == "static") start.staticEruption = c.value == "1";
+    }
   RunResult result;
-  // A panel's option buttons, set, wait for its OK: an automatic run, which has none, is chosen
-  // after its panels are set.
+  // The options before the kind, as a person sets them; a panel's option buttons, set, wait for
+  // its OK: an automatic run, which has none, is chosen after its panels are set.
+  restoreOptions(program, start);
   if (!start.automatic && !chooseKindOf(f, start)) return result;
-  restoreEvent(program, start);
+  // Not restoreEvent: Static Eruption clicked again now would take the kind's check mark away.
+  restorePanel(f, start.panel);
+  restoreInputs(program.st, start.inputs);
+  program.rng.restore(start.rng);
   if (start.automatic && !chooseKindOf(f, start)) return result;
   for (const JournalParam& c : changes)
     if (Control* field = fieldNamed(f, start.kind, c.name)) {
       if (field->kind() == Kind::CheckBox)
         field->setChecked(c.value == "1");
       else
-        field->setText(c.value);
+        field->setText(fieldText(*field, c.value));
     }
   if (Control* ok = okOf(f, start)) {
     if (!ok->reachable()) return result;
@@ -177,8 +247,10 @@ RunResult replayRun(Program& program, const std::vector<JournalEvent>& events,
   HaltingPump pump(program, *program.sv.pump);
   pump.halts = first.halts;
   pump.base = program.yields;
-  pump.burstLimit = burstLimit;
-  pump.burstBase = program.burstsBegun;
+  if (changedAt == 0) {
+    pump.burstLimit = burstLimit;
+    pump.burstBase = program.burstsBegun;
+  }
   EventPump* inner = program.sv.pump;
   program.sv.pump = &pump;
   std::function<void()> ended = program.autoPartEnded;
@@ -189,7 +261,17 @@ RunResult replayRun(Program& program, const std::vector<JournalEvent>& events,
       return;
     }
     // The next event draws from the state it drew from when it was recorded.
-    if (closed + 1 < events.size()) program.rng.restore(events[closed + 1].rng);
+    const std::size_t next = closed + 1;
+    if (next < events.size()) program.rng.restore(events[next].rng);
+    // The changed event begins, or has ended: what it changed is set before the journal marks
+    // where the next event begins, so that its event records it.
+    if (next == changedAt) {
+      applyOptions(f, options);
+      pump.burstLimit = burstLimit;
+      pump.burstBase = program.burstsBegun;
+    }
+    if (closed == changedAt && next < events.size())
+      applyOptions(f, recordedOptions(events[next], options));
     if (ended) ended();
     if (atEventEnd) atEventEnd(closed);
     ++closed;
@@ -267,8 +349,73 @@ void replayUnchanged(Program& program, const std::vector<JournalEvent>& all, std
       program.journal.append(all[first]);
       continue;
     }
-    replayRun(program, slice(all, first, end), {},
+    replayRun(program, slice(all, first, end), {}, 0,
               [&, first = first](std::size_t k) { atEventEnd(first + k); });
+  }
+}
+
+// What a replay that no one watches runs on: no pacing, no drawing, no sound, no boxes.
+class QuietPump : public EventPump {
+ public:
+  explicit QuietPump(VirtualClock& clock) : clock_(clock) {}
+  void processEvents() override {}
+  void waitForEvents(double seconds) override { clock_.advance(seconds); }
+
+ private:
+  VirtualClock& clock_;
+};
+
+class BlankPlot : public Plot {
+ public:
+  void setPersistent(bool) override {}
+  void clear() override {}
+  void setPenWidth(int) override {}
+  void line(float, float, float, float, int) override {}
+  void box(float, float, float, float, int) override {}
+  void point(float, float, int) override {}
+  void text(float, float, std::string_view, int) override {}
+};
+
+class Silence : public SoundOutput {
+ public:
+  int outputDeviceCount() override { return 0; }
+  void play(const std::string&, bool) override {}
+  void stop() override {}
+};
+
+class Unseen : public MessageBoxes {
+ public:
+  void show(const std::string&, const std::string&) override {}
+  SaveAnswer askSave(const std::string&, const std::string&) override { return SaveAnswer::Cancel; }
+};
+
+// Every control's state, to put the window back as it stood after a replay in place.
+struct ControlState {
+  Control* control;
+  std::string text, caption;
+  bool checked, enabled, visible, isDefault;
+};
+
+std::vector<ControlState> captureControls(const Form& f) {
+  std::vector<ControlState> states;
+  for (Control* c : f.all())
+    states.push_back(
+        {c, c->text(), c->caption(), c->checked(), c->enabled(), c->visible(), c->isDefault()});
+  return states;
+}
+
+void restoreControls(const std::vector<ControlState>& states) {
+  // A field's change handling may write another field: a few passes settle them all.
+  for (int pass = 0; pass < 3; ++pass)
+    for (const ControlState& s : states) {
+      s.control->setText(s.text);
+      s.control->setChecked(s.checked);
+    }
+  for (const ControlState& s : states) {
+    s.control->setCaption(s.caption);
+    s.control->setEnabled(s.enabled);
+    s.control->setVisible(s.visible);
+    s.control->setDefault(s.isDefault);
   }
 }
 
@@ -276,13 +423,94 @@ void replayUnchanged(Program& program, const std::vector<JournalEvent>& all, std
 
 void restoreEvent(Program& program, const JournalEvent& e) {
   Form& f = program.form;
-  for (const std::string& name : {e.speed, e.gravity})
-    if (Control* c = optionNamed(f, name); c && !c->checked()) c->click();
-  if (f.mnuStatic.checked() != e.staticEruption) f.mnuStatic.click();
-  program.st.speedCal = e.speedCal;
+  restoreOptions(program, e);
   restorePanel(f, e.panel);
   restoreInputs(program.st, e.inputs);
   program.rng.restore(e.rng);
+}
+
+namespace {
+
+// The file a history began with ("Opened NAME"), when it is at hand: beside the file whose history
+// it is, else where File > Open finds a name; null when it is not, or cannot be read.
+std::unique_ptr<SimState> openedFile(Program& program, const std::string& name) {
+  const std::filesystem::path beside =
+      std::filesystem::path(program.st.topoPath).parent_path() / name;
+  std::error_code error;
+  const std::string path = std::filesystem::is_regular_file(beside, error)
+                               ? beside.string()
+                               : locateTopoFile(program, name);
+  return loadTopoFile(program, name, path).state;
+}
+
+}  // namespace
+
+bool traceHistory(Program& program) {
+  std::vector<JournalEvent> all = program.journal.events();
+  if (all.empty()) return false;
+  std::unique_ptr<SimState> opened;
+  if (all.front().kind.starts_with("Opened ")) {
+    opened = openedFile(program, all.front().kind.substr(7));
+    if (!opened) return false;
+  }
+  // Everything a replay in place moves, to be put back (the record is large: not on the stack).
+  const auto kept = std::make_unique<const SimState>(program.st);
+  const SimState& st = *kept;
+  const std::vector<ControlState> controls = captureControls(program.form);
+  const Random::State rng = program.rng.state();
+  const long long yields = program.yields, bursts = program.burstsBegun,
+                  cycles = program.cyclesBegun;
+  const double haltedAt = program.haltedAt;
+  const Services sv = program.sv;
+  std::function<void()> redrawn = std::move(program.sectionRedrawn);
+  program.sectionRedrawn = nullptr;
+  VirtualClock clock(program.timer());
+  QuietPump pump(clock);
+  BlankPlot plot;
+  Silence sound;
+  Unseen messages;
+  program.sv.pump = &pump;
+  program.sv.clock = &clock;
+  program.sv.plot = &plot;
+  program.sv.sound = &sound;
+  program.sv.messages = &messages;
+
+  // The empty section a New leaves, or the file the history began with as an Open leaves it.
+  program.st.layerStack().clear();
+  program.st.ventX = 0;
+  if (opened) {
+    program.st.layerStack() = opened->layerStack();
+    program.st.ventX = opened->ventX;
+    for (int x = 1; x <= kColumns; ++x)
+      program.st.surface[static_cast<size_t>(x)] = program.st.layerTop(x, program.st.curPhase);
+  }
+  program.st.ventKm = static_cast<float>(program.st.ventX) / 50.0f;
+  program.st.lastKind = EruptionKind::None;
+  program.st.caldLeft = program.st.caldRight = 0;
+  program.st.autoStartPhase = 0;
+  program.journal.clear();
+  replayUnchanged(program, all, 0, all.size(), [](std::size_t) {});
+  const std::vector<JournalEvent>& made = program.journal.events();
+  // As a file keeps it: a file's elevations are rounded.
+  const bool same = made.size() == all.size() && writeTopo(program.st) == writeTopo(st);
+  if (same)
+    for (std::size_t i = 0; i < all.size(); ++i) all[i].trace = made[i].trace;
+
+  program.sv = sv;
+  program.journal.replace(std::move(all));
+  program.sectionRedrawn = std::move(redrawn);
+  program.st = st;
+  redrawSection(program);
+  // The window as it stood, its texts over what the redraw wrote; the record once more after the
+  // fields' change handling.
+  restoreControls(controls);
+  program.st = st;
+  program.rng.restore(rng);
+  program.yields = yields;
+  program.burstsBegun = bursts;
+  program.cyclesBegun = cycles;
+  program.haltedAt = haltedAt;
+  return same;
 }
 
 std::string HistoryView::show(Program& program, int number) {
@@ -377,14 +605,8 @@ RerunResult rerun(Program& program, int number, const std::vector<JournalParam>&
     return result;
   }
   const std::size_t first = firstOfRun(all, index);
-  if (first != index) {
-    result.error = "event " + std::to_string(number) +
-                   " is a part of the run that begins at event " + std::to_string(first + 1) +
-                   ": re-run that one";
-    return result;
-  }
   for (const JournalParam& c : changes) {
-    const bool option = c.name == "speed" || c.name == "gravity" || c.name == "static";
+    const bool option = isOption(c.name);
     const bool field = std::any_of(e.params.begin(), e.params.end(),
                                    [&](const JournalParam& p) { return p.name == c.name; });
     if (c.name == "bursts") {
@@ -398,15 +620,29 @@ RerunResult rerun(Program& program, int number, const std::vector<JournalParam>&
         result.error = "no " + c.name + " '" + c.value + "'";
         return result;
       }
+    } else if (c.name == "static" && c.value != "0" && c.value != "1") {
+      result.error = "'static' is 0 or 1, not '" + c.value + "'";
+      return result;
     } else if (!option && !(field && !e.automatic && fieldNamed(program.form, e.kind, c.name))) {
       result.error =
           "event " + std::to_string(number) + " has no field '" + c.name + "' a re-run can change";
+      return result;
+    } else if (!option && fieldText(*fieldNamed(program.form, e.kind, c.name), c.value).empty()) {
+      result.error = "no " + c.name + " '" + c.value + "'";
       return result;
     }
   }
 
   UndoStack::Snapshot before = program.undoStack.capture(program);
   before.journal = all;
+  // The speed and gravity chosen now stay chosen: the replayed runs set their own as they go.
+  JournalEvent options;
+  recordOptions(options, program.form, program.st, program.rng);
+  auto keepOptions = [&] {
+    for (const std::string& name : {options.speed, options.gravity})
+      if (Control* c = optionNamed(program.form, name); c && !c->checked()) c->click();
+    program.st.speedCal = options.speedCal;
+  };
   std::size_t from = 0;
   if (!backTo(program, all, first, from)) {
     result.error = "the section before event " + std::to_string(number) + " is no longer kept";
@@ -415,43 +651,55 @@ RerunResult rerun(Program& program, int number, const std::vector<JournalParam>&
   replayUnchanged(program, all, from, first, [](std::size_t) {});
   const auto runs = runsFrom(all, first);
   for (std::size_t r = 0; r < runs.size(); ++r) {
-    const std::vector<JournalEvent> events = slice(all, runs[r].first, runs[r].second);
-    if (!replayable(events.front())) {
+    std::vector<JournalEvent> events = slice(all, runs[r].first, runs[r].second);
+    if (events.front().kind.starts_with("Opened ")) {
       for (const JournalEvent& kept : events) program.journal.append(kept);
       continue;
     }
-    const RunResult made = replayRun(
-        program, events, r == 0 ? changes : std::vector<JournalParam>{}, [](std::size_t) {});
+    // An event an earlier re-run skipped is tried again: the ground it found may be back.
+    for (JournalEvent& tried : events) tried.skipped = false;
+    const std::size_t changedAt = r == 0 ? index - first : 0;
+    const UndoStack::Snapshot beforeRun = program.undoStack.capture(program);
+    const std::size_t journalBefore = program.journal.size();
+    const RunResult made =
+        replayRun(program, events, r == 0 ? changes : std::vector<JournalParam>{}, changedAt,
+                  [](std::size_t) {});
     if (r == 0) {
       if (made.ran) {
-        result.replayed += static_cast<int>(made.events) - 1;  // the rest of its own run
+        // The rest of its own run after the event re-run.
+        if (made.events > changedAt + 1)
+          result.replayed += static_cast<int>(made.events - changedAt - 1);
         continue;
       }
       program.undoStack.show(program, before);
       program.journal.replace(all);
+      keepOptions();
       result.error = "event " + std::to_string(number) + " cannot run with these values";
       return result;
     }
-    // What the run no longer reached (a layer limit reached sooner), or could not begin at all,
-    // stays in the history as it was, marked.
-    for (std::size_t k = made.events; k < events.size(); ++k) {
+    // A manual run that laid a layer and now lays none (the layers ran out sooner) did not run as
+    // it did.
+    const bool layerLost = made.events == 1 && !events.front().automatic &&
+                           events.front().layer != 0 && program.journal.events().back().layer == 0;
+    std::size_t ranAsBefore = layerLost ? 0 : std::min(made.events, events.size());
+    // A run that did not run as it did, or could not begin (its OK may have committed values),
+    // is taken back, so that the section is what the history says it is.
+    if (ranAsBefore == 0) {
+      program.undoStack.show(program, beforeRun);
+      program.journal.takeFrom(journalBefore);
+    }
+    // What the run no longer reached (a layer limit reached sooner), could not begin at all, or
+    // lost, stays in the history as it was, marked.
+    for (std::size_t k = ranAsBefore; k < events.size(); ++k) {
       JournalEvent kept = events[k];
       kept.skipped = true;
+      kept.trace = {};  // it did nothing
       program.journal.append(std::move(kept));
       ++result.skipped;
     }
-    const int replayed = static_cast<int>(std::min(made.events, events.size()));
-    // A manual run that laid a layer and now lays none found nothing to act on (a collapse
-    // whose scarp no longer stands).
-    JournalEvent& last = program.journal.at(program.journal.size() - 1);
-    if (made.events == 1 && !events.front().automatic && events.front().layer != 0 &&
-        last.layer == 0) {
-      last.skipped = true;
-      ++result.skipped;
-      continue;
-    }
-    result.replayed += replayed;
+    result.replayed += static_cast<int>(ranAsBefore);
   }
+  keepOptions();
   program.undoStack.recordRerun(program, std::move(before), first);
   return result;
 }

@@ -53,10 +53,20 @@ struct RerunResult {
   int skipped = 0;    // the later events that could not run as they did
 };
 
-// Runs event `number` (the first of its run) again with `changes` (history names and values;
-// "bursts" ends a run at that burst in place of its Halts), replays every later run, and makes the
-// whole of it one undo step.
+// Runs event `number` again with `changes` (history names and values; "bursts" ends a run at that
+// burst in place of its Halts), replays every later run, and makes the whole of it one undo step.
+// A turn or interval of an automatic run is made again to it, takes changed options for itself
+// alone, and the turns after it draw again from their recorded states. A later event that cannot
+// run as it did is skipped (taken back, kept marked); one skipped before is tried again.
 RerunResult rerun(Program& program, int number, const std::vector<JournalParam>& changes);
+
+// What the events of a history read from a file did (their traces, which the file does not
+// keep), made again by replaying it headless from where it began: the empty section, or the file
+// of its "Opened NAME" when that file is at hand (beside the file read, or where Open finds it);
+// the section, the window and the generator then put back as they were. True when the replay gave
+// the section now back and the events have their traces again; false, and nothing changed, when
+// its start is not at hand or it did not come out as the section now is.
+bool traceHistory(Program& program);
 
 // The options, panels, committed record values and generator of `e`, as they stood as it began.
 void restoreEvent(Program& program, const JournalEvent& e);

@@ -90,7 +90,7 @@ struct JournalEvent {
   long long yields = 0;  // the yields it took, to its end
   std::vector<long long> halts;
   // A re-run of an earlier event left the ground where this one could not run as it did: it is
-  // kept as it was recorded, and ran no more.
+  // kept as it was recorded, and ran no more (the next re-run of an earlier event tries it again).
   bool skipped = false;
 
   JournalTrace trace;

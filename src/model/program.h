@@ -122,6 +122,9 @@ struct Program {
   // The recording in progress (File > Record Animation), null when none; the handlers own its
   // type.
   std::shared_ptr<struct AnimationRecording> recording;
+  // Called once a history read from a file has replaced the journal, the section in place: lets
+  // the handlers make again what its events did, which a file does not keep.
+  std::function<void()> historyRead;
 
   // Process pending window events once.
   void yield() {

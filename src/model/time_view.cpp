@@ -143,6 +143,14 @@ void drawTimeView(Plot& plot, const TimeView& view, const TimeViewStyle& style) 
   const int n = static_cast<int>(view.rows.size());
   for (int i = 0; i < n; ++i)
     drawRow(plot, view.rows[static_cast<size_t>(i)], timeBand(n, i), style.ink);
+  for (int i = 0; i < n;) {
+    const std::string& note = view.rows[static_cast<size_t>(i)].note;
+    int last = i;
+    while (last + 1 < n && view.rows[static_cast<size_t>(last + 1)].note == note) ++last;
+    // Written over the newest band of the run, so that it reads downwards into it.
+    if (!note.empty()) plot.text(8, timeBand(n, last).top, note, style.ink);
+    i = last + 1;
+  }
   if (style.chosen >= 0 && style.chosen < n) {
     const TimeBand band = timeBand(n, style.chosen);
     const float last = std::max(band.top, band.bottom - 1.0f);

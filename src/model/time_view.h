@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "model/kinds.h"
@@ -61,6 +62,9 @@ enum class TimeCell : uint8_t { Empty, Laid, Removed, Cut };
 struct TimeRow {
   int16_t layer = 0;
   int16_t colour = 0;
+  // Why the row shows nothing of what its event did, when that is not known or it did nothing
+  // (an opened file, a history read beside one, a skipped event); empty for a known row.
+  std::string note;
   std::vector<int16_t> faultTraces;            // kept within 1 to 1280
   std::array<TimeCell, kColumns + 1> cells{};  // columns 1 to 1280; element 0 stays Empty
 };
@@ -104,7 +108,9 @@ constexpr int kHatchPixels = 4;
 // kHatchPixels pixels (a quarter of the pixels), aligned across the whole picture so that
 // neighbouring cells join. A `Cut` run is a line of ink across the middle of its band; a fault's
 // trace an ink bar three columns wide (the trace column and one either side) its band high; the
-// chosen row is framed by ink along its top and bottom. Then the section's km scale.
+// chosen row is framed by ink along its top and bottom. Rows in a run of the same note have it
+// written once in ink at the left of their first band, so that what is not known is said, not
+// left blank. Then the section's km scale.
 void drawTimeView(Plot& plot, const TimeView& view, const TimeViewStyle& style = {});
 
 }  // namespace tovan

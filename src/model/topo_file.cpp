@@ -125,6 +125,7 @@ void readHistoryBeside(Program& program, const std::string& name, const std::str
     program.message("The history beside " + name + " does not belong to it and was not read.");
   } else {
     program.journal.replace(std::move(parse.events));
+    if (program.historyRead) program.historyRead();
     return;
   }
   program.journal.append(openedEvent(name));

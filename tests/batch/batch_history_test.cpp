@@ -163,6 +163,44 @@ TEST(BatchHistory, SaveAndOpenCarryTheHistoryThatBelongsToTheFile) {
   EXPECT_EQ(s.history(), std::vector<std::string>{"1,Opened C.TOP,0,"});
 }
 
+// What the events did is not in the file: Open makes it again, so the time view of a history read
+// back is the one drawn before it was saved. One that begins with a file opened says what it
+// cannot know.
+TEST(BatchHistory, OpenMakesTheTimeViewAgain) {
+  const std::string dir = ::testing::TempDir() + "batch_history_traces/";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  Session s;
+  s.run(
+      "seed 5\nchoose mnuStrom\nclick Command1\nerupt until burst 20\nchoose mnuTec\n"
+      "check opFault\ntype txtMag 9\nclick Command2\nerupt\nchoose mnuFast\n"
+      "choose mnuAuto\nerupt until phase 12\nsave " +
+      dir + "T.TOP\ntimeview " + dir + "saved.svg\nnew\nopen " + dir + "T.TOP\ntimeview " + dir +
+      "read.svg\n");
+  const std::string saved = readFile(dir + "saved.svg");
+  EXPECT_NE(saved.find("<path"), std::string::npos);
+  EXPECT_TRUE(readFile(dir + "read.svg") == saved);
+
+  // A history that begins with a file opened: made again from that file while it is beside it.
+  std::filesystem::copy_file(dir + "T.TOP", dir + "U.TOP");
+  s.run("open " + dir + "U.TOP\nchoose mnuLava\nclick Command1\nerupt until burst 2\nsave " + dir +
+        "V.TOP\ntimeview " + dir + "opened.svg\nnew\nopen " + dir + "V.TOP\ntimeview " + dir +
+        "reopened.svg\n");
+  const std::string opened = readFile(dir + "opened.svg");
+  EXPECT_NE(opened.find(">U.TOP as opened: how its layers were laid is not known<"),
+            std::string::npos);
+  EXPECT_TRUE(readFile(dir + "reopened.svg") == opened);
+  // Without it, the rows say what is not known.
+  std::filesystem::remove(dir + "U.TOP");
+  s.run("new\nopen " + dir + "V.TOP\ntimeview " + dir + "unknown.svg\n");
+  const std::string unknown = readFile(dir + "unknown.svg");
+  EXPECT_NE(unknown.find(">U.TOP as opened: how its layers were laid is not known<"),
+            std::string::npos);
+  EXPECT_NE(unknown.find(">Not known: this history begins with U.TOP as it was opened, and that "
+                         "file is not at hand as it was<"),
+            std::string::npos);
+}
+
 TEST(BatchHistory, AHundredLayerAutomaticHistoryKeepsWellUnder100KB) {
   const std::string dir = ::testing::TempDir() + "batch_history_100/";
   std::filesystem::create_directories(dir);

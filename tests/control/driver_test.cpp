@@ -99,6 +99,24 @@ TEST_F(Driver, HaltTwiceMarksBothPanelsTwice) {
   EXPECT_EQ(st.haltFlag, 0);
 }
 
+// The hint on how to hurry the cooling stands only while the dike cools: it goes as the cooling
+// ends, before the run winds down.
+TEST_F(Driver, TheCoolingHintGoesWithTheCooling) {
+  commit(f.mnuStrom);
+  haltAfterBursts(1);
+  std::vector<std::string> messages;
+  f.observer = [&](Control& c) {
+    if (&c == &f.messageLine) messages.push_back(c.text());
+  };
+  f.cmdErupt.click();
+  f.observer = nullptr;
+  const std::string message = "(Halted) Strombolian (Scoria) Eruption";
+  ASSERT_GE(messages.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(messages.end() - 3, messages.end()),
+            (std::vector<std::string>{message + kCoolingHint, message,
+                                      "Select Parameters or Continue with Strombolian Eruption"}));
+}
+
 // On a tall volcano the dike cools for seconds after Halt; a second Halt draws the rest at once.
 TEST_F(Driver, ASecondHaltDuringTheCoolingFinishesItAtOnce) {
   st.curPhase = 1;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "control/journal_recorder.h"
 #include "fakes/fakes.h"
 #include "model/journal_format.h"
 #include "model/topo_format.h"
@@ -58,6 +59,7 @@ struct Replays : test::StartedProgram {
     saved();
     now = writeTopo(st);
     history = p.journal.events();
+    rngNow = p.rng.state();
     ASSERT_GT(history.size(), 40u);
   }
   void haltAfter(const std::function<bool()>& done) {
@@ -85,10 +87,12 @@ struct Replays : test::StartedProgram {
 
   std::string now;
   std::vector<JournalEvent> history;
+  Random::State rngNow;  // where the runs left the generator
 };
 
 TEST_F(Replays, ARerunWithNothingChangedGivesTheSameSectionAndHistory) {
-  for (int number : {1, 2, automaticRun()}) {
+  const int last = static_cast<int>(history.size());
+  for (int number : {1, 2, automaticRun(), (automaticRun() + last) / 2, last}) {
     SCOPED_TRACE(number);
     const RerunResult r = rerun(p, number, {});
     ASSERT_EQ(r.error, "");
@@ -97,6 +101,8 @@ TEST_F(Replays, ARerunWithNothingChangedGivesTheSameSectionAndHistory) {
               history.size() - static_cast<std::size_t>(number));
     EXPECT_TRUE(writeTopo(st) == now);
     EXPECT_EQ(writeJournal(p.journal.events(), ""), writeJournal(history, ""));
+    // The next run draws as it would have: the last event leaves the generator where it did.
+    EXPECT_EQ(p.rng.state(), rngNow);
   }
 }
 
@@ -121,6 +127,36 @@ TEST_F(Replays, AChangedValueChangesTheStoryAndTheOriginalValueBringsItBack) {
 
   // Re-run over a re-run: the steps before the first no longer describe the events after it.
   ASSERT_EQ(rerun(p, 2, {{"strength", strength}, {"wind", wind}}).error, "");
+  EXPECT_TRUE(writeTopo(st) == now);
+  EXPECT_EQ(writeJournal(p.journal.events(), ""), writeJournal(history, ""));
+}
+
+// A turn in the middle of the automatic run takes a changed option for itself alone: the turns
+// after it keep their recorded options and draw again from their recorded states.
+TEST_F(Replays, ATurnOfAnAutomaticRunTakesAChangedOptionForItselfAlone) {
+  const std::size_t a = static_cast<std::size_t>(automaticRun()) - 1;
+  std::size_t turn = (a + history.size()) / 2;
+  while (turn + 1 < history.size() && !param(turn, "particles")) ++turn;  // gravity acts on it
+  ASSERT_LT(turn + 1, history.size());
+  const int number = static_cast<int>(turn) + 1;
+  choose(f.mnuGvenus);  // the gravity chosen now, which the re-run leaves chosen
+  const RerunResult r = rerun(p, number, {{"gravity", "moon"}});
+  EXPECT_TRUE(f.mnuGvenus.checked());
+  EXPECT_EQ(st.gravity, static_cast<float>(8.77 / 20.0));
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(static_cast<std::size_t>(r.replayed + r.skipped) + turn + 1, p.journal.size());
+  EXPECT_FALSE(writeTopo(st) == now);
+  const std::vector<JournalEvent>& changed = p.journal.events();
+  for (std::size_t i = 0; i < changed.size(); ++i) {
+    SCOPED_TRACE(i);
+    const JournalEvent& was = history.at(std::min(i, history.size() - 1));
+    EXPECT_EQ(changed[i].gravity, i == turn ? "moon" : was.gravity);
+    if (i <= turn) {
+      EXPECT_EQ(changed[i].rng, history[i].rng);
+    }
+  }
+  EXPECT_EQ(changed[turn].gravityValue, 1.62f / 20.0f);
+  ASSERT_EQ(rerun(p, number, {{"gravity", history[turn].gravity}}).error, "");
   EXPECT_TRUE(writeTopo(st) == now);
   EXPECT_EQ(writeJournal(p.journal.events(), ""), writeJournal(history, ""));
 }
@@ -154,6 +190,77 @@ TEST_F(Replays, GotoShowsTheSectionJustAfterEachEventAndNowComesBack) {
   EXPECT_FALSE(f.mnuRedo.enabled());
 }
 
+// Every control as it stands: what a replay in place must leave as it found it.
+std::vector<std::string> controlStates(const Form& f) {
+  std::vector<std::string> states;
+  for (const Control* c : f.all())
+    states.push_back(c->name() + "|" + c->text() + "|" + c->caption() + "|" +
+                     std::to_string(c->checked()) + std::to_string(c->enabled()) +
+                     std::to_string(c->visible()) + std::to_string(c->isDefault()));
+  return states;
+}
+
+// A history read from a file keeps no traces: they are made again from the empty section it
+// began on, the section, the window and the generator left as they were; one that cannot be
+// made again says so in its rows.
+TEST_F(Replays, AHistoryReadBackHasItsTracesMadeAgain) {
+  const TimeView known = journalTimeView(p);
+  std::vector<JournalEvent> read = history;
+  for (JournalEvent& e : read) e.trace = {};
+  const std::vector<std::string> controls = controlStates(f);
+  const Random::State rng = p.rng.state();
+  const SimState record = st;
+  auto readBack = [&](std::vector<JournalEvent> events) {
+    p.journal.replace(std::move(events));
+    return traceHistory(p);
+  };
+  ASSERT_TRUE(readBack(read));
+  const TimeView made = journalTimeView(p);
+  ASSERT_EQ(made.rows.size(), known.rows.size());
+  for (std::size_t i = 0; i < made.rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(made.rows[i].note, "");
+    EXPECT_EQ(made.rows[i].layer, known.rows[i].layer);
+    EXPECT_EQ(made.rows[i].colour, known.rows[i].colour);
+    EXPECT_EQ(made.rows[i].faultTraces, known.rows[i].faultTraces);
+    EXPECT_TRUE(made.rows[i].cells == known.rows[i].cells);
+  }
+  EXPECT_TRUE(p.journal.events() == history);
+  EXPECT_EQ(controlStates(f), controls);
+  EXPECT_EQ(p.rng.state(), rng);
+  EXPECT_TRUE(writeTopo(st) == now);
+  EXPECT_EQ(st.ventX, record.ventX);
+  EXPECT_EQ(st.nPart, record.nPart);
+  EXPECT_EQ(st.speedFactor, record.speedFactor);
+
+  // A history that no longer makes this section, and one that begins with a file opened.
+  std::vector<JournalEvent> other = read;
+  other[0].rng.words[0] ^= 1;
+  struct Case {
+    std::vector<JournalEvent> events;
+    const char* note;
+  } cases[] = {
+      {other, "Not known: this history, read from a file, did not make the section again"},
+      {read,
+       "Not known: this history begins with A.TOP as it was opened, and that file is not "
+       "at hand as it was"},
+  };
+  cases[1].events.insert(cases[1].events.begin(), openedEvent("A.TOP"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    EXPECT_FALSE(readBack(c.events));
+    const TimeView unknown = journalTimeView(p);
+    const std::size_t first = c.events.front().kind == "Opened A.TOP" ? 1 : 0;
+    if (first == 1) {
+      EXPECT_EQ(unknown.rows[0].note, "A.TOP as opened: how its layers were laid is not known");
+    }
+    for (std::size_t i = first; i < unknown.rows.size(); ++i)
+      EXPECT_EQ(unknown.rows[i].note, c.note);
+    EXPECT_TRUE(writeTopo(st) == now);
+    EXPECT_EQ(controlStates(f), controls);
+  }
+}
+
 TEST_F(Replays, WhatCannotBeReRunIsRefusedAndChangesNothing) {
   struct Case {
     int number;
@@ -162,7 +269,7 @@ TEST_F(Replays, WhatCannotBeReRunIsRefusedAndChangesNothing) {
   } cases[] = {
       {0, {}, "there is no event 0"},
       {static_cast<int>(history.size()) + 1, {}, "there is no event"},
-      {automaticRun() + 1, {}, "is a part of the run that begins at event"},
+      {automaticRun() + 1, {{"static", "yes"}}, "'static' is 0 or 1, not 'yes'"},
       {1, {{"heim", "0.3"}}, "has no field 'heim'"},
       {automaticRun(), {{"vent", "9"}}, "has no field 'vent'"},
       {1, {{"bursts", "x"}}, "'bursts' needs a whole number"},
