@@ -172,8 +172,10 @@ TEST_F(JournalRuns, AnEventHoldsAllARunNeedsToBeMadeAgainBitForBit) {
   for (const JournalEvent& e : lastRun()) {
     EXPECT_TRUE(e.automatic);
     intervals += e.kind == "Faulting" || e.kind == "Erosion";
-    if (e.layer) EXPECT_EQ(e.layer, ++layer == 1 ? e.layer : layer) << e.number;
-    if (e.layer) layer = e.layer;
+    if (e.layer) {
+      EXPECT_EQ(e.layer, ++layer == 1 ? e.layer : layer) << e.number;
+      layer = e.layer;
+    }
   }
   EXPECT_GT(intervals, 0);
 }

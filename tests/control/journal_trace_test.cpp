@@ -108,9 +108,12 @@ TEST_F(JournalTraces, TheTimeViewsCellsAgreeWithTheLayerStack) {
         continue;
       }
       const bool thick = k <= st.curPhase && st.layerTop(x, k) > st.layerTop(x, k - 1);
-      if (cell == TimeCell::Laid) ASSERT_TRUE(thick) << i << " at " << x;
-      if (trace(i)->after[x] > trace(i)->before[x])
+      if (cell == TimeCell::Laid) {
+        ASSERT_TRUE(thick) << i << " at " << x;
+      }
+      if (trace(i)->after[x] > trace(i)->before[x]) {
         ASSERT_EQ(cell, thick ? TimeCell::Laid : TimeCell::Removed) << i << " at " << x;
+      }
       // What was laid and is gone, a later event took: one that removes, or a fault, moved the
       // ground there (a caldera may sink the old layers and bury the hollow in the same event).
       if (cell == TimeCell::Removed) {
@@ -119,7 +122,9 @@ TEST_F(JournalTraces, TheTimeViewsCellsAgreeWithTheLayerStack) {
           taken = taken || (moved(j, x) && (trace(j)->removes || !trace(j)->faultTraces.empty()));
         ASSERT_TRUE(taken) << i << " at " << x;
       }
-      if (cell == TimeCell::Cut) ASSERT_TRUE(lowered(i, x)) << i << " at " << x;
+      if (cell == TimeCell::Cut) {
+        ASSERT_TRUE(lowered(i, x)) << i << " at " << x;
+      }
     }
   }
   // Erosion wore the second flow away; the rest of the first flow, the falls and the sediment
