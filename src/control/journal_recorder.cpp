@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "auto/auto_cycle.h"
+#include "control/edit_menu.h"
 #include "control/replay.h"
 #include "model/kind_table.h"
 #include "model/program.h"
@@ -82,10 +83,14 @@ std::string manualKind(const Form& f, const KindRow*& row) {
   return row ? menuName(*row) : "None";
 }
 
+// The history written at start-up is a run like any other: one undo step, so that its events can
+// be viewed, replayed and re-run from the empty section it began with.
 void recordedAutomaticHistory(Program& program) {
-  openRun(program);
-  runAuto(program);
-  endJournalRun(program);
+  runAsOneStep(program, [&program] {
+    openRun(program);
+    runAuto(program);
+    endJournalRun(program);
+  });
 }
 
 }  // namespace

@@ -201,6 +201,21 @@ TEST(BatchHistory, OpenMakesTheTimeViewAgain) {
             std::string::npos);
 }
 
+// The history the start-up writes is one run: its events can be viewed, and one undo takes it
+// back to the empty section it began with.
+TEST(BatchHistory, TheStartUpHistoryIsOneRunThatCanBeViewedAndUndone) {
+  Session s;
+  s.run("seed 11\nswitches /a until phase 6\n");
+  const std::vector<std::string> lines = s.history();
+  ASSERT_GT(lines.size(), 3u);
+  EXPECT_EQ(s.run("goto 2\nprint curPhase\n").find("curPhase="), 0u);
+  EXPECT_EQ(s.run("goto now\nprint curPhase\n"), "curPhase=6\n");
+  EXPECT_EQ(s.run("undo\nprint curPhase\n"), "curPhase=0\n");
+  EXPECT_TRUE(s.history().empty());
+  EXPECT_EQ(s.run("redo\nprint curPhase\n"), "curPhase=6\n");
+  EXPECT_EQ(s.history(), lines);
+}
+
 TEST(BatchHistory, AHundredLayerAutomaticHistoryKeepsWellUnder100KB) {
   const std::string dir = ::testing::TempDir() + "batch_history_100/";
   std::filesystem::create_directories(dir);
