@@ -58,6 +58,7 @@ std::optional<std::string> writePicture(Program& program, const PictureChoice& c
       if (scale) drawTrueElevationScale(plot, factor, choice.white ? 0 : 15);
     }
     paintOverlays(program.st, plot, program.form, factor);
+    if (program.paintOverPicture) program.paintOverPicture(plot);
   });
 }
 

@@ -65,6 +65,14 @@ std::string drillLine(const DrillRow& row) {
   return row.label + "," + row.kind + "," + row.top + "," + row.thickness;
 }
 
+ExerciseSession::ExerciseSession(Program& program) : program_(program) {
+  program_.paintOverPicture = [this](Plot& plot) { paintOver(plot); };
+}
+
+ExerciseSession::~ExerciseSession() {
+  program_.paintOverPicture = nullptr;
+}
+
 void ExerciseSession::start(const ExerciseSettings& settings) {
   close();
   settings_ = clampedSettings(settings);
@@ -114,11 +122,8 @@ void ExerciseSession::lock(bool on) {
     std::vector<Control*> items = {&f.mnuSave,     &f.mnuNew,   &f.mnuOpen, &f.mnuSample,
                                    &f.mnuEdit,     &f.mnuPar,   &f.mnuHist, &f.mnuHistory,
                                    &f.mnuTimeView, &f.cmdErupt, &f.Change,  &f.Tectonic};
-    // Under the cover, a picture or a print of the window would show what the cover hides.
-    if (settings_.level == ExerciseLevel::Boreholes) {
-      items.push_back(&f.mnuExport);
-      items.push_back(&f.mnuPrint);
-    }
+    // A print of the window is not drawn through the cover; an exported picture is.
+    if (settings_.level == ExerciseLevel::Boreholes) items.push_back(&f.mnuPrint);
     for (Control* c : items)
       if (c->enabled()) {
         c->setEnabled(false);

@@ -41,7 +41,9 @@ std::string gradeText(const ExerciseGrade& g);
 
 class ExerciseSession {
  public:
-  explicit ExerciseSession(Program& program) : program_(program) {}
+  // Paints itself over the pictures the program exports, while its section is on screen.
+  explicit ExerciseSession(Program& program);
+  ~ExerciseSession();
   ExerciseSession(const ExerciseSession&) = delete;
   ExerciseSession& operator=(const ExerciseSession&) = delete;
 

@@ -125,6 +125,9 @@ struct Program {
   // Called once a history read from a file has replaced the journal, the section in place: lets
   // the handlers make again what its events did, which a file does not keep.
   std::function<void()> historyRead;
+  // Called after an exported picture of the section is painted, to paint over it what the
+  // window shows over the section (an open exercise's letters, and its cover).
+  std::function<void(Plot&)> paintOverPicture;
 
   // Process pending window events once.
   void yield() {

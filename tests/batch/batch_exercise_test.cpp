@@ -2,6 +2,9 @@
 // exercise is open.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -92,6 +95,27 @@ TEST(BatchExercise, BoreholesRefuseTheCoreAfterTheLast) {
   const std::string beforeFirst = run.out.substr(0, run.out.find("drill: "));
   EXPECT_EQ(beforeFirst.find("unit: "), std::string::npos);
   EXPECT_FALSE(linesOf(run.out, "unit: ").empty());
+}
+
+// An exported picture is the student's too: under the cover in the boreholes level, open where a
+// core was drilled, and whole once the answer is out.
+TEST(BatchExercise, AnExportInTheBoreholesLevelShowsTheCover) {
+  const std::string dir = ::testing::TempDir() + "batch_exercise_export/";
+  std::filesystem::create_directories(dir);
+  const auto run =
+      runScript("exercise 9 16 boreholes 3\nexport " + dir + "covered.svg\ndrill 6\n" + "export " +
+                dir + "drilled.svg\nanswer key\nexport " + dir + "answered.svg\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto text = [&](const std::string& name) {
+    std::ifstream in(dir + name);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string covered = text("covered.svg"), drilled = text("drilled.svg"),
+                    answered = text("answered.svg");
+  EXPECT_FALSE(covered.empty());
+  EXPECT_NE(covered, drilled);
+  EXPECT_NE(drilled, answered);
+  EXPECT_NE(covered, answered);
 }
 
 TEST(BatchExercise, BadLinesAreRefused) {

@@ -268,8 +268,9 @@ TEST_F(Exercise, BoreholesDrillTheirCoresAndNoMore) {
   session.start(s);
   EXPECT_TRUE(session.listed().empty());
   EXPECT_FALSE(session.shows(400));
-  // Under the cover a picture or a print would give the section away.
-  EXPECT_FALSE(f.mnuExport.reachable());
+  // A print would give the section away; an exported picture shows the cover.
+  EXPECT_FALSE(f.mnuPrint.reachable());
+  EXPECT_TRUE(f.mnuExport.reachable());
   for (int column : {150, 400, 650}) {
     const size_t before = session.listed().size();
     EXPECT_EQ(session.drill(column), "");
