@@ -17,6 +17,8 @@ void markBeginning(Program& program) {
   JournalRun& r = program.journalRun;
   r.start = JournalEvent{};
   recordOptions(r.start, program.form, program.st, program.rng);
+  r.start.autoKinds = program.autoLimits.kinds;
+  r.start.autoTectonics = program.autoLimits.tectonics;
   r.yields = program.yields;
   r.bursts = program.burstsBegun;
   r.cycles = program.cyclesBegun;

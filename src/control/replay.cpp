@@ -91,6 +91,7 @@ void restoreOptions(Program& program, const JournalEvent& e) {
   for (const std::string& name : {e.speed, e.gravity})
     if (Control* c = optionNamed(f, name); c && !c->checked()) c->click();
   program.st.speedCal = e.speedCal;
+  program.autoLimits = {e.autoKinds, e.autoTectonics};
 }
 
 // Chooses the event's kind in the Parameters menu, as a person would; false when it cannot be.
@@ -642,6 +643,7 @@ RerunResult rerun(Program& program, int number, const std::vector<JournalParam>&
     for (const std::string& name : {options.speed, options.gravity})
       if (Control* c = optionNamed(program.form, name); c && !c->checked()) c->click();
     program.st.speedCal = options.speedCal;
+    program.autoLimits = {};
   };
   std::size_t from = 0;
   if (!backTo(program, all, first, from)) {

@@ -58,6 +58,9 @@ struct JournalInputs {
   bool operator==(const JournalInputs&) const = default;
 };
 
+// Every kind the automatic cycle draws, as bits 1 << kind code (codes 1 to 5).
+inline constexpr unsigned kAllAutoKinds = 0x3E;
+
 struct JournalEvent {
   int number = 0;          // from 1, oldest first
   int run = 0;             // the events of one click on Erupt share it (from 1)
@@ -79,6 +82,10 @@ struct JournalEvent {
   float gravityValue = 0;
   bool staticEruption = false;
   float speedCal = 0;
+  // What the automatic cycle was allowed to draw (an exercise narrows it): the kinds as bits
+  // 1 << kind code, and whether faulting and erosion intervals could come.
+  unsigned autoKinds = kAllAutoKinds;
+  bool autoTectonics = true;
 
   Random::State rng;  // at the event's beginning
 

@@ -82,6 +82,9 @@ std::string eventLine(const JournalEvent& e, const std::vector<JournalParam>& be
   put(line, "g", real(e.gravityValue));
   put(line, "static", e.staticEruption ? "1" : "0");
   put(line, "speedcal", real(e.speedCal));
+  // Only an exercise's history narrows the cycle; every other line stays as it always was.
+  if (e.autoKinds != kAllAutoKinds) put(line, "autokinds", std::to_string(e.autoKinds));
+  if (!e.autoTectonics) put(line, "autotectonics", "0");
   const JournalInputs& in = e.inputs;
   put(line, "st.ventX", std::to_string(in.ventX));
   put(line, "st.ventKm", real(in.ventKm));
@@ -243,6 +246,12 @@ std::string readEvent(const std::vector<JournalParam>& list, JournalEvent& e) {
       ok = flag(v, e.staticEruption);
     else if (k == "speedcal")
       ok = realOf(v, e.speedCal);
+    else if (k == "autokinds") {
+      int kinds = 0;
+      ok = whole(v, kinds) && kinds > 0 && (static_cast<unsigned>(kinds) & ~kAllAutoKinds) == 0;
+      if (ok) e.autoKinds = static_cast<unsigned>(kinds);
+    } else if (k == "autotectonics")
+      ok = flag(v, e.autoTectonics);
     else if (k == "st.ventX")
       ok = whole(v, in.ventX);
     else if (k == "st.ventKm")

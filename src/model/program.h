@@ -107,7 +107,7 @@ struct Program {
   // What the automatic cycle may draw: the eruption kinds it may run (bit 1 << kind code) and
   // whether its faulting and erosion intervals may come. An exercise narrows them.
   struct AutoLimits {
-    unsigned kinds = 0x3E;
+    unsigned kinds = kAllAutoKinds;
     bool tectonics = true;
     bool operator==(const AutoLimits&) const = default;
   } autoLimits;

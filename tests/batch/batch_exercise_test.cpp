@@ -118,6 +118,26 @@ TEST(BatchExercise, AnExportInTheBoreholesLevelShowsTheCover) {
   EXPECT_NE(covered, answered);
 }
 
+// The history an exercise wrote with fewer kinds and no faults or erosion is made again as it
+// was: a re-run with nothing changed, once the answer is out, gives the same section.
+TEST(BatchExercise, ANarrowedHistoryIsMadeAgainAsItWas) {
+  const std::string dir = ::testing::TempDir() + "batch_exercise_rerun/";
+  std::filesystem::create_directories(dir);
+  const auto text = [&](const std::string& name) {
+    std::ifstream in(dir + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const auto run = runScript(
+      "exercise 4 12 kinds=BasalticLava+Plinian tectonics=off\n"
+      "answer key\nsave " +
+      dir + "A.TOP\nrerun 1\nsave " + dir + "B.TOP\nrerun 6\nsave " + dir + "C.TOP\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(text("A.TOP.history").find(" autotectonics=0"), std::string::npos);
+  EXPECT_TRUE(text("B.TOP") == text("A.TOP"));
+  EXPECT_TRUE(text("C.TOP") == text("A.TOP"));
+  EXPECT_EQ(text("B.TOP.history"), text("A.TOP.history"));
+}
+
 TEST(BatchExercise, BadLinesAreRefused) {
   const std::vector<std::string> bad = {
       "exercise 1 7\n",
