@@ -11,6 +11,7 @@
 #include "model/kind_table.h"
 #include "model/program.h"
 #include "model/section.h"
+#include "model/time_view.h"
 #include "model/topo_file.h"
 #include "model/topo_format.h"
 #include "platform/plot.h"
@@ -85,6 +86,14 @@ std::string fieldText(const Control& field, const std::string& value) {
 
 // The options of `e`. Static Eruption first of all: its click takes the kind's check mark away
 // and greys the kinds that do not run static.
+// Whether an event changed the ground anywhere; false when what it did is not known.
+bool movedGround(const JournalTrace& t) {
+  if (!t.trace) return false;
+  for (std::size_t x = 1; x <= kColumns; ++x)
+    if (t.trace->after[x] != t.trace->before[x]) return true;
+  return false;
+}
+
 void restoreOptions(Program& program, const JournalEvent& e) {
   Form& f = program.form;
   if (f.mnuStatic.checked() != e.staticEruption) f.mnuStatic.click();
@@ -679,11 +688,17 @@ RerunResult rerun(Program& program, int number, const std::vector<JournalParam>&
       result.error = "event " + std::to_string(number) + " cannot run with these values";
       return result;
     }
-    // A manual run that laid a layer and now lays none (the layers ran out sooner) did not run as
-    // it did.
-    const bool layerLost = made.events == 1 && !events.front().automatic &&
-                           events.front().layer != 0 && program.journal.events().back().layer == 0;
-    std::size_t ranAsBefore = layerLost ? 0 : std::min(made.events, events.size());
+    // A manual run that laid a layer and now lays none (the layers ran out sooner), or that
+    // changed the ground and now leaves it as it found it (a collapse whose scarp no longer
+    // stands), did not run as it did.
+    const JournalEvent& was = events.front();
+    const JournalTrace& now = program.journal.events().back().trace;
+    const bool manualRun = made.events == 1 && !was.automatic;
+    const bool layerLost =
+        manualRun && was.layer != 0 && program.journal.events().back().layer == 0;
+    const bool groundLost =
+        manualRun && movedGround(was.trace) && now.trace != nullptr && !movedGround(now);
+    std::size_t ranAsBefore = layerLost || groundLost ? 0 : std::min(made.events, events.size());
     // A run that did not run as it did, or could not begin (its OK may have committed values),
     // is taken back, so that the section is what the history says it is.
     if (ranAsBefore == 0) {

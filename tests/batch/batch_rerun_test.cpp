@@ -163,6 +163,13 @@ TEST_F(BatchRerun, ALaterEventThatCannotRunAsItDidIsSkippedAndTriedAgain) {
                      "erupt\nchoose mnuStrom\ntype txtLoc 18\nclick Command1\n"
                      "erupt until burst 3\n",
        "static=1", "static=0", "rerun: 1 events replayed, 1 skipped\n", 2},
+      // The cone the collapse cut is laid elsewhere: at the scarp the ground is flat, and the
+      // collapse would leave it as it found it.
+      {"scarp",
+       strombolian + "choose mnuCol\ntype txtCtop 12.2\ntype txtCbase 10\nclick Command1\n"
+                     "erupt\nchoose mnuStrom\ntype txtLoc 18\nclick Command1\n"
+                     "erupt until burst 3\n",
+       "vent=3", "vent=12", "rerun: 1 events replayed, 1 skipped\n", 2},
       // A diatreme and its cone take two layers: the hundredth comes a run sooner, and the last
       // eruption finds no layer to open.
       {"layers",
