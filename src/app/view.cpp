@@ -45,6 +45,7 @@ bool takesFocus(const Control& c) {
 }  // namespace
 
 View::View(Program& program, QtPlot& plot) : core_(program), plot_(plot) {
+  widgets_.setTranslator(&program.texts());
   // Before the menus are built, so that they show its items' first states.
   history_ = std::make_unique<HistoryMenu>(program);
   main_ = std::make_unique<MainWindow>(program, plot, widgets_);

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "platform/controls.h"
+#include "platform/texts.h"
 
 namespace tovan {
 
@@ -35,9 +36,18 @@ class WidgetMap {
   QWidget* widget(const Control& control) const;
   void add(const Control& control, QWidget* widget) { widgets_[&control] = widget; }
 
+  // The texts in the language the window speaks: the model keeps the English source texts,
+  // the widgets show them translated (a composed text as a whole, with its arguments).
+  void setTranslator(const Translator* texts) { texts_ = texts; }
+  const Translator& texts() const;
+  QString caption(const Control& control) const;
+  QString text(const Control& control) const;
+  QString item(const std::string& item) const;
+
  private:
   QWidget* make(Control& control, QWidget* parent);
   std::unordered_map<const Control*, QPointer<QWidget>> widgets_;
+  const Translator* texts_ = nullptr;
 };
 
 }  // namespace tovan

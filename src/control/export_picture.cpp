@@ -62,7 +62,7 @@ void exportPicture(Program& program) {
     program.message("Cannot export picture " + choice->path + ": " + *failure + ".");
     return;
   }
-  program.form.messageLine.setText("Picture:  " + choice->path + " Saved");
+  program.form.messageLine.setText(phrase("Tovan", "Picture:  %1 Saved").arg(choice->path));
 }
 
 }  // namespace tovan

@@ -222,7 +222,8 @@ void collapseSector(Program& program) {
   st.collapse.runOutEnd = static_cast<int16_t>(runOutEnd);
   st.collapse.spanStart = static_cast<int16_t>(av.head);
   st.collapse.spanEnd = static_cast<int16_t>(av.toe);
-  f.activityPanel.setText("Phase: " + formatFixed(st.curPhase, 0) + "   Avalanching  ");
+  f.activityPanel.setText(
+      phrase("Tovan", "Phase: %1   Avalanching  ").arg(formatFixed(st.curPhase, 0)));
 
   const float stopWidth = 30.0f / (1.0f - st.heimCoef);
   do {

@@ -10,6 +10,7 @@
 #include "model/reset.h"
 #include "model/section.h"
 #include "options/help.h"
+#include "options/language.h"
 #include "options/options.h"
 #include "shell/shell.h"
 
@@ -19,6 +20,7 @@ void connectHandlers(Program& program) {
   Form& f = program.form;
   connectParameterHandlers(program);
   connectOptionHandlers(program);
+  connectLanguageHandlers(program);
   connectHelpHandlers(program);
   connectDriverHandlers(program);
   connectAutoHandlers(program);
