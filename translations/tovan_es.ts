@@ -1,532 +1,533 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="es">
+<TS version="2.1" language="es_ES">
 <context>
     <name>Tovan</name>
     <message>
         <source>
      This program is provided as it is, without any warranty, express or implied. Its makers assume no liability for the accuracy, completeness or usefulness of the information it gives, and the results of its simulations are meant for teaching, not for the assessment of any real volcano. A mention of a commercial product or trade name implies no endorsement.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+     Este programa se ofrece tal cual, sin garantía alguna, expresa ni implícita. Sus autores no asumen responsabilidad alguna por la exactitud, integridad o utilidad de la información que ofrece, y los resultados de sus simulaciones están pensados para la enseñanza, no para evaluar ningún volcán real. La mención de un producto comercial o de una marca no implica su respaldo.</translation>
     </message>
     <message>
         <source>&amp;2 Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2 veces la Tierra</translation>
     </message>
     <message>
         <source>&amp;4 Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4 veces la Tierra</translation>
     </message>
     <message>
         <source>&amp;8 Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;8 veces la Tierra</translation>
     </message>
     <message>
         <source>&amp;About Tovan...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Tovan...</translation>
     </message>
     <message>
         <source>&amp;Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automático</translation>
     </message>
     <message>
         <source>&amp;Basaltic Lava</source>
-        <translation type="unfinished"></translation>
+        <translation>Lava &amp;basáltica</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comprobar</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tierra</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;Elevation Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de &amp;altitud</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rápida</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gravedad</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historia</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>&amp;Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marte</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;New Exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo ejercicio...</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>&amp;Open Exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir ejercicio...</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parámetros</translation>
     </message>
     <message>
         <source>&amp;Plinian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pliniana</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Print Answer Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir solucionario...</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>&amp;Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reproducir</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Save Exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar ejercicio...</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurar</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lenta</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sonido</translation>
     </message>
     <message>
         <source>&amp;Strombolian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estromboliana</translation>
     </message>
     <message>
         <source>&amp;Tectonic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tectónica</translation>
     </message>
     <message>
         <source>&amp;Time View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista temporal</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Venus</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>(Click to continue)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Haga clic para continuar)</translation>
     </message>
     <message>
         <source>A &amp;Key a Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paso por &amp;tecla</translation>
     </message>
     <message>
         <source>A volcano simulator for teaching</source>
-        <translation type="unfinished"></translation>
+        <translation>Un simulador de volcanes para la enseñanza</translation>
     </message>
     <message>
         <source>Avalanche</source>
-        <translation type="unfinished"></translation>
+        <translation>Avalancha</translation>
     </message>
     <message>
         <source>Back to &amp;Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al &amp;presente</translation>
     </message>
     <message>
         <source>Basement</source>
-        <translation type="unfinished"></translation>
+        <translation>Basamento</translation>
     </message>
     <message>
         <source>Caldera</source>
-        <translation type="unfinished"></translation>
+        <translation>Caldera</translation>
     </message>
     <message>
         <source>Caldera / Diat</source>
-        <translation type="unfinished"></translation>
+        <translation>Caldera / Diat.</translation>
     </message>
     <message>
         <source>Caldera Ignimbrite Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción ignimbrítica con caldera</translation>
     </message>
     <message>
         <source>Caldera Plinian Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción pliniana con caldera</translation>
     </message>
     <message>
         <source>Choose Basaltic Lava Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija los parámetros de la lava basáltica</translation>
     </message>
     <message>
         <source>Choose Plinian Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija los parámetros de la erupción pliniana</translation>
     </message>
     <message>
         <source>Choose Sector Collapse Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija los parámetros del colapso de sector</translation>
     </message>
     <message>
         <source>Choose Silicic Lava Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija los parámetros de la lava silícea</translation>
     </message>
     <message>
         <source>Choose Strombolian Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija los parámetros de la erupción estromboliana</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Colapso</translation>
     </message>
     <message>
         <source>DISCLAIMER:</source>
-        <translation type="unfinished"></translation>
+        <translation>AVISO LEGAL:</translation>
     </message>
     <message>
         <source>Diatreme</source>
-        <translation type="unfinished"></translation>
+        <translation>Diatrema</translation>
     </message>
     <message>
         <source>Diatreme Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción de diatrema</translation>
     </message>
     <message>
         <source>Diatreme Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno de diatrema</translation>
     </message>
     <message>
         <source>Dip (-5 to 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buzam. (-5 a 5)</translation>
     </message>
     <message>
         <source>Directed Blast</source>
-        <translation type="unfinished"></translation>
+        <translation>Explosión dirigida</translation>
     </message>
     <message>
         <source>Dome (Silicic) Lava Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción de lava en domo (silícea)</translation>
     </message>
     <message>
         <source>Dome Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción de domo</translation>
     </message>
     <message>
         <source>Dome Lava Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del domo de lava</translation>
     </message>
     <message>
         <source>E&amp;xercise</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;jercicio</translation>
     </message>
     <message>
         <source>E&amp;xport Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar imagen...</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Erosion</source>
-        <translation type="unfinished"></translation>
+        <translation>Erosión</translation>
     </message>
     <message>
         <source>Erupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción</translation>
     </message>
     <message>
         <source>Eruption Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de la erupción</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Faulting</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallamiento</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Halt</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Hawaiian (Basaltic) Lava Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción de lava hawaiana (basáltica)</translation>
     </message>
     <message>
         <source>Heim Coef.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coef. Heim</translation>
     </message>
     <message>
         <source>Heim coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>el coeficiente de Heim</translation>
     </message>
     <message>
         <source>Hi&amp;story</source>
-        <translation type="unfinished"></translation>
+        <translation>Hi&amp;storia</translation>
     </message>
     <message>
         <source>If Heim Coef. too large, avalanche may unrealistic!</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el coef. de Heim es demasiado grande, la avalancha puede resultar poco realista.</translation>
     </message>
     <message>
         <source>Lava Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción de lava</translation>
     </message>
     <message>
         <source>Lava Flow Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de la colada de lava</translation>
     </message>
     <message>
         <source>Layer &amp;Boundaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Límites de &amp;capas</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda</translation>
     </message>
     <message>
         <source>Location (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición (km)</translation>
     </message>
     <message>
         <source>Mafic Lava</source>
-        <translation type="unfinished"></translation>
+        <translation>Lava máfica</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto</translation>
     </message>
     <message>
         <source>Moo&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luna</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Open Sa&amp;mple</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;muestra</translation>
     </message>
     <message>
         <source>P&amp;atterns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tramas</translation>
     </message>
     <message>
         <source>Particles</source>
-        <translation type="unfinished"></translation>
+        <translation>Partículas</translation>
     </message>
     <message>
         <source>Plinian (Pumice) Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción pliniana (pumita)</translation>
     </message>
     <message>
         <source>Plinian Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción pliniana</translation>
     </message>
     <message>
         <source>Plinian Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros plinianos</translation>
     </message>
     <message>
         <source>Plinian Tephra</source>
-        <translation type="unfinished"></translation>
+        <translation>Tefra pliniana</translation>
     </message>
     <message>
         <source>Pyroclastic &amp;Flow/Surge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Flujo/oleada piroclástica</translation>
     </message>
     <message>
         <source>Pyroclastic Flow/Surge Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción de flujo/oleada piroclástica</translation>
     </message>
     <message>
         <source>Pyroclastic Flow/Surge Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del flujo/oleada piroclástica</translation>
     </message>
     <message>
         <source>Pyroclastic Surge/Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Oleada/flujo piroclástico</translation>
     </message>
     <message>
         <source>Pyroclastic Surge/Flow Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción de oleada/flujo piroclástico</translation>
     </message>
     <message>
         <source>Re-run from &amp;Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a &amp;ejecutar desde aquí</translation>
     </message>
     <message>
         <source>Replay &amp;Pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo de re&amp;producción</translation>
     </message>
     <message>
         <source>S&amp;peed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidad</translation>
     </message>
     <message>
         <source>Scarp Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base escarpe</translation>
     </message>
     <message>
         <source>Scarp Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Cima escarpe</translation>
     </message>
     <message>
         <source>Screen &amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refresco de pantalla</translation>
     </message>
     <message>
         <source>Sector &amp;Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colapso de sector</translation>
     </message>
     <message>
         <source>Sector Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Colapso de sector</translation>
     </message>
     <message>
         <source>Sector Collapse Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción con colapso de sector</translation>
     </message>
     <message>
         <source>Sector Collapse Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del colapso de sector</translation>
     </message>
     <message>
         <source>Sediments</source>
-        <translation type="unfinished"></translation>
+        <translation>Sedimentos</translation>
     </message>
     <message>
         <source>Show &amp;Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;respuesta</translation>
     </message>
     <message>
         <source>Show &amp;Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;leyenda</translation>
     </message>
     <message>
         <source>Silicic &amp;Lava</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lava silícea</translation>
     </message>
     <message>
         <source>Silicic Lava</source>
-        <translation type="unfinished"></translation>
+        <translation>Lava silícea</translation>
     </message>
     <message>
         <source>Stati&amp;c Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción &amp;estática</translation>
     </message>
     <message>
         <source>Str. / Heim</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. / Heim</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>Strombolian (Scoria) Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción estromboliana (escoria)</translation>
     </message>
     <message>
         <source>Strombolian Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción estromboliana</translation>
     </message>
     <message>
         <source>Strombolian Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros estrombolianos</translation>
     </message>
     <message>
         <source>Strombolian Tephra</source>
-        <translation type="unfinished"></translation>
+        <translation>Tefra estromboliana</translation>
     </message>
     <message>
         <source>Subplinian Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción subpliniana</translation>
     </message>
     <message>
         <source>TOVAN</source>
-        <translation type="unfinished"></translation>
+        <translation>TOVAN</translation>
     </message>
     <message>
         <source>Tectonic Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros tectónicos</translation>
     </message>
     <message>
         <source>Tovan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovan</translation>
     </message>
     <message>
         <source>Tovan version 2.4
@@ -534,319 +535,323 @@
 A cross-section simulator of volcanic eruptions, deposits and tectonics for teaching.
 
 Written by the Tovan developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovan versión 2.4
+
+Un simulador en corte transversal de erupciones volcánicas, depósitos y tectónica para la enseñanza.
+
+Escrito por los desarrolladores de Tovan.</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>Wind Velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel. del viento</translation>
     </message>
     <message>
         <source>by</source>
-        <translation type="unfinished"></translation>
+        <translation>por</translation>
     </message>
     <message>
         <source>by the Tovan developers</source>
-        <translation type="unfinished"></translation>
+        <translation>por los desarrolladores de Tovan</translation>
     </message>
     <message>
         <source>strength</source>
-        <translation type="unfinished"></translation>
+        <translation>la intensidad</translation>
     </message>
     <message>
         <source>Faulting Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de fallamiento</translation>
     </message>
     <message>
         <source>Auto Phase: %1   (Dormant)     </source>
-        <translation type="unfinished"></translation>
+        <translation>Fase auto: %1   (Inactivo)     </translation>
     </message>
     <message>
         <source>Erosion Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de erosión</translation>
     </message>
     <message>
         <source>Auto Phase: %1   (Dormant)  Cycle:   </source>
-        <translation type="unfinished"></translation>
+        <translation>Fase auto: %1   (Inactivo)  Ciclo:   </translation>
     </message>
     <message>
         <source>Auto Eruption Parameters Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de erupción automática elegidos</translation>
     </message>
     <message>
         <source>Auto Erupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción automática</translation>
     </message>
     <message>
         <source>Auto Eruption Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de erupción automática</translation>
     </message>
     <message>
         <source>Auto Tectonic Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros tectónicos automáticos</translation>
     </message>
     <message>
         <source>Dormant    </source>
-        <translation type="unfinished"></translation>
+        <translation>Inactivo    </translation>
     </message>
     <message>
         <source>Select Parameters or Continue with Auto Erupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija los parámetros o continúe con la erupción automática</translation>
     </message>
     <message>
         <source>Composite cone structure not found for Mazama Type, using Valles Type</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró un cono compuesto para el tipo Mazama; se usa el tipo Valles</translation>
     </message>
     <message>
         <source>Please enter a valid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un valor válido para %1</translation>
     </message>
     <message>
         <source>vent location</source>
-        <translation type="unfinished"></translation>
+        <translation>la posición del centro emisor</translation>
     </message>
     <message>
         <source>wind velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>la velocidad del viento</translation>
     </message>
     <message>
         <source>particle count</source>
-        <translation type="unfinished"></translation>
+        <translation>el número de partículas</translation>
     </message>
     <message>
         <source>scarp top location</source>
-        <translation type="unfinished"></translation>
+        <translation>la posición de la cima del escarpe</translation>
     </message>
     <message>
         <source>scarp base location</source>
-        <translation type="unfinished"></translation>
+        <translation>la posición de la base del escarpe</translation>
     </message>
     <message>
         <source>Please enter a valid fault magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un valor válido para el salto de falla</translation>
     </message>
     <message>
         <source>Phase: %1  (Dormant)     </source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: %1  (Inactivo)     </translation>
     </message>
     <message>
         <source>Phase: %1  (Dormant)  Cycle:   </source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: %1  (Inactivo)  Ciclo:   </translation>
     </message>
     <message>
         <source>Auto Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción automática</translation>
     </message>
     <message>
         <source>Select Parameters or Continue with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija los parámetros o continúe: %1</translation>
     </message>
     <message>
         <source>Dormant   </source>
-        <translation type="unfinished"></translation>
+        <translation>Inactivo   </translation>
     </message>
     <message>
         <source>(Halted) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(Detenido) %1</translation>
     </message>
     <message>
         <source>Picture:  %1 Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen:  %1 guardada</translation>
     </message>
     <message>
         <source> The section on the screen stays as it was; choose another .TOP file.</source>
-        <translation type="unfinished"></translation>
+        <translation> La sección en pantalla queda como estaba; elija otro archivo .TOP.</translation>
     </message>
     <message>
         <source> The section is not saved: save it under another name or in another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation> La sección no se ha guardado: guárdela con otro nombre o en otra carpeta.</translation>
     </message>
     <message>
         <source>Cannot replace TOVAN default topographic file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede reemplazar el archivo topográfico predeterminado de TOVAN</translation>
     </message>
     <message>
         <source>Saving Topographic File:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando el archivo topográfico:  %1</translation>
     </message>
     <message>
         <source>Cannot save topographic file %1: %2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo topográfico %1: %2.%3</translation>
     </message>
     <message>
         <source>Cannot save the history %1: %2. The section is saved without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar la historia %1: %2. La sección se guarda sin ella.</translation>
     </message>
     <message>
         <source>Topographic File:  %1 Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo topográfico:  %1 guardado</translation>
     </message>
     <message>
         <source>Opening Topographic File:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo el archivo topográfico:  %1</translation>
     </message>
     <message>
         <source>Manual Erupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción manual</translation>
     </message>
     <message>
         <source>Choose Tectonic Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija los parámetros tectónicos</translation>
     </message>
     <message>
         <source>Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Falla</translation>
     </message>
     <message>
         <source>Erode</source>
-        <translation type="unfinished"></translation>
+        <translation>Erosión</translation>
     </message>
     <message>
         <source>Phase: %1   Avalanching  </source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: %1   Avalancha en curso  </translation>
     </message>
     <message>
         <source>Auto Phase: %1   Burst: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase auto: %1   Pulso: %2 de %3</translation>
     </message>
     <message>
         <source>Phase: %1   Burst: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: %1   Pulso: %2</translation>
     </message>
     <message>
         <source>Static Auto Phase: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase auto estática: %1</translation>
     </message>
     <message>
         <source>Static Phase: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase estática: %1</translation>
     </message>
     <message>
         <source>Caldera Plinian Eruption  (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción pliniana con caldera  (%1)</translation>
     </message>
     <message>
         <source>Caldera Ignimbrite Eruption  (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erupción ignimbrítica con caldera  (%1)</translation>
     </message>
     <message>
         <source>Dike Intruding     </source>
-        <translation type="unfinished"></translation>
+        <translation>Intrusión del dique     </translation>
     </message>
     <message>
         <source>Dike Cooling     </source>
-        <translation type="unfinished"></translation>
+        <translation>Enfriamiento del dique     </translation>
     </message>
     <message>
         <source>%1   The dike is cooling: press Halt again to finish it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   El dique se está enfriando: pulse Detener otra vez para terminarlo</translation>
     </message>
     <message>
         <source>Auto Phase: %1   (Collapsing)   </source>
-        <translation type="unfinished"></translation>
+        <translation>Fase auto: %1   (Hundimiento)   </translation>
     </message>
     <message>
         <source>Phase: %1   (Collapsing)   </source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: %1   (Hundimiento)   </translation>
     </message>
     <message>
         <source>Phase: %1   Faulting %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: %1   Fallamiento %2</translation>
     </message>
     <message>
         <source>Select Erupt Parameters or Continue with Auto Erupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija los parámetros de la erupción o continúe con la erupción automática</translation>
     </message>
     <message>
         <source>Select Erupt Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija los parámetros de la erupción</translation>
     </message>
     <message>
         <source>8X Earth Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad 8× Tierra</translation>
     </message>
     <message>
         <source>4X Earth Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad 4× Tierra</translation>
     </message>
     <message>
         <source>2X Earth Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad 2× Tierra</translation>
     </message>
     <message>
         <source>Earth Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad terrestre</translation>
     </message>
     <message>
         <source>Venus Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad de Venus</translation>
     </message>
     <message>
         <source>Mars Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad de Marte</translation>
     </message>
     <message>
         <source>Moon Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad lunar</translation>
     </message>
     <message>
         <source>Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad rápida</translation>
     </message>
     <message>
         <source>Normal Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad normal</translation>
     </message>
     <message>
         <source>Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad lenta</translation>
     </message>
     <message>
         <source>Tovan 2.4 (32-Bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovan 2.4 (32 bits)</translation>
     </message>
     <message>
         <source>About Tovan 2.4 (32-Bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tovan 2.4 (32 bits)</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Mazama Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo Mazama</translation>
     </message>
     <message>
         <source>Valles Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo Valles</translation>
     </message>
     <message>
         <source>No File Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún archivo cargado</translation>
     </message>
     <message>
         <source>Auto Phase: %1  (Dormant)   Cycle: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase auto: %1  (Inactivo)   Ciclo: %2 de %3</translation>
     </message>
     <message>
         <source>Phase: %1  (Dormant)   Cycle: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: %1  (Inactivo)   Ciclo: %2</translation>
     </message>
     <message>
         <source>Phase: %1  (Dormant)   Cycle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: %1  (Inactivo)   Ciclo: </translation>
     </message>
     <message>
         <source>Auto Phase: %1  (Dormant)   Cycle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fase auto: %1  (Inactivo)   Ciclo: </translation>
     </message>
 </context>
 </TS>

@@ -1,532 +1,533 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="fr">
+<TS version="2.1" language="fr_FR">
 <context>
     <name>Tovan</name>
     <message>
         <source>
      This program is provided as it is, without any warranty, express or implied. Its makers assume no liability for the accuracy, completeness or usefulness of the information it gives, and the results of its simulations are meant for teaching, not for the assessment of any real volcano. A mention of a commercial product or trade name implies no endorsement.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+     Ce programme est fourni tel quel, sans aucune garantie, expresse ou implicite. Ses auteurs déclinent toute responsabilité quant à l&apos;exactitude, l&apos;exhaustivité ou l&apos;utilité des informations qu&apos;il donne, et les résultats de ses simulations sont destinés à l&apos;enseignement, non à l&apos;évaluation d&apos;un volcan réel. La mention d&apos;un produit commercial ou d&apos;une marque ne vaut pas recommandation.</translation>
     </message>
     <message>
         <source>&amp;2 Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2 fois la Terre</translation>
     </message>
     <message>
         <source>&amp;4 Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4 fois la Terre</translation>
     </message>
     <message>
         <source>&amp;8 Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;8 fois la Terre</translation>
     </message>
     <message>
         <source>&amp;About Tovan...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;À propos de Tovan...</translation>
     </message>
     <message>
         <source>&amp;Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatique</translation>
     </message>
     <message>
         <source>&amp;Basaltic Lava</source>
-        <translation type="unfinished"></translation>
+        <translation>Lave &amp;basaltique</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terre</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Elevation Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle d&apos;&amp;altitude</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rapide</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gravité</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang&amp;ue</translation>
     </message>
     <message>
         <source>&amp;Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mars</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;New Exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvel exercice...</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normale</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>&amp;Open Exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir un exercice...</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>&amp;Plinian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plinienne</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>&amp;Print Answer Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer le corrigé...</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rejouer</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Save Exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer l&apos;exercice...</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mise en page</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lente</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Son</translation>
     </message>
     <message>
         <source>&amp;Strombolian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Strombolienne</translation>
     </message>
     <message>
         <source>&amp;Tectonic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tectonique</translation>
     </message>
     <message>
         <source>&amp;Time View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue &amp;temporelle</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vénus</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>(Click to continue)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Cliquez pour continuer)</translation>
     </message>
     <message>
         <source>A &amp;Key a Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Une &amp;touche par pas</translation>
     </message>
     <message>
         <source>A volcano simulator for teaching</source>
-        <translation type="unfinished"></translation>
+        <translation>Un simulateur de volcans pour l&apos;enseignement</translation>
     </message>
     <message>
         <source>Avalanche</source>
-        <translation type="unfinished"></translation>
+        <translation>Avalanche</translation>
     </message>
     <message>
         <source>Back to &amp;Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au &amp;présent</translation>
     </message>
     <message>
         <source>Basement</source>
-        <translation type="unfinished"></translation>
+        <translation>Socle</translation>
     </message>
     <message>
         <source>Caldera</source>
-        <translation type="unfinished"></translation>
+        <translation>Caldeira</translation>
     </message>
     <message>
         <source>Caldera / Diat</source>
-        <translation type="unfinished"></translation>
+        <translation>Caldeira / Diat.</translation>
     </message>
     <message>
         <source>Caldera Ignimbrite Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption ignimbritique avec caldeira</translation>
     </message>
     <message>
         <source>Caldera Plinian Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption plinienne avec caldeira</translation>
     </message>
     <message>
         <source>Choose Basaltic Lava Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les paramètres de la lave basaltique</translation>
     </message>
     <message>
         <source>Choose Plinian Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les paramètres de l&apos;éruption plinienne</translation>
     </message>
     <message>
         <source>Choose Sector Collapse Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les paramètres de l&apos;effondrement de flanc</translation>
     </message>
     <message>
         <source>Choose Silicic Lava Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les paramètres de la lave silicique</translation>
     </message>
     <message>
         <source>Choose Strombolian Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les paramètres de l&apos;éruption strombolienne</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Effondrer</translation>
     </message>
     <message>
         <source>DISCLAIMER:</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERTISSEMENT :</translation>
     </message>
     <message>
         <source>Diatreme</source>
-        <translation type="unfinished"></translation>
+        <translation>Diatrème</translation>
     </message>
     <message>
         <source>Diatreme Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption de diatrème</translation>
     </message>
     <message>
         <source>Diatreme Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage de diatrème</translation>
     </message>
     <message>
         <source>Dip (-5 to 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendage (-5 à 5)</translation>
     </message>
     <message>
         <source>Directed Blast</source>
-        <translation type="unfinished"></translation>
+        <translation>Explosion dirigée</translation>
     </message>
     <message>
         <source>Dome (Silicic) Lava Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption de lave en dôme (silicique)</translation>
     </message>
     <message>
         <source>Dome Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption de dôme</translation>
     </message>
     <message>
         <source>Dome Lava Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du dôme de lave</translation>
     </message>
     <message>
         <source>E&amp;xercise</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xercice</translation>
     </message>
     <message>
         <source>E&amp;xport Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter l&apos;image...</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Erosion</source>
-        <translation type="unfinished"></translation>
+        <translation>Érosion</translation>
     </message>
     <message>
         <source>Erupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption</translation>
     </message>
     <message>
         <source>Eruption Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;éruption</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Faulting</source>
-        <translation type="unfinished"></translation>
+        <translation>Faillage</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Halt</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Hawaiian (Basaltic) Lava Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption de lave hawaïenne (basaltique)</translation>
     </message>
     <message>
         <source>Heim Coef.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coef. Heim</translation>
     </message>
     <message>
         <source>Heim coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>le coefficient de Heim</translation>
     </message>
     <message>
         <source>Hi&amp;story</source>
-        <translation type="unfinished"></translation>
+        <translation>Hi&amp;storique</translation>
     </message>
     <message>
         <source>If Heim Coef. too large, avalanche may unrealistic!</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le coef. de Heim est trop grand, l&apos;avalanche peut être irréaliste !</translation>
     </message>
     <message>
         <source>Lava Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption de lave</translation>
     </message>
     <message>
         <source>Lava Flow Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de la coulée de lave</translation>
     </message>
     <message>
         <source>Layer &amp;Boundaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites des &amp;couches</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende</translation>
     </message>
     <message>
         <source>Location (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>Position (km)</translation>
     </message>
     <message>
         <source>Mafic Lava</source>
-        <translation type="unfinished"></translation>
+        <translation>Lave mafique</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejet</translation>
     </message>
     <message>
         <source>Moo&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lune</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Open Sa&amp;mple</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;exe&amp;mple</translation>
     </message>
     <message>
         <source>P&amp;atterns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Motifs</translation>
     </message>
     <message>
         <source>Particles</source>
-        <translation type="unfinished"></translation>
+        <translation>Particules</translation>
     </message>
     <message>
         <source>Plinian (Pumice) Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption plinienne (ponce)</translation>
     </message>
     <message>
         <source>Plinian Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption plinienne</translation>
     </message>
     <message>
         <source>Plinian Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres pliniens</translation>
     </message>
     <message>
         <source>Plinian Tephra</source>
-        <translation type="unfinished"></translation>
+        <translation>Téphra plinien</translation>
     </message>
     <message>
         <source>Pyroclastic &amp;Flow/Surge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Écoulement/déferlante pyroclastique</translation>
     </message>
     <message>
         <source>Pyroclastic Flow/Surge Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption à écoulement/déferlante pyroclastique</translation>
     </message>
     <message>
         <source>Pyroclastic Flow/Surge Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;écoulement pyroclastique</translation>
     </message>
     <message>
         <source>Pyroclastic Surge/Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Déferlante/écoulement pyroclastique</translation>
     </message>
     <message>
         <source>Pyroclastic Surge/Flow Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption à déferlante/écoulement pyroclastique</translation>
     </message>
     <message>
         <source>Re-run from &amp;Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer à partir d&apos;&amp;ici</translation>
     </message>
     <message>
         <source>Replay &amp;Pace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cadence de relecture</translation>
     </message>
     <message>
         <source>S&amp;peed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vitesse</translation>
     </message>
     <message>
         <source>Scarp Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Pied escarp.</translation>
     </message>
     <message>
         <source>Scarp Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut escarp.</translation>
     </message>
     <message>
         <source>Screen &amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rafraîchissement de l&apos;écran</translation>
     </message>
     <message>
         <source>Sector &amp;Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ffondrement de flanc</translation>
     </message>
     <message>
         <source>Sector Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Effondrement de flanc</translation>
     </message>
     <message>
         <source>Sector Collapse Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption avec effondrement de flanc</translation>
     </message>
     <message>
         <source>Sector Collapse Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;effondrement de flanc</translation>
     </message>
     <message>
         <source>Sediments</source>
-        <translation type="unfinished"></translation>
+        <translation>Sédiments</translation>
     </message>
     <message>
         <source>Show &amp;Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la &amp;réponse</translation>
     </message>
     <message>
         <source>Show &amp;Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la &amp;légende</translation>
     </message>
     <message>
         <source>Silicic &amp;Lava</source>
-        <translation type="unfinished"></translation>
+        <translation>Lave &amp;silicique</translation>
     </message>
     <message>
         <source>Silicic Lava</source>
-        <translation type="unfinished"></translation>
+        <translation>Lave silicique</translation>
     </message>
     <message>
         <source>Stati&amp;c Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption s&amp;tatique</translation>
     </message>
     <message>
         <source>Str. / Heim</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. / Heim</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>Strombolian (Scoria) Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption strombolienne (scories)</translation>
     </message>
     <message>
         <source>Strombolian Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption strombolienne</translation>
     </message>
     <message>
         <source>Strombolian Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres stromboliens</translation>
     </message>
     <message>
         <source>Strombolian Tephra</source>
-        <translation type="unfinished"></translation>
+        <translation>Téphra strombolien</translation>
     </message>
     <message>
         <source>Subplinian Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption subplinienne</translation>
     </message>
     <message>
         <source>TOVAN</source>
-        <translation type="unfinished"></translation>
+        <translation>TOVAN</translation>
     </message>
     <message>
         <source>Tectonic Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres tectoniques</translation>
     </message>
     <message>
         <source>Tovan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovan</translation>
     </message>
     <message>
         <source>Tovan version 2.4
@@ -534,319 +535,323 @@
 A cross-section simulator of volcanic eruptions, deposits and tectonics for teaching.
 
 Written by the Tovan developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovan version 2.4
+
+Un simulateur en coupe d&apos;éruptions volcaniques, de dépôts et de tectonique pour l&apos;enseignement.
+
+Écrit par les développeurs de Tovan.</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Wind Velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse du vent</translation>
     </message>
     <message>
         <source>by</source>
-        <translation type="unfinished"></translation>
+        <translation>par</translation>
     </message>
     <message>
         <source>by the Tovan developers</source>
-        <translation type="unfinished"></translation>
+        <translation>par les développeurs de Tovan</translation>
     </message>
     <message>
         <source>strength</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;intensité</translation>
     </message>
     <message>
         <source>Faulting Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de faillage</translation>
     </message>
     <message>
         <source>Auto Phase: %1   (Dormant)     </source>
-        <translation type="unfinished"></translation>
+        <translation>Phase auto : %1   (En sommeil)     </translation>
     </message>
     <message>
         <source>Erosion Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d&apos;érosion</translation>
     </message>
     <message>
         <source>Auto Phase: %1   (Dormant)  Cycle:   </source>
-        <translation type="unfinished"></translation>
+        <translation>Phase auto : %1   (En sommeil)  Cycle :   </translation>
     </message>
     <message>
         <source>Auto Eruption Parameters Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d&apos;éruption automatique choisis</translation>
     </message>
     <message>
         <source>Auto Erupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption automatique</translation>
     </message>
     <message>
         <source>Auto Eruption Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d&apos;éruption automatique</translation>
     </message>
     <message>
         <source>Auto Tectonic Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres tectoniques automatiques</translation>
     </message>
     <message>
         <source>Dormant    </source>
-        <translation type="unfinished"></translation>
+        <translation>En sommeil    </translation>
     </message>
     <message>
         <source>Select Parameters or Continue with Auto Erupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les paramètres ou poursuivez l&apos;éruption automatique</translation>
     </message>
     <message>
         <source>Composite cone structure not found for Mazama Type, using Valles Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun cône composite trouvé pour le type Mazama ; le type Valles est utilisé</translation>
     </message>
     <message>
         <source>Please enter a valid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une valeur valide pour %1</translation>
     </message>
     <message>
         <source>vent location</source>
-        <translation type="unfinished"></translation>
+        <translation>la position de l&apos;évent</translation>
     </message>
     <message>
         <source>wind velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>la vitesse du vent</translation>
     </message>
     <message>
         <source>particle count</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre de particules</translation>
     </message>
     <message>
         <source>scarp top location</source>
-        <translation type="unfinished"></translation>
+        <translation>la position du haut de l&apos;escarpement</translation>
     </message>
     <message>
         <source>scarp base location</source>
-        <translation type="unfinished"></translation>
+        <translation>la position du pied de l&apos;escarpement</translation>
     </message>
     <message>
         <source>Please enter a valid fault magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un rejet de faille valide</translation>
     </message>
     <message>
         <source>Phase: %1  (Dormant)     </source>
-        <translation type="unfinished"></translation>
+        <translation>Phase : %1  (En sommeil)     </translation>
     </message>
     <message>
         <source>Phase: %1  (Dormant)  Cycle:   </source>
-        <translation type="unfinished"></translation>
+        <translation>Phase : %1  (En sommeil)  Cycle :   </translation>
     </message>
     <message>
         <source>Auto Eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption automatique</translation>
     </message>
     <message>
         <source>Select Parameters or Continue with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les paramètres ou poursuivez : %1</translation>
     </message>
     <message>
         <source>Dormant   </source>
-        <translation type="unfinished"></translation>
+        <translation>En sommeil   </translation>
     </message>
     <message>
         <source>(Halted) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(Arrêté) %1</translation>
     </message>
     <message>
         <source>Picture:  %1 Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Image :  %1 enregistrée</translation>
     </message>
     <message>
         <source> The section on the screen stays as it was; choose another .TOP file.</source>
-        <translation type="unfinished"></translation>
+        <translation> La coupe à l&apos;écran reste telle qu&apos;elle était ; choisissez un autre fichier .TOP.</translation>
     </message>
     <message>
         <source> The section is not saved: save it under another name or in another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation> La coupe n&apos;est pas enregistrée : enregistrez-la sous un autre nom ou dans un autre dossier.</translation>
     </message>
     <message>
         <source>Cannot replace TOVAN default topographic file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de remplacer le fichier topographique par défaut de TOVAN</translation>
     </message>
     <message>
         <source>Saving Topographic File:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du fichier topographique :  %1</translation>
     </message>
     <message>
         <source>Cannot save topographic file %1: %2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier topographique %1 : %2.%3</translation>
     </message>
     <message>
         <source>Cannot save the history %1: %2. The section is saved without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer l&apos;historique %1 : %2. La coupe est enregistrée sans lui.</translation>
     </message>
     <message>
         <source>Topographic File:  %1 Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier topographique :  %1 enregistré</translation>
     </message>
     <message>
         <source>Opening Topographic File:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture du fichier topographique :  %1</translation>
     </message>
     <message>
         <source>Manual Erupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption manuelle</translation>
     </message>
     <message>
         <source>Choose Tectonic Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les paramètres tectoniques</translation>
     </message>
     <message>
         <source>Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Faille</translation>
     </message>
     <message>
         <source>Erode</source>
-        <translation type="unfinished"></translation>
+        <translation>Éroder</translation>
     </message>
     <message>
         <source>Phase: %1   Avalanching  </source>
-        <translation type="unfinished"></translation>
+        <translation>Phase : %1   Avalanche en cours  </translation>
     </message>
     <message>
         <source>Auto Phase: %1   Burst: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase auto : %1   Salve : %2 sur %3</translation>
     </message>
     <message>
         <source>Phase: %1   Burst: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase : %1   Salve : %2</translation>
     </message>
     <message>
         <source>Static Auto Phase: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase auto statique : %1</translation>
     </message>
     <message>
         <source>Static Phase: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase statique : %1</translation>
     </message>
     <message>
         <source>Caldera Plinian Eruption  (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption plinienne avec caldeira  (%1)</translation>
     </message>
     <message>
         <source>Caldera Ignimbrite Eruption  (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Éruption ignimbritique avec caldeira  (%1)</translation>
     </message>
     <message>
         <source>Dike Intruding     </source>
-        <translation type="unfinished"></translation>
+        <translation>Intrusion du dyke     </translation>
     </message>
     <message>
         <source>Dike Cooling     </source>
-        <translation type="unfinished"></translation>
+        <translation>Refroidissement du dyke     </translation>
     </message>
     <message>
         <source>%1   The dike is cooling: press Halt again to finish it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   Le dyke refroidit : appuyez de nouveau sur Arrêter pour le terminer</translation>
     </message>
     <message>
         <source>Auto Phase: %1   (Collapsing)   </source>
-        <translation type="unfinished"></translation>
+        <translation>Phase auto : %1   (Effondrement)   </translation>
     </message>
     <message>
         <source>Phase: %1   (Collapsing)   </source>
-        <translation type="unfinished"></translation>
+        <translation>Phase : %1   (Effondrement)   </translation>
     </message>
     <message>
         <source>Phase: %1   Faulting %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase : %1   Faillage %2</translation>
     </message>
     <message>
         <source>Select Erupt Parameters or Continue with Auto Erupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les paramètres de l&apos;éruption ou poursuivez l&apos;éruption automatique</translation>
     </message>
     <message>
         <source>Select Erupt Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les paramètres de l&apos;éruption</translation>
     </message>
     <message>
         <source>8X Earth Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité 8× Terre</translation>
     </message>
     <message>
         <source>4X Earth Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité 4× Terre</translation>
     </message>
     <message>
         <source>2X Earth Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité 2× Terre</translation>
     </message>
     <message>
         <source>Earth Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité terrestre</translation>
     </message>
     <message>
         <source>Venus Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité de Vénus</translation>
     </message>
     <message>
         <source>Mars Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité de Mars</translation>
     </message>
     <message>
         <source>Moon Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité lunaire</translation>
     </message>
     <message>
         <source>Fast Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse rapide</translation>
     </message>
     <message>
         <source>Normal Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse normale</translation>
     </message>
     <message>
         <source>Slow Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse lente</translation>
     </message>
     <message>
         <source>Tovan 2.4 (32-Bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovan 2.4 (32 bits)</translation>
     </message>
     <message>
         <source>About Tovan 2.4 (32-Bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tovan 2.4 (32 bits)</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Mazama Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type Mazama</translation>
     </message>
     <message>
         <source>Valles Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type Valles</translation>
     </message>
     <message>
         <source>No File Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier chargé</translation>
     </message>
     <message>
         <source>Auto Phase: %1  (Dormant)   Cycle: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase auto : %1  (En sommeil)   Cycle : %2 sur %3</translation>
     </message>
     <message>
         <source>Phase: %1  (Dormant)   Cycle: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase : %1  (En sommeil)   Cycle : %2</translation>
     </message>
     <message>
         <source>Phase: %1  (Dormant)   Cycle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Phase : %1  (En sommeil)   Cycle : </translation>
     </message>
     <message>
         <source>Auto Phase: %1  (Dormant)   Cycle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Phase auto : %1  (En sommeil)   Cycle : </translation>
     </message>
 </context>
 </TS>
