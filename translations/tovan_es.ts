@@ -853,5 +853,29 @@ Escrito por los desarrolladores de Tovan.</translation>
         <source>Auto Phase: %1  (Dormant)   Cycle: </source>
         <translation>Fase auto: %1  (Inactivo)   Ciclo: </translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Capa</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Top (m)</source>
+        <translation>Techo (m)</translation>
+    </message>
+    <message>
+        <source>Thickness (m)</source>
+        <translation>Espesor (m)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Drill Core at %1</source>
+        <translation>Testigo de sondeo en %1</translation>
+    </message>
 </context>
 </TS>

@@ -853,5 +853,29 @@ Un simulateur en coupe d&apos;éruptions volcaniques, de dépôts et de tectoniq
         <source>Auto Phase: %1  (Dormant)   Cycle: </source>
         <translation>Phase auto : %1  (En sommeil)   Cycle : </translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Couche</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Top (m)</source>
+        <translation>Toit (m)</translation>
+    </message>
+    <message>
+        <source>Thickness (m)</source>
+        <translation>Épaisseur (m)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Drill Core at %1</source>
+        <translation>Carotte à %1</translation>
+    </message>
 </context>
 </TS>

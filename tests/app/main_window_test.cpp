@@ -69,7 +69,8 @@ TEST_F(Window, MenuTreeAsLaidOut) {
                    "Pyroclastic &Flow/Surge", "Sector &Collapse", "-", "&Tectonic", "-", "&Auto"}));
   EXPECT_EQ(captions(menus[2]->menu()),
             QStringList({"&Sound", "&Gravity", "S&peed", "Stati&c Eruption", "-", "Show &Legend",
-                         "&Elevation Scale", "Layer &Boundaries", "P&atterns", "Screen &Refresh"}));
+                         "&Elevation Scale", "Layer &Boundaries", "P&atterns", "Screen &Refresh",
+                         "&Language"}));
   const QStringList help = captions(menus[3]->menu());
   EXPECT_EQ(help.mid(0, 4), QStringList({"&Contents", "&Options", "&Parameters", "-"}));
   EXPECT_EQ(help.size(), 5);
