@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>Directed Blast</source>
-        <translation>Explosión dirigida</translation>
+        <translation>Explosión lateral</translation>
     </message>
     <message>
         <source>Dome (Silicic) Lava Eruption</source>
@@ -511,7 +511,7 @@
     </message>
     <message>
         <source>Strombolian Tephra</source>
-        <translation>Tefra estromboliana</translation>
+        <translation>Tefra de Estrómboli</translation>
     </message>
     <message>
         <source>Subplinian Eruption</source>

@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>Pyroclastic Surge/Flow</source>
-        <translation>Déferlante/écoulement pyroclastique</translation>
+        <translation>Nuée et déferlante</translation>
     </message>
     <message>
         <source>Pyroclastic Surge/Flow Eruption</source>

@@ -34,6 +34,8 @@ class View {
   HistoryMenu& history() { return *history_; }
   HistoryWindow* historyWindow() const { return historyWindow_.get(); }
   TimeViewWindow* timeViewWindow() const { return timeViewWindow_.get(); }
+  // The widgets of the window model's controls.
+  const WidgetMap& widgets() const { return widgets_; }
   // Puts a window the program opens beside the main one (help, drill core), not yet shown,
   // wholly on the screen and clear of Erupt and Halt.
   void placeNewWindow(QWidget& window) const;
