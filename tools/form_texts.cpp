@@ -45,10 +45,10 @@ int main(int argc, char** argv) {
     for (const std::string& item : c->items()) add(item.c_str());
   }
   for (const KindRow& row : kindRows()) {
-    for (const char* t : {row.menuCaption, row.deposit.name, row.panelCaption, row.prompt,
-                          row.eruptCaption, row.strength.caption, row.strength.refusal, row.strength.warning,
-                          row.box.caption, row.box.message, row.message, row.weakMessage,
-                          row.runLabel})
+    for (const char* t :
+         {row.menuCaption, row.deposit.name, row.panelCaption, row.prompt, row.eruptCaption,
+          row.strength.caption, row.strength.refusal, row.strength.warning, row.box.caption,
+          row.box.message, row.message, row.weakMessage, row.runLabel})
       add(t);
   }
   for (const Deposit* d : {&kDiatremeFill, &kSediments, &kUnknownDeposit}) add(d->name);

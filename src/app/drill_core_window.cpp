@@ -159,7 +159,8 @@ void DrillCoreWindow::refresh() {
     return QCoreApplication::translate(context, text);
   };
   table_->setHorizontalHeaderLabels({translated("Tovan", "Layer"), translated("Tovan", "Kind"),
-                                     translated("Tovan", "Top (m)"), translated("Tovan", "Thickness (m)")});
+                                     translated("Tovan", "Top (m)"),
+                                     translated("Tovan", "Thickness (m)")});
   copy_->setText(translated("Tovan", "&Copy"));
   close_->setText(translated("Tovan", "Close"));
   const std::string title = coreTitle(column_);  // "Drill Core at 12.8 km"
@@ -177,7 +178,8 @@ void DrillCoreWindow::refresh() {
       return item;
     };
     cell(0, std::to_string(row.layer), Qt::AlignRight);
-    cell(1, QCoreApplication::translate("Tovan", row.kind.c_str()).toStdString(), Qt::AlignLeft)->setData(Qt::DecorationRole, paletteColor(bands[i].colour));
+    cell(1, QCoreApplication::translate("Tovan", row.kind.c_str()).toStdString(), Qt::AlignLeft)
+        ->setData(Qt::DecorationRole, paletteColor(bands[i].colour));
     cell(2, row.top, Qt::AlignRight);
     cell(3, row.thickness, Qt::AlignRight);
   }

@@ -172,8 +172,7 @@ void View::mirror(Control& c) {
       if (w) w->hide();
   }
   // A language chosen: the windows that compose their own texts show them again in it.
-  if ((&c == &core_.form.mnuLangEn || &c == &core_.form.mnuLangEs ||
-       &c == &core_.form.mnuLangFr) &&
+  if ((&c == &core_.form.mnuLangEn || &c == &core_.form.mnuLangEs || &c == &core_.form.mnuLangFr) &&
       c.checked() && drillCore_ && drillCore_->isVisible())
     drillCore_->refresh();
   if (main_->mirror(c)) return;

@@ -75,11 +75,13 @@ bool fieldsPass(Program& program, const KindRow& row) {
   };
   if (f.txtLoc.visible()) {
     const float km = fieldValue(f.txtLoc);
-    if (!fitsSingle(f.txtLoc) || !(km >= 0.0f && km <= 25.6f)) return refuse(TOVAN_TEXT("Tovan", "vent location"));
+    if (!fitsSingle(f.txtLoc) || !(km >= 0.0f && km <= 25.6f))
+      return refuse(TOVAN_TEXT("Tovan", "vent location"));
   }
   if (f.txtStr.visible() && !fitsSingle(f.txtStr))
     return refuse(row.strength.refusal ? row.strength.refusal : TOVAN_TEXT("Tovan", "strength"));
-  if (f.txtWind.visible() && !fitsSingle(f.txtWind)) return refuse(TOVAN_TEXT("Tovan", "wind velocity"));
+  if (f.txtWind.visible() && !fitsSingle(f.txtWind))
+    return refuse(TOVAN_TEXT("Tovan", "wind velocity"));
   if (f.txtPart.visible() &&
       !(fitsSingle(f.txtPart) && toInt16(fieldNumber(f.txtPart.text())) >= 1))
     return refuse(TOVAN_TEXT("Tovan", "particle count"));

@@ -18,8 +18,8 @@ void setMainMenusEnabled(Program& program, bool enabled) {
 }
 
 // What a refused Open or Save tells the user to do next.
-constexpr const char* kOpenAdvice = TOVAN_TEXT(
-    "Tovan", " The section on the screen stays as it was; choose another .TOP file.");
+constexpr const char* kOpenAdvice =
+    TOVAN_TEXT("Tovan", " The section on the screen stays as it was; choose another .TOP file.");
 constexpr const char* kSaveAdvice = TOVAN_TEXT(
     "Tovan", " The section is not saved: save it under another name or in another folder.");
 

@@ -55,7 +55,8 @@ Text burstText(const Program& program) {
   const std::string phase = std::to_string(st.curPhase);
   const bool automatic = f.mnuAuto.checked();
   if (f.mnuStatic.checked())
-    return (automatic ? phrase("Tovan", "Static Auto Phase: %1") : phrase("Tovan", "Static Phase: %1"))
+    return (automatic ? phrase("Tovan", "Static Auto Phase: %1")
+                      : phrase("Tovan", "Static Phase: %1"))
         .arg(phase);
   if (automatic)
     return phrase("Tovan", "Auto Phase: %1   Burst: %2 of %3")

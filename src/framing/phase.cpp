@@ -203,8 +203,9 @@ void endPhase(Program& program) {
   // Both clipping cases need a layer above the basement; without one there is nothing to order.
   if (n >= 1 && calderaCollapseChosen(f) && (st.burstNo == st.burstMax || st.haltFlag == 1)) {
     loopIfSound(program, "fault.wav");
-    f.activityPanel.setText((f.mnuAuto.checked() ? phrase("Tovan", "Auto Phase: %1   (Collapsing)   ")
-                                                 : phrase("Tovan", "Phase: %1   (Collapsing)   "))
+    f.activityPanel.setText((f.mnuAuto.checked()
+                                 ? phrase("Tovan", "Auto Phase: %1   (Collapsing)   ")
+                                 : phrase("Tovan", "Phase: %1   (Collapsing)   "))
                                 .arg(phaseNumber(st)));
     program.yield();
     for (int q = std::max(n - 1, 0); q >= (n == 1 ? 0 : 1); --q) clipPass(program, q);

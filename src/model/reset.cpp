@@ -99,7 +99,8 @@ void resetSimulation(Program& program) {
       f.mnuAuto.setChecked(true);
       st.autoStartPhase = st.curPhase;
       if (st.firstResetDone == 1 || program.runAutomaticCycle == nullptr) {
-        f.messageLine.setText(TOVAN_TEXT("Tovan", "Select Erupt Parameters or Continue with Auto Erupt"));
+        f.messageLine.setText(
+            TOVAN_TEXT("Tovan", "Select Erupt Parameters or Continue with Auto Erupt"));
         f.cmdErupt.setEnabled(true);
       } else {
         // At start-up the history is written at once, and the reset returns when it is done.

@@ -13,11 +13,13 @@ struct Gravity {
 };
 
 // The Moon's surface gravity is 1.62 m/s².
-constexpr Gravity kGravities[] = {
-    {&Form::mnuG8, 8 * 9.8, TOVAN_TEXT("Tovan", "8X Earth Gravity")}, {&Form::mnuG4, 4 * 9.8, TOVAN_TEXT("Tovan", "4X Earth Gravity")},
-    {&Form::mnuG2, 2 * 9.8, TOVAN_TEXT("Tovan", "2X Earth Gravity")}, {&Form::mnuGearth, 9.8, TOVAN_TEXT("Tovan", "Earth Gravity")},
-    {&Form::mnuGvenus, 8.77, TOVAN_TEXT("Tovan", "Venus Gravity")},   {&Form::mnuGmars, 3.73, TOVAN_TEXT("Tovan", "Mars Gravity")},
-    {&Form::mnuGmoon, 1.62, TOVAN_TEXT("Tovan", "Moon Gravity")}};
+constexpr Gravity kGravities[] = {{&Form::mnuG8, 8 * 9.8, TOVAN_TEXT("Tovan", "8X Earth Gravity")},
+                                  {&Form::mnuG4, 4 * 9.8, TOVAN_TEXT("Tovan", "4X Earth Gravity")},
+                                  {&Form::mnuG2, 2 * 9.8, TOVAN_TEXT("Tovan", "2X Earth Gravity")},
+                                  {&Form::mnuGearth, 9.8, TOVAN_TEXT("Tovan", "Earth Gravity")},
+                                  {&Form::mnuGvenus, 8.77, TOVAN_TEXT("Tovan", "Venus Gravity")},
+                                  {&Form::mnuGmars, 3.73, TOVAN_TEXT("Tovan", "Mars Gravity")},
+                                  {&Form::mnuGmoon, 1.62, TOVAN_TEXT("Tovan", "Moon Gravity")}};
 
 struct Speed {
   Control Form::*item;

@@ -36,8 +36,7 @@ std::string Translator::render(const Text& text) const {
 }
 
 const std::vector<Language>& languages() {
-  static const std::vector<Language> all{
-      {"en", "English"}, {"es", "Español"}, {"fr", "Français"}};
+  static const std::vector<Language> all{{"en", "English"}, {"es", "Español"}, {"fr", "Français"}};
   return all;
 }
 

@@ -108,8 +108,7 @@ void startUp(Program& program) {
   if (f.Main.windowState() == WindowState::Normal) restoreGeometry(program);
 
   f.Down.setItems({TOVAN_TEXT("Tovan", "Left"), TOVAN_TEXT("Tovan", "Right")});
-  f.CaldStyle.setItems(
-      {TOVAN_TEXT("Tovan", "Mazama Type"), TOVAN_TEXT("Tovan", "Valles Type")});
+  f.CaldStyle.setItems({TOVAN_TEXT("Tovan", "Mazama Type"), TOVAN_TEXT("Tovan", "Valles Type")});
   const std::vector<int> swatchColours = legendColours();
   for (size_t i = 0; i < f.swatches.size(); ++i) f.swatches[i].setColor(swatchColours.at(i));
   f.fileNamePanel.setText(TOVAN_TEXT("Tovan", "No File Loaded"));

@@ -44,8 +44,8 @@ std::vector<std::string> shippedLanguages() {
 class RecordingTexts : public EnglishOnly {
  public:
   std::string translate(const char* context, const std::string& source) const override {
-    if (std::string(context) == kTovan && source.find_first_not_of(" 0123456789.-") !=
-                                              std::string::npos)
+    if (std::string(context) == kTovan &&
+        source.find_first_not_of(" 0123456789.-") != std::string::npos)
       asked.insert(source);
     return source;
   }
@@ -160,9 +160,10 @@ TEST(Translations, EveryTextTheProgramShowsIsInEveryShippedLanguage) {
   walkTheProgram(rig);
   ASSERT_GT(asked.asked.size(), 150u);
   // The walk reached what a lesson shows.
-  for (const char* seen : {"Phase: %1   Burst: %2", "Please enter a valid %1", "(Halted) %1",
-                           "Auto Phase: %1   Burst: %2 of %3", "Phase: %1  (Dormant)   Cycle: %2",
-                           "Caldera / Diat", "Faulting Interval", "Static Phase: %1", "Moon Gravity"})
+  for (const char* seen :
+       {"Phase: %1   Burst: %2", "Please enter a valid %1", "(Halted) %1",
+        "Auto Phase: %1   Burst: %2 of %3", "Phase: %1  (Dormant)   Cycle: %2", "Caldera / Diat",
+        "Faulting Interval", "Static Phase: %1", "Moon Gravity"})
     EXPECT_TRUE(asked.asked.count(seen)) << seen;
   // And what no walk reaches: the messages of the File menu and the kinds' names the core and
   // the legend give, which the sources mark.
@@ -173,8 +174,8 @@ TEST(Translations, EveryTextTheProgramShowsIsInEveryShippedLanguage) {
     for (const std::string& text : asked.asked)
       EXPECT_FALSE(qm.translate(kTovan, text.c_str()).isEmpty())
           << "no translation of [" << text << "]";
-    for (const char* text : {"Cannot save topographic file %1: %2.%3", "Basement",
-                             "Diatreme Fill", "Unknown", "Drill Core at %1"})
+    for (const char* text : {"Cannot save topographic file %1: %2.%3", "Basement", "Diatreme Fill",
+                             "Unknown", "Drill Core at %1"})
       EXPECT_FALSE(qm.translate(kTovan, text).isEmpty()) << text;
   }
 }
@@ -254,8 +255,8 @@ TEST_P(Fitting, EveryPanelTextFitsItsFieldAtTheDefaultSize) {
         why = std::to_string(need) + " in " + std::to_string(w->width());
       }
       if (!fits)
-        failures.insert(std::string(state) + ": " + c->name() + " [" +
-                        shownCaption(*c, texts) + "] " + why);
+        failures.insert(std::string(state) + ": " + c->name() + " [" + shownCaption(*c, texts) +
+                        "] " + why);
     }
   };
   measure("start");
@@ -343,11 +344,11 @@ TEST(Translations, AScriptSpeaksEnglishUntilToldAndDataStaysEnglish) {
   has(QString::fromUtf8("Change=Paramètres pliniens"));
   has("StatusBar2.2=Dormant   ");
   // The drill core and the history are data: English in every language.
-  EXPECT_TRUE(run.out.contains(QRegularExpression("^core: 0,Basement,",
-                                                  QRegularExpression::MultilineOption)))
+  EXPECT_TRUE(run.out.contains(
+      QRegularExpression("^core: 0,Basement,", QRegularExpression::MultilineOption)))
       << run.out.toStdString();
-  EXPECT_TRUE(run.out.contains(QRegularExpression("^event: 1,Plinian,",
-                                                  QRegularExpression::MultilineOption)))
+  EXPECT_TRUE(run.out.contains(
+      QRegularExpression("^event: 1,Plinian,", QRegularExpression::MultilineOption)))
       << run.out.toStdString();
 
   const Script unknown = runBatch("language de\n", "C");

@@ -19,9 +19,9 @@
 #include "model/section.h"
 #include "platform/files.h"
 #include "platform/program_folder.h"
-#include "platform/qt/qt_texts.h"
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_plot.h"
+#include "platform/qt/qt_texts.h"
 
 namespace {
 
