@@ -975,7 +975,7 @@ const BatchSession::Impl::Verb BatchSession::Impl::kVerbs[] = {
      &Impl::writePng},
     {"print-window", "FILE", "prints the window to the PDF file FILE", 1, &Impl::printWindow},
     {"help", "KEYWORD", "opens the help at KEYWORD and prints what it shows", 1, &Impl::openHelp},
-    {"language", "CODE", "shows what follows as the window would in language CODE: en, es or fr", 1,
+    {"language", "CODE", "prints what follows as the window shows it in en, es or fr", 1,
      &Impl::chooseLanguageLine},
     {"print", "NAME...", "prints NAME=VALUE of each record member or control NAME", 1,
      &Impl::printValues},
