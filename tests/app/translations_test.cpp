@@ -384,6 +384,15 @@ TEST(Translations, ChoosingALanguageShowsTheOpenWindowInItAndIsRemembered) {
   EXPECT_EQ(f.labStr.caption(), "Strength");
   EXPECT_EQ(f.messageLine.text(), "Select Parameters or Continue with Strombolian Eruption");
   EXPECT_EQ(rig.settings.read(rig.st().settingsApp, "Options", "Language"), "fr");
+  // Undo brings a composed status text back as composed, in the language of the moment.
+  test::eruptFor(rig, 1);
+  f.mnuEdit.click();
+  f.mnuUndo.click();
+  labels.clear();
+  for (const QLabel* l : view.mainWindow().findChildren<QLabel*>()) labels << l->text();
+  EXPECT_TRUE(labels.contains(
+      QString::fromUtf8("Choisissez les paramètres ou poursuivez : Éruption strombolienne")))
+      << labels.join('|').toStdString();
   f.mnuLangEn.click();
   EXPECT_EQ(label->text(), "Strength");
 }
