@@ -877,5 +877,81 @@ Escrito por los desarrolladores de Tovan.</translation>
         <source>Drill Core at %1</source>
         <translation>Testigo de sondeo en %1</translation>
     </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exportar imagen</translation>
+    </message>
+    <message>
+        <source>Save Topographic File</source>
+        <translation>Guardar archivo topográfico</translation>
+    </message>
+    <message>
+        <source>Topographic File</source>
+        <translation>Archivo topográfico</translation>
+    </message>
+    <message>
+        <source>Open Data File</source>
+        <translation>Abrir archivo de datos</translation>
+    </message>
+    <message>
+        <source>Data Files</source>
+        <translation>Archivos de datos</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Examinar...</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Archivo:</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>píxeles</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Tamaño:</translation>
+    </message>
+    <message>
+        <source>Blac&amp;k, as on the screen</source>
+        <translation>&amp;Negro, como en pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;White, for printing</source>
+        <translation>&amp;Blanco, para imprimir</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Fondo:</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>PNG Picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG Drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Tovan Help</source>
+        <translation>Ayuda de Tovan</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
 </context>
 </TS>

@@ -877,5 +877,81 @@ Un simulateur en coupe d&apos;éruptions volcaniques, de dépôts et de tectoniq
         <source>Drill Core at %1</source>
         <translation>Carotte à %1</translation>
     </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exporter l&apos;image</translation>
+    </message>
+    <message>
+        <source>Save Topographic File</source>
+        <translation>Enregistrer le fichier topographique</translation>
+    </message>
+    <message>
+        <source>Topographic File</source>
+        <translation>Fichier topographique</translation>
+    </message>
+    <message>
+        <source>Open Data File</source>
+        <translation>Ouvrir un fichier de données</translation>
+    </message>
+    <message>
+        <source>Data Files</source>
+        <translation>Fichiers de données</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Fichier :</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Taille :</translation>
+    </message>
+    <message>
+        <source>Blac&amp;k, as on the screen</source>
+        <translation>&amp;Noir, comme à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>&amp;White, for printing</source>
+        <translation>&amp;Blanc, pour l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Fond :</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exporter</translation>
+    </message>
+    <message>
+        <source>PNG Picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG Drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Tovan Help</source>
+        <translation>Aide de Tovan</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
 </context>
 </TS>

@@ -56,7 +56,8 @@ std::optional<std::string> writeTimeViewPicture(Program& program, const TimeView
 }
 
 void exportPicture(Program& program) {
-  const std::optional<PictureChoice> choice = program.sv.files->exportPicture("Export Picture");
+  const std::optional<PictureChoice> choice =
+      program.sv.files->exportPicture(TOVAN_TEXT("Tovan", "Export Picture"));
   if (!choice) return;
   if (const auto failure = writePicture(program, *choice)) {
     program.message("Cannot export picture " + choice->path + ": " + *failure + ".");

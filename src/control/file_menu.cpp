@@ -49,8 +49,9 @@ std::optional<std::string> writeModel(const std::string& name, const std::string
 }  // namespace
 
 void saveTopoFile(Program& program) {
-  const std::optional<std::string> chosen =
-      program.sv.files->saveFile("Save Topographic File", "Topographic File (*.TOP)|*.TOP", "TOP");
+  const std::optional<std::string> chosen = program.sv.files->saveFile(
+      TOVAN_TEXT("Tovan", "Save Topographic File"),
+      TOVAN_TEXT("Tovan", "Topographic File") + std::string(" (*.TOP)|*.TOP"), "TOP");
   if (!chosen) return;
   const std::optional<std::string> name =
       enterChosen(program, *chosen, "Cannot save topographic file ", kSaveAdvice);
@@ -116,7 +117,8 @@ void openFileAt(Program& program, const std::string& name, const std::string& pa
 
 void openTopoFile(Program& program) {
   const std::optional<std::string> chosen =
-      program.sv.files->openFile("Open Data File", "Data Files (*.TOP)|*.TOP");
+      program.sv.files->openFile(TOVAN_TEXT("Tovan", "Open Data File"),
+                                 TOVAN_TEXT("Tovan", "Data Files") + std::string(" (*.TOP)|*.TOP"));
   if (!chosen) return;
   const std::optional<std::string> name =
       enterChosen(program, *chosen, "Cannot read topographic file ", kOpenAdvice);
