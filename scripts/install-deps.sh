@@ -2,6 +2,7 @@
 # Installs the Debian packages Tovan needs to build, run and test; does nothing when all are present.
 set -eu
 PKGS="cmake ninja-build g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins
+qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
 libgl1-mesa-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
 xvfb xauth x11-utils xdotool openbox wmctrl imagemagick fonts-dejavu-core fonts-liberation
 desktop-file-utils appstream poppler-utils libgif-dev"

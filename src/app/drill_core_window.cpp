@@ -1,6 +1,7 @@
 #include "app/drill_core_window.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -111,7 +112,6 @@ DrillCoreWindow::DrillCoreWindow(const SimState& st, QWidget* parent) : QDialog(
   setFont(uiFont(12, false));
   strip_ = new StripLog(this);
   table_ = new QTableWidget(0, 4, this);
-  table_->setHorizontalHeaderLabels({"Layer", "Kind", "Top (m)", "Thickness (m)"});
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -120,8 +120,9 @@ DrillCoreWindow::DrillCoreWindow(const SimState& st, QWidget* parent) : QDialog(
   connect(table_, &QTableWidget::currentCellChanged, this,
           [this](int row, int, int, int) { strip_->setSelected(row); });
 
-  copy_ = new QPushButton("&Copy", this);
-  auto* close = new QPushButton("Close", this);
+  copy_ = new QPushButton(this);
+  close_ = new QPushButton(this);
+  auto* close = close_;
   copy_->setDefault(true);
   connect(copy_, &QPushButton::clicked, this,
           [this] { QGuiApplication::clipboard()->setText(csv()); });
@@ -155,7 +156,18 @@ void DrillCoreWindow::showColumn(int column) {
 void DrillCoreWindow::refresh() {
   std::vector<CoreBand> bands = drillCore(st_, column_);
   rows_ = coreRows(bands);
-  setWindowTitle(QString::fromStdString(coreTitle(column_)));
+  // In the window's language; the copied table is data and stays as the rows hold it.
+  const auto translated = [](const char* context, const char* text) {
+    return QCoreApplication::translate(context, text);
+  };
+  table_->setHorizontalHeaderLabels({translated("Tovan", "Layer"), translated("Tovan", "Kind"),
+                                     translated("Tovan", "Top (m)"),
+                                     translated("Tovan", "Thickness (m)")});
+  copy_->setText(translated("Tovan", "&Copy"));
+  close_->setText(translated("Tovan", "Close"));
+  const std::string title = coreTitle(column_);  // "Drill Core at 12.8 km"
+  setWindowTitle(translated("Tovan", "Drill Core at %1")
+                     .arg(QString::fromStdString(title.substr(title.find(" at ") + 4))));
   const int selected = table_->currentRow();
   table_->setRowCount(static_cast<int>(rows_.size()));
   for (size_t i = 0; i < rows_.size(); ++i) {
@@ -168,7 +180,8 @@ void DrillCoreWindow::refresh() {
       return item;
     };
     cell(0, std::to_string(row.layer), Qt::AlignRight);
-    cell(1, row.kind, Qt::AlignLeft)->setData(Qt::DecorationRole, paletteColor(bands[i].colour));
+    cell(1, QCoreApplication::translate("Tovan", row.kind.c_str()).toStdString(), Qt::AlignLeft)
+        ->setData(Qt::DecorationRole, paletteColor(bands[i].colour));
     cell(2, row.top, Qt::AlignRight);
     cell(3, row.thickness, Qt::AlignRight);
   }

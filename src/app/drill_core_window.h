@@ -66,6 +66,7 @@ class DrillCoreWindow : public QDialog {
   StripLog* strip_ = nullptr;
   QTableWidget* table_ = nullptr;
   QPushButton* copy_ = nullptr;
+  QPushButton* close_ = nullptr;
 };
 
 }  // namespace tovan

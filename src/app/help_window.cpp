@@ -1,6 +1,7 @@
 #include "app/help_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -30,7 +31,7 @@ QtHelpViewer::~QtHelpViewer() {
 
 void QtHelpViewer::makeWindow() {
   window_ = new QWidget(nullptr, Qt::Window);
-  window_->setWindowTitle(QStringLiteral("Tovan Help"));
+  window_->setWindowTitle(QCoreApplication::translate("Tovan", "Tovan Help"));
   window_->resize(720, 600);
   auto* layout = new QVBoxLayout(window_);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -38,8 +39,10 @@ void QtHelpViewer::makeWindow() {
   auto* tools = new QToolBar(window_);
   browser_ = new QTextBrowser(window_);
   browser_->setOpenExternalLinks(false);
-  QAction* back = tools->addAction(QStringLiteral("Back"), browser_, &QTextBrowser::backward);
-  QAction* forward = tools->addAction(QStringLiteral("Forward"), browser_, &QTextBrowser::forward);
+  QAction* back = tools->addAction(QCoreApplication::translate("Tovan", "Back"), browser_,
+                                   &QTextBrowser::backward);
+  QAction* forward = tools->addAction(QCoreApplication::translate("Tovan", "Forward"), browser_,
+                                      &QTextBrowser::forward);
   back->setShortcut(QKeySequence::Back);
   forward->setShortcut(QKeySequence::Forward);
   back->setEnabled(false);

@@ -580,7 +580,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
 
 bool MainWindow::mirror(Control& c) {
   if (&c == &core_.form.Main) {
-    setWindowTitle(qs(c.caption()));
+    setWindowTitle(widgets_.caption(c));
     setEnabled(c.enabled());
     applyGeometry();
     if (c.visible() != isVisible()) {
@@ -595,11 +595,11 @@ bool MainWindow::mirror(Control& c) {
       // Every file by its name alone, however it was found; its whole path in the tip.
       const QFileInfo file(qs(c.text()));
       const bool isFile = file.isFile();
-      it->second->setText(isFile ? file.fileName() : qs(c.text()));
+      it->second->setText(isFile ? file.fileName() : widgets_.text(c));
       it->second->setToolTip(isFile ? QDir::toNativeSeparators(file.absoluteFilePath())
                                     : QString());
     } else {
-      it->second->setText(qs(c.text()));
+      it->second->setText(widgets_.text(c));
     }
     describeForAssistiveTools(c, it->second);
     return true;
@@ -609,7 +609,7 @@ bool MainWindow::mirror(Control& c) {
   QAction* action = it->second;
   const QSignalBlocker block(action);
   // A separator's "-" is what the layout writes for the line, not a text to show.
-  if (c.kind() != Kind::Separator) action->setText(qs(c.caption()));
+  if (c.kind() != Kind::Separator) action->setText(widgets_.caption(c));
   action->setEnabled(c.enabled());
   action->setVisible(c.visible());
   if (c.kind() == Kind::MenuItem) {

@@ -46,6 +46,7 @@ bool takesFocus(const Control& c) {
 }  // namespace
 
 View::View(Program& program, QtPlot& plot) : core_(program), plot_(plot) {
+  widgets_.setTranslator(&program.texts());
   // Before the menus are built, so that they show its items' first states.
   history_ = std::make_unique<HistoryMenu>(program);
   main_ = std::make_unique<MainWindow>(program, plot, widgets_);
@@ -194,6 +195,10 @@ void View::mirror(Control& c) {
                                                       timeViewWindow_.get(), thinningChart_.get()})
       if (w) w->hide();
   }
+  // A language chosen: the windows that compose their own texts show them again in it.
+  if ((&c == &core_.form.mnuLangEn || &c == &core_.form.mnuLangEs || &c == &core_.form.mnuLangFr) &&
+      c.checked() && drillCore_ && drillCore_->isVisible())
+    drillCore_->refresh();
   if (main_->mirror(c)) return;
   widgets_.mirror(c);
   const Form& f = core_.form;

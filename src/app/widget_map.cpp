@@ -130,6 +130,23 @@ void WidgetMap::setZoom(double zoom) {
     if (w && inMainWindow(*control)) mirror(*const_cast<Control*>(control));
 }
 
+const Translator& WidgetMap::texts() const {
+  static const EnglishOnly english;
+  return texts_ ? *texts_ : english;
+}
+
+QString WidgetMap::caption(const Control& c) const {
+  return qs(shownCaption(c, texts()));
+}
+
+QString WidgetMap::text(const Control& c) const {
+  return qs(shownText(c, texts()));
+}
+
+QString WidgetMap::item(const std::string& item) const {
+  return qs(texts().translate(kTovan, item));
+}
+
 QWidget* WidgetMap::widget(const Control& control) const {
   const auto it = widgets_.find(&control);
   return it == widgets_.end() ? nullptr : it->second.data();
@@ -170,8 +187,12 @@ QWidget* WidgetMap::make(Control& c, QWidget* parent) {
       combo->setInsertPolicy(QComboBox::NoInsert);
       leaveUndoToTheWindow(combo->lineEdit());
       fill(combo, kFieldYellow, true);
-      QObject::connect(combo, &QComboBox::editTextChanged,
-                       [&c](const QString& text) { c.setText(ss(text)); });
+      QObject::connect(combo, &QComboBox::editTextChanged, [this, &c](const QString& text) {
+        // An item chosen or typed as it reads in the window's language is the model's item.
+        for (const std::string& english : c.items())
+          if (item(english) == text) return c.setText(english);
+        c.setText(ss(text));
+      });
       return combo;
     }
     case Kind::CheckBox: {
@@ -231,29 +252,29 @@ bool WidgetMap::mirror(Control& c) {
   if (c.kind() != Kind::Window && c.kind() != Kind::StatusPanel)
     w->setGeometry(pixels(c, r.left), pixels(c, r.top), pixels(c, r.width), pixels(c, r.height));
   w->setEnabled(c.enabled());
-  const QString caption = qs(c.caption());
+  const QString caption = this->caption(c);
   if (auto* panel = dynamic_cast<CaptionPanel*>(w)) {
     const int legendPixels = static_cast<int>(std::lround(13 * (inMainWindow(c) ? zoom_ : 1.0)));
     panel->setCaption(caption, c.name() == "Legend" ? uiFont(legendPixels) : w->font());
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
     if (c.kind() == Kind::StatusPanel)
-      label->setText(qs(c.text()));
+      label->setText(text(c));
     else if (c.kind() != Kind::Picture)
       label->setText(caption);
   } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
     if (edit->text() != qs(c.text())) edit->setText(qs(c.text()));
   } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
     QStringList items;
-    for (const auto& item : c.items()) items << qs(item);
+    for (const auto& english : c.items()) items << item(english);
     QStringList shown;
     for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
     if (shown != items) {
       combo->clear();
       combo->addItems(items);
     }
-    const int index = combo->findText(qs(c.text()));
+    const int index = combo->findText(text(c));
     if (index >= 0) combo->setCurrentIndex(index);
-    combo->setEditText(qs(c.text()));
+    combo->setEditText(text(c));
   } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
     box->setText(caption);
     box->setChecked(c.checked());

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "platform/controls.h"
+#include "platform/texts.h"
 
 namespace tovan {
 
@@ -41,10 +42,19 @@ class WidgetMap {
   // Twips in pixels for a control, at the zoom when it lies in the main window.
   int pixels(const Control& control, int twips) const;
 
+  // The texts in the language the window speaks: the model keeps the English source texts,
+  // the widgets show them translated (a composed text as a whole, with its arguments).
+  void setTranslator(const Translator* texts) { texts_ = texts; }
+  const Translator& texts() const;
+  QString caption(const Control& control) const;
+  QString text(const Control& control) const;
+  QString item(const std::string& item) const;
+
  private:
   QWidget* make(Control& control, QWidget* parent);
   std::unordered_map<const Control*, QPointer<QWidget>> widgets_;
   double zoom_ = 1.0;
+  const Translator* texts_ = nullptr;
 };
 
 // Sets `widget`'s font and its children's to the size they were made with times `zoom`.

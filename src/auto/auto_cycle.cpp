@@ -30,7 +30,7 @@ void stopButtonsAndOks(Form& f) {
 }
 
 // The tectonic panel takes the place of the others for an interval.
-void showInterval(Program& program, const char* message, const std::string& activity,
+void showInterval(Program& program, const char* message, const Text& activity,
                   const char* eruptCaption) {
   Form& f = program.form;
   f.Change.setVisible(false);
@@ -55,15 +55,16 @@ void tectonicIntervals(Program& program) {
   SimState& st = program.st;
   if (program.rng.next() > 0.8f && st.curPhase > 4) {
     partBegun(program, "Faulting");
-    showInterval(program, "Faulting Interval", "Auto Phase: " + phaseText(st) + "   (Dormant)     ",
-                 "Fault");
+    showInterval(program, TOVAN_TEXT("Tovan", "Faulting Interval"),
+                 phrase("Tovan", "Auto Phase: %1   (Dormant)     ").arg(phaseText(st)), "Fault");
     faultLayers(program);
     partEnded(program);
   }
   if (program.rng.next() > 0.9f && st.curPhase > 7) {
     partBegun(program, "Erosion");
-    showInterval(program, "Erosion Interval",
-                 "Auto Phase: " + phaseText(st) + "   (Dormant)  Cycle:   ", "Erode");
+    showInterval(program, TOVAN_TEXT("Tovan", "Erosion Interval"),
+                 phrase("Tovan", "Auto Phase: %1   (Dormant)  Cycle:   ").arg(phaseText(st)),
+                 "Erode");
     erodeSurface(program);
     partEnded(program);
   }
@@ -119,27 +120,27 @@ void autoMenuClicked(Program& program) {
   f.Tectonic.setVisible(false);
   f.Legend.setVisible(true);
   f.Change.setVisible(false);
-  f.cmdErupt.setCaption("Erupt");
-  f.messageLine.setText("Auto Eruption Parameters Chosen");
+  f.cmdErupt.setCaption(TOVAN_TEXT("Tovan", "Erupt"));
+  f.messageLine.setText(TOVAN_TEXT("Tovan", "Auto Eruption Parameters Chosen"));
   stopButtonsAndOks(f);
   f.cmdErupt.setDefault(true);
   f.cmdErupt.setEnabled(true);
   f.cmdHalt.setDefault(false);
   f.cmdHalt.setEnabled(false);
-  f.modePanel.setText("Auto Erupt");
+  f.modePanel.setText(TOVAN_TEXT("Tovan", "Auto Erupt"));
 }
 
 void autoCycle(Program& program) {
   Form& f = program.form;
   SimState& st = program.st;
-  f.Change.setCaption("Auto Eruption Parameters");
-  f.Tectonic.setCaption("Auto Tectonic Parameters");
+  f.Change.setCaption(TOVAN_TEXT("Tovan", "Auto Eruption Parameters"));
+  f.Tectonic.setCaption(TOVAN_TEXT("Tovan", "Auto Tectonic Parameters"));
   f.Tectonic.setEnabled(false);
   f.Change.setEnabled(false);
   program.yield();
 
   if (!f.mnuStatic.checked() && program.autoLimits.tectonics) tectonicIntervals(program);
-  f.cmdErupt.setCaption("Erupt");
+  f.cmdErupt.setCaption(TOVAN_TEXT("Tovan", "Erupt"));
   if (st.haltFlag == 1) return;
 
   partBegun(program, nullptr);
@@ -190,9 +191,9 @@ void runAuto(Program& program) {
   st.haltFlag = 0;
   enableMainMenus(f, true);
   f.mnuSave.setEnabled(true);
-  f.activityPanel.setText("Dormant    ");
-  f.messageLine.setText("Select Parameters or Continue with Auto Erupt");
-  f.cmdErupt.setCaption("Erupt");
+  f.activityPanel.setText(TOVAN_TEXT("Tovan", "Dormant    "));
+  f.messageLine.setText(TOVAN_TEXT("Tovan", "Select Parameters or Continue with Auto Erupt"));
+  f.cmdErupt.setCaption(TOVAN_TEXT("Tovan", "Erupt"));
   f.cmdErupt.setDefault(true);
   f.cmdErupt.setEnabled(true);
   f.cmdHalt.setDefault(false);

@@ -32,6 +32,7 @@
 #include "model/record_fields.h"
 #include "model/reset.h"
 #include "options/help.h"
+#include "options/language.h"
 #include "platform/numbers.h"
 #include "shell/shell.h"
 
@@ -187,6 +188,7 @@ struct BatchSession::Impl {
     Services sv = servicesOf(*this);
     sv.help = hooks.help;
     sv.pictures = hooks.pictures;
+    sv.texts = hooks.texts;
     program = std::make_unique<Program>(sv);
     connectHandlers(*program);
     // The splash is clicked away at the first chance; the window then stands after start-up.
@@ -251,7 +253,7 @@ struct BatchSession::Impl {
     if (!c) return std::nullopt;
     const std::string prop = name.substr(dot + 1);
     auto flag = [](bool b) { return std::string(b ? "1" : "0"); };
-    if (prop == "caption") return c->caption();
+    if (prop == "caption") return shownCaption(*c, program->texts());
     if (prop == "text") return c->text();
     if (prop == "enabled") return flag(c->enabled());
     if (prop == "visible") return flag(c->visible());
@@ -970,21 +972,29 @@ struct BatchSession::Impl {
     return ok;
   }
 
+  // A script speaks English until it says otherwise, whatever the desktop speaks.
+  bool chooseLanguageLine(const Line& line) {
+    if (!chooseLanguage(*program, line.words[1], false))
+      return fail(line.number, "no language '" + line.words[1] + "': en, es or fr");
+    return true;
+  }
+
   // The yields of the last click on Erupt or "switches" line, up to the script's Halt.
   long long yields = 0;
   // The largest N of "until burst N" and "until cycle N".
   static constexpr uint64_t kMaxUntil = 1'000'000'000;
   static constexpr long long kYieldBound = BatchSession::kYieldBound;
   static constexpr long long kYieldReach = BatchSession::kYieldReach;
-  // What a control shows as its text: a field's or panel's text, else its caption.
-  static const std::string& shownText(const Control& c) {
+  // What a control shows as its text: a field's or panel's text, else its caption, in the
+  // language the script chose.
+  std::string shownText(const Control& c) {
     switch (c.kind()) {
       case Kind::TextField:
       case Kind::ComboBox:
       case Kind::StatusPanel:
-        return c.text();
+        return tovan::shownText(c, program->texts());
       default:
-        return c.caption();
+        return shownCaption(c, program->texts());
     }
   }
 
@@ -1094,6 +1104,8 @@ const BatchSession::Impl::Verb BatchSession::Impl::kVerbs[] = {
      &Impl::writePng},
     {"print-window", "FILE", "prints the window to the PDF file FILE", 1, &Impl::printWindow},
     {"help", "KEYWORD", "opens the help at KEYWORD and prints what it shows", 1, &Impl::openHelp},
+    {"language", "CODE", "prints what follows as the window shows it in en, es or fr", 1,
+     &Impl::chooseLanguageLine},
     {"print", "NAME...", "prints NAME=VALUE of each record member or control NAME", 1,
      &Impl::printValues},
     {"watch", "NAME", "prints NAME: TEXT at every change of the control's text", 1, &Impl::watch},

@@ -18,6 +18,7 @@ struct SimState;
 class HelpViewer;
 class Plot;
 class Pictures;
+class Translator;
 
 // What a headless run borrows from the Qt front end; any of them may be missing.
 struct BatchHooks {
@@ -36,6 +37,8 @@ struct BatchHooks {
   std::function<bool(Program& program, const std::string& pdf, std::string* error)> printWindow;
   // The raster pictures of File > Export Picture; without them only SVG pictures can be written.
   Pictures* pictures = nullptr;
+  // The program's texts in other languages; without it the script speaks English only.
+  Translator* texts = nullptr;
 };
 
 // A verb a script line begins with: the words it takes after it ("[...]" when they may be left

@@ -48,7 +48,8 @@ void calderaStyleCheck(Program& program) {
   const auto& s = st.surface;
   const float here = s[static_cast<size_t>(vent)];
   if (here < s[static_cast<size_t>(left)] + 15.0f && here < s[static_cast<size_t>(right)] + 15.0f) {
-    program.message("Composite cone structure not found for Mazama Type, using Valles Type");
+    program.message(TOVAN_TEXT(
+        "Tovan", "Composite cone structure not found for Mazama Type, using Valles Type"));
     f.CaldStyle.setText("Valles Type");
   }
 }
@@ -69,22 +70,24 @@ int16_t scarpColumn(const Control& field) {
 bool fieldsPass(Program& program, const KindRow& row) {
   const Form& f = program.form;
   auto refuse = [&program](const char* what) {
-    program.message(std::string("Please enter a valid ") + what);
+    program.message(phrase("Tovan", "Please enter a valid %1").arg(Text(kTovan, what)));
     return false;
   };
   if (f.txtLoc.visible()) {
     const float km = fieldValue(f.txtLoc);
-    if (!fitsSingle(f.txtLoc) || !(km >= 0.0f && km <= 25.6f)) return refuse("vent location");
+    if (!fitsSingle(f.txtLoc) || !(km >= 0.0f && km <= 25.6f))
+      return refuse(TOVAN_TEXT("Tovan", "vent location"));
   }
   if (f.txtStr.visible() && !fitsSingle(f.txtStr))
-    return refuse(row.strength.refusal ? row.strength.refusal : "strength");
-  if (f.txtWind.visible() && !fitsSingle(f.txtWind)) return refuse("wind velocity");
+    return refuse(row.strength.refusal ? row.strength.refusal : TOVAN_TEXT("Tovan", "strength"));
+  if (f.txtWind.visible() && !fitsSingle(f.txtWind))
+    return refuse(TOVAN_TEXT("Tovan", "wind velocity"));
   if (f.txtPart.visible() &&
       !(fitsSingle(f.txtPart) && toInt16(fieldNumber(f.txtPart.text())) >= 1))
-    return refuse("particle count");
+    return refuse(TOVAN_TEXT("Tovan", "particle count"));
   if (row.rows == PanelRows::Scarps) {
-    if (!scarpInRange(f.txtCtop)) return refuse("scarp top location");
-    if (!scarpInRange(f.txtCbase)) return refuse("scarp base location");
+    if (!scarpInRange(f.txtCtop)) return refuse(TOVAN_TEXT("Tovan", "scarp top location"));
+    if (!scarpInRange(f.txtCbase)) return refuse(TOVAN_TEXT("Tovan", "scarp base location"));
   }
   return true;
 }
@@ -158,16 +161,16 @@ void tectonicOk(Program& program) {
   Form& f = program.form;
   // The throw is a 16-bit count of units: one that does not fit is refused rather than cut down.
   if (f.opFault.checked() && !(std::fabs(roundHalfEven(fieldValue(f.txtMag))) <= 32767.0)) {
-    program.message("Please enter a valid fault magnitude");
+    program.message(TOVAN_TEXT("Tovan", "Please enter a valid fault magnitude"));
     return;
   }
-  const std::string phase = "Phase: " + formatFixed(program.st.curPhase, 0);
+  const std::string phase = formatFixed(program.st.curPhase, 0);
   if (f.opFault.checked()) {
-    setMessage(program, "Faulting Interval");
-    f.activityPanel.setText(phase + "  (Dormant)     ");
+    setMessage(program, TOVAN_TEXT("Tovan", "Faulting Interval"));
+    f.activityPanel.setText(phrase("Tovan", "Phase: %1  (Dormant)     ").arg(phase));
   } else {
-    setMessage(program, "Erosion Interval");
-    f.activityPanel.setText(phase + "  (Dormant)  Cycle:   ");
+    setMessage(program, TOVAN_TEXT("Tovan", "Erosion Interval"));
+    f.activityPanel.setText(phrase("Tovan", "Phase: %1  (Dormant)  Cycle:   ").arg(phase));
   }
   readyToErupt(f);
   program.st.eruptStatus = f.messageLine.text();

@@ -87,7 +87,7 @@ void eruptClicked(Program& program) {
       break;
     }
     if (f.mnuAuto.checked()) {
-      label = "Auto Eruption";
+      label = TOVAN_TEXT("Tovan", "Auto Eruption");
       autoCycle(program);
       assert(st.stepBusy == 0);
       if (program.autoTurnEnded) program.autoTurnEnded();
@@ -106,15 +106,16 @@ void eruptClicked(Program& program) {
   for (Control* menu : f.menus()) menu->setEnabled(true);
   f.mnuSave.setEnabled(true);
   if (f.mnuAuto.checked()) {
-    f.cmdErupt.setCaption("Erupt");
+    f.cmdErupt.setCaption(TOVAN_TEXT("Tovan", "Erupt"));
     f.Change.setVisible(false);
     f.Tectonic.setVisible(false);
     f.Legend.setVisible(true);
   }
   f.Change.setEnabled(true);
   f.Tectonic.setEnabled(true);
-  f.messageLine.setText("Select Parameters or Continue with " + label);
-  f.activityPanel.setText("Dormant   ");
+  f.messageLine.setText(
+      phrase("Tovan", "Select Parameters or Continue with %1").arg(Text(kTovan, label)));
+  f.activityPanel.setText(phrase("Tovan", "Dormant   "));
   setRunning(f, false);
 }
 
@@ -126,8 +127,8 @@ void haltClicked(Program& program) {
   // A second Halt while the dike cools: its rest is drawn at once.
   if (again && program.cooling) program.coolAtOnce = true;
   program.st.haltFlag = 1;
-  f.activityPanel.setText("(Halted) " + f.activityPanel.text());
-  f.messageLine.setText("(Halted) " + f.messageLine.text());
+  f.activityPanel.setText(phrase("Tovan", "(Halted) %1").arg(f.activityPanel.composed()));
+  f.messageLine.setText(phrase("Tovan", "(Halted) %1").arg(f.messageLine.composed()));
   program.yield();
 }
 

@@ -69,13 +69,14 @@ std::optional<std::string> writeTimeViewPicture(Program& program, const TimeView
 }
 
 void exportPicture(Program& program) {
-  const std::optional<PictureChoice> choice = program.sv.files->exportPicture("Export Picture");
+  const std::optional<PictureChoice> choice =
+      program.sv.files->exportPicture(TOVAN_TEXT("Tovan", "Export Picture"));
   if (!choice) return;
   if (const auto failure = writePicture(program, *choice)) {
     program.message("Cannot export picture " + choice->path + ": " + *failure + ".");
     return;
   }
-  program.form.messageLine.setText("Picture:  " + choice->path + " Saved");
+  program.form.messageLine.setText(phrase("Tovan", "Picture:  %1 Saved").arg(choice->path));
 }
 
 }  // namespace tovan

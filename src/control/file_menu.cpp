@@ -19,9 +19,9 @@ void setMainMenusEnabled(Program& program, bool enabled) {
 
 // What a refused Open or Save tells the user to do next.
 constexpr const char* kOpenAdvice =
-    " The section on the screen stays as it was; choose another .TOP file.";
-constexpr const char* kSaveAdvice =
-    " The section is not saved: save it under another name or in another folder.";
+    TOVAN_TEXT("Tovan", " The section on the screen stays as it was; choose another .TOP file.");
+constexpr const char* kSaveAdvice = TOVAN_TEXT(
+    "Tovan", " The section is not saved: save it under another name or in another folder.");
 
 // The name that the chosen path leaves once its folder is current, or nullopt after telling the
 // user why the folder cannot be used.
@@ -49,36 +49,42 @@ std::optional<std::string> writeModel(const std::string& name, const std::string
 }  // namespace
 
 void saveTopoFile(Program& program) {
-  const std::optional<std::string> chosen =
-      program.sv.files->saveFile("Save Topographic File", "Topographic File (*.TOP)|*.TOP", "TOP");
+  const std::optional<std::string> chosen = program.sv.files->saveFile(
+      TOVAN_TEXT("Tovan", "Save Topographic File"),
+      TOVAN_TEXT("Tovan", "Topographic File") + std::string(" (*.TOP)|*.TOP"), "TOP");
   if (!chosen) return;
   const std::optional<std::string> name =
       enterChosen(program, *chosen, "Cannot save topographic file ", kSaveAdvice);
   if (!name) return;
   if (*name == kProtectedTopoFile) {
-    program.message("Cannot replace TOVAN default topographic file");
+    program.message(TOVAN_TEXT("Tovan", "Cannot replace TOVAN default topographic file"));
     return;
   }
   Control& messageLine = program.form.messageLine;
   const std::string before = messageLine.text();
-  messageLine.setText("Saving Topographic File:  " + *name);
+  messageLine.setText(phrase("Tovan", "Saving Topographic File:  %1").arg(*name));
   program.yield();
 
   const std::string text = writeTopo(program.st);
   if (const std::optional<std::string> failure = writeModel(*name, text)) {
     messageLine.setText(before);
-    program.message("Cannot save topographic file " + *name + ": " + *failure + "." + kSaveAdvice);
+    program.message(phrase("Tovan", "Cannot save topographic file %1: %2.%3")
+                        .arg(*name)
+                        .arg(*failure)
+                        .arg(Text(kTovan, kSaveAdvice)));
     return;
   }
   // The history beside it, written as the file is: a failure leaves the section saved.
   const std::string history = historyPathOf(*name);
   if (const std::optional<std::string> failure =
           replaceFileWith(history, writeJournal(program.journal.events(), contentHash(text))))
-    program.message("Cannot save the history " + history + ": " + *failure +
-                    ". The section is saved without it.");
+    program.message(
+        phrase("Tovan", "Cannot save the history %1: %2. The section is saved without it.")
+            .arg(history)
+            .arg(*failure));
   program.st.topoPath = *name;
   program.undoStack.markSaved(program.st);
-  messageLine.setText("Topographic File:  " + *name + " Saved");
+  messageLine.setText(phrase("Tovan", "Topographic File:  %1 Saved").arg(*name));
 }
 
 namespace {
@@ -87,7 +93,7 @@ namespace {
 void openFileAt(Program& program, const std::string& name, const std::string& path) {
   Control& messageLine = program.form.messageLine;
   const std::string before = messageLine.text();
-  messageLine.setText("Opening Topographic File:  " + name);
+  messageLine.setText(phrase("Tovan", "Opening Topographic File:  %1").arg(name));
   setMainMenusEnabled(program, false);
   program.yield();
 
@@ -111,7 +117,8 @@ void openFileAt(Program& program, const std::string& name, const std::string& pa
 
 void openTopoFile(Program& program) {
   const std::optional<std::string> chosen =
-      program.sv.files->openFile("Open Data File", "Data Files (*.TOP)|*.TOP");
+      program.sv.files->openFile(TOVAN_TEXT("Tovan", "Open Data File"),
+                                 TOVAN_TEXT("Tovan", "Data Files") + std::string(" (*.TOP)|*.TOP"));
   if (!chosen) return;
   const std::optional<std::string> name =
       enterChosen(program, *chosen, "Cannot read topographic file ", kOpenAdvice);

@@ -69,7 +69,7 @@ void awaitOk(Form& f, Control& ok, Control& otherOk, Control& close) {
   f.cmdErupt.setEnabled(false);
   f.cmdHalt.setDefault(false);
   f.cmdHalt.setEnabled(false);
-  f.modePanel.setText("Manual Erupt");
+  f.modePanel.setText(TOVAN_TEXT("Tovan", "Manual Erupt"));
 }
 
 void chooseEruptionKind(Program& program, const KindRow& row) {
@@ -104,8 +104,8 @@ void chooseTectonic(Program& program) {
     f.panFault.setVisible(true);
     showDownWhenDipIsZero(f);
   }
-  f.Tectonic.setCaption("Tectonic Parameters");
-  f.messageLine.setText("Choose Tectonic Parameters");
+  f.Tectonic.setCaption(TOVAN_TEXT("Tovan", "Tectonic Parameters"));
+  f.messageLine.setText(TOVAN_TEXT("Tovan", "Choose Tectonic Parameters"));
   awaitOk(f, f.Command2, f.Command1, f.Command4);
   if (!f.opFault.checked() && !f.opErode.checked()) f.Command2.setEnabled(false);
 }
@@ -229,13 +229,13 @@ void connectParameterHandlers(Program& program) {
     Form& form = c.form;
     form.panFault.setVisible(true);
     showDownWhenDipIsZero(form);
-    form.cmdErupt.setCaption("Fault");
+    form.cmdErupt.setCaption(TOVAN_TEXT("Tovan", "Fault"));
     if (!form.mnuAuto.checked()) form.Command2.setEnabled(true);
   });
   connectField(program, f.opErode, [](Program& c) {
     Form& form = c.form;
     form.panFault.setVisible(false);
-    form.cmdErupt.setCaption("Erode");
+    form.cmdErupt.setCaption(TOVAN_TEXT("Tovan", "Erode"));
     if (!form.mnuAuto.checked()) form.Command2.setEnabled(true);
   });
 }

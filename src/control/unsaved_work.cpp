@@ -7,7 +7,9 @@ namespace tovan {
 
 bool settleUnsavedWork(Program& program) {
   if (!program.undoStack.unsaved(program.st)) return true;
-  switch (program.sv.messages->askSave(program.form.Main.caption(), kUnsavedQuestion)) {
+  switch (
+      program.sv.messages->askSave(program.texts().translate(kTovan, program.form.Main.caption()),
+                                   program.texts().translate(kTovan, kUnsavedQuestion))) {
     case SaveAnswer::Save:
       saveTopoFile(program);
       // A save that was cancelled or failed leaves the changes unsaved, and the section stays.

@@ -229,7 +229,8 @@ void collapseSector(Program& program) {
                                                        static_cast<int16_t>(av.dir),
                                                        summit,
                                                        st.heimCoef};
-  f.activityPanel.setText("Phase: " + formatFixed(st.curPhase, 0) + "   Avalanching  ");
+  f.activityPanel.setText(
+      phrase("Tovan", "Phase: %1   Avalanching  ").arg(formatFixed(st.curPhase, 0)));
 
   const float stopWidth = 30.0f / (1.0f - st.heimCoef);
   do {

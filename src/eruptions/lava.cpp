@@ -61,12 +61,16 @@ void cutDomeCrater(SimState& st) {
 
 namespace {
 
-std::string burstStatus(const Program& program) {
+Text burstStatus(const Program& program) {
   const SimState& st = program.st;
   if (program.form.mnuAuto.checked())
-    return "Auto Phase: " + std::to_string(st.curPhase) +
-           "   Burst: " + std::to_string(st.burstNo) + " of " + std::to_string(st.burstMax);
-  return "Phase: " + std::to_string(st.curPhase) + "   Burst: " + std::to_string(st.burstNo);
+    return phrase("Tovan", "Auto Phase: %1   Burst: %2 of %3")
+        .arg(std::to_string(st.curPhase))
+        .arg(std::to_string(st.burstNo))
+        .arg(std::to_string(st.burstMax));
+  return phrase("Tovan", "Phase: %1   Burst: %2")
+      .arg(std::to_string(st.curPhase))
+      .arg(std::to_string(st.burstNo));
 }
 
 }  // namespace

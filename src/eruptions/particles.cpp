@@ -49,15 +49,25 @@ void launchParticles(Program& program) {
   }
 }
 
-std::string burstStatus(const Program& program) {
+Text burstText(const Program& program) {
   const SimState& st = program.st;
   const Form& f = program.form;
-  const std::string phase =
-      (f.mnuAuto.checked() ? "Auto Phase: " : "Phase: ") + std::to_string(st.curPhase);
-  if (f.mnuStatic.checked()) return "Static " + phase;
-  std::string text = phase + "   Burst: " + std::to_string(st.burstNo);
-  if (f.mnuAuto.checked()) text += " of " + std::to_string(st.burstMax);
-  return text;
+  const std::string phase = std::to_string(st.curPhase);
+  const bool automatic = f.mnuAuto.checked();
+  if (f.mnuStatic.checked())
+    return (automatic ? phrase("Tovan", "Static Auto Phase: %1")
+                      : phrase("Tovan", "Static Phase: %1"))
+        .arg(phase);
+  if (automatic)
+    return phrase("Tovan", "Auto Phase: %1   Burst: %2 of %3")
+        .arg(phase)
+        .arg(std::to_string(st.burstNo))
+        .arg(std::to_string(st.burstMax));
+  return phrase("Tovan", "Phase: %1   Burst: %2").arg(phase).arg(std::to_string(st.burstNo));
+}
+
+std::string burstStatus(const Program& program) {
+  return burstText(program).english();
 }
 
 void beginBurst(Program& program) {
@@ -67,7 +77,7 @@ void beginBurst(Program& program) {
   ++st.burstNo;
   ++program.burstsBegun;
   st.tStep = 0;
-  program.form.activityPanel.setText(burstStatus(program));
+  program.form.activityPanel.setText(burstText(program));
   launchParticles(program);
 }
 
@@ -124,7 +134,7 @@ void burstPause(Program& program) {
       paint(st.ventX + i);
     }
   }
-  program.form.activityPanel.setText("Dormant    ");
+  program.form.activityPanel.setText(phrase("Tovan", "Dormant    "));
 }
 
 void drawAutomaticWind(Program& program) {

@@ -14,6 +14,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/texts.h"
+
 namespace tovan {
 
 struct Program;
@@ -31,6 +33,8 @@ void drawAutomaticWind(Program& program);
 
 // "Phase: 3   Burst: 12", "Auto Phase: 3   Burst: 12 of 20", or "Static Phase: 3".
 std::string burstStatus(const Program& program);
+// The same as the window shows it, translated as a whole.
+Text burstText(const Program& program);
 
 // The start of a burst: burstNo counts on, tStep back to 0, the status text, the launch.
 void beginBurst(Program& program);

@@ -25,11 +25,11 @@ void drawAutomaticParameters(Program& program) {
   drawAutomaticWind(program);
   st.caldStage = 0;
   st.strength = rng.next() / 1.43f + 0.3f;
-  if (st.strength < 0.5f) f.messageLine.setText("Subplinian Eruption");
+  if (st.strength < 0.5f) f.messageLine.setText(TOVAN_TEXT("Tovan", "Subplinian Eruption"));
   st.nPart = toInt16(std::clamp(50.0f * st.strength * st.speedCal, 20.0f, 50.0f));
   st.burstMax = toInt16(3.0f + rng.next() * 10.0f * st.strength);
   if (st.strength > 0.7f && st.curPhase > 5 && st.burstMax > 6) {
-    f.messageLine.setText("Caldera Plinian Eruption");
+    f.messageLine.setText(TOVAN_TEXT("Tovan", "Caldera Plinian Eruption"));
     f.chkCaldDiat.setChecked(true);
     f.CaldStyle.setVisible(true);
     const int vent = ventColumn(st);
@@ -39,7 +39,8 @@ void drawAutomaticParameters(Program& program) {
                          here > ground(st, std::min(kColumns, vent + kColumnsPerKm)) + rise;
     const std::string style = edifice ? "Mazama Type" : "Valles Type";
     f.CaldStyle.setText(style);
-    f.messageLine.setText(f.messageLine.text() + "  (" + style + ")");
+    f.messageLine.setText(
+        phrase("Tovan", "Caldera Plinian Eruption  (%1)").arg(Text(kTovan, style)));
   } else {
     f.chkCaldDiat.setChecked(false);
     f.CaldStyle.setVisible(false);

@@ -30,7 +30,7 @@ void drawAutomaticParameters(Program& program) {
   st.burstMax = toInt16(4.0f + rng.next() * 8.0f * open);
   f.chkDirected.setChecked(rng.next() > 0.7f);
   if (st.heimCoef <= 0.4f && st.curPhase > 5 && st.burstMax > 8) {
-    f.messageLine.setText("Caldera Ignimbrite Eruption");
+    f.messageLine.setText(TOVAN_TEXT("Tovan", "Caldera Ignimbrite Eruption"));
     f.chkCaldDiat.setChecked(true);
     f.CaldStyle.setVisible(true);
     const int vent = ventColumn(st);
@@ -40,7 +40,8 @@ void drawAutomaticParameters(Program& program) {
                       here > ground(st, std::min(kColumns, vent + kColumnsPerKm)) + rise;
     const std::string style = cone ? "Mazama Type" : "Valles Type";
     f.CaldStyle.setText(style);
-    f.messageLine.setText("Caldera Ignimbrite Eruption  (" + style + ")");
+    f.messageLine.setText(
+        phrase("Tovan", "Caldera Ignimbrite Eruption  (%1)").arg(Text(kTovan, style)));
   } else {
     f.chkCaldDiat.setChecked(false);
     f.CaldStyle.setVisible(false);
@@ -77,14 +78,21 @@ void aimBlast(Program& program) {
 }
 
 // "Phase: 3   Burst: 1" while the column rises, as the first burst will show it.
-std::string firstBurstStatus(const Program& program) {
+Text firstBurstStatus(const Program& program) {
   const SimState& st = program.st;
   const Form& f = program.form;
-  const std::string phase =
-      (f.mnuAuto.checked() ? "Auto Phase: " : "Phase: ") + formatFixed(st.curPhase, 0);
-  if (f.mnuStatic.checked()) return "Static " + phase;
-  if (f.mnuAuto.checked()) return phase + "   Burst: " + "1 of " + formatFixed(st.burstMax, 0);
-  return phase + "   Burst: " + "1";
+  const std::string phase = formatFixed(st.curPhase, 0);
+  const bool automatic = f.mnuAuto.checked();
+  if (f.mnuStatic.checked())
+    return (automatic ? phrase("Tovan", "Static Auto Phase: %1")
+                      : phrase("Tovan", "Static Phase: %1"))
+        .arg(phase);
+  if (automatic)
+    return phrase("Tovan", "Auto Phase: %1   Burst: %2 of %3")
+        .arg(phase)
+        .arg(std::string("1"))
+        .arg(formatFixed(st.burstMax, 0));
+  return phrase("Tovan", "Phase: %1   Burst: %2").arg(phase).arg(std::string("1"));
 }
 
 // One time step of one flow particle: its acceleration along the path from the vent's ground,

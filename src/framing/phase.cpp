@@ -100,7 +100,7 @@ void openLayer(Program& program) {
 void intrudeDike(Program& program) {
   SimState& st = program.st;
   Form& f = program.form;
-  f.activityPanel.setText("Dike Intruding     ");
+  f.activityPanel.setText(phrase("Tovan", "Dike Intruding     "));
   // The dike's top row: the one just below the ground's (five lower under a dome), never below
   // the datum's next row.
   const int belowDatum = static_cast<int>(kDatumY) + 1;
@@ -124,10 +124,13 @@ void intrudeDike(Program& program) {
 void coolDike(Program& program) {
   SimState& st = program.st;
   Form& f = program.form;
-  f.activityPanel.setText("Dike Cooling     ");
+  f.activityPanel.setText(phrase("Tovan", "Dike Cooling     "));
   // After a Halt the window is busy only with the cooling: say so, and how to skip it.
   const bool halted = st.haltFlag == 1;
-  if (halted) f.messageLine.setText(f.messageLine.text() + kCoolingHint);
+  const Text before = f.messageLine.composed();
+  if (halted)
+    f.messageLine.setText(
+        phrase("Tovan", "%1   The dike is cooling: press Halt again to finish it").arg(before));
   program.cooling = true;
   program.coolAtOnce = false;
   int row = static_cast<int>(kDatumY);
@@ -154,7 +157,10 @@ void coolDike(Program& program) {
   if (halted) {
     const std::string text = f.messageLine.text();
     const std::string_view hint = kCoolingHint;
-    if (text.ends_with(hint)) f.messageLine.setText(text.substr(0, text.size() - hint.size()));
+    if (text == before.english() + std::string(hint))
+      f.messageLine.setText(before);
+    else if (text.ends_with(hint))
+      f.messageLine.setText(text.substr(0, text.size() - hint.size()));
   }
   if (f.mnuSound.checked()) stopSound(program);
 }
@@ -198,14 +204,17 @@ void endPhase(Program& program) {
   // Both clipping cases need a layer above the basement; without one there is nothing to order.
   if (n >= 1 && calderaCollapseChosen(f) && (st.burstNo == st.burstMax || st.haltFlag == 1)) {
     loopIfSound(program, "fault.wav");
-    f.activityPanel.setText(std::string(f.mnuAuto.checked() ? "Auto Phase: " : "Phase: ") +
-                            phaseNumber(st) + "   (Collapsing)   ");
+    f.activityPanel.setText((f.mnuAuto.checked()
+                                 ? phrase("Tovan", "Auto Phase: %1   (Collapsing)   ")
+                                 : phrase("Tovan", "Phase: %1   (Collapsing)   "))
+                                .arg(phaseNumber(st)));
     program.yield();
     for (int q = std::max(n - 1, 0); q >= (n == 1 ? 0 : 1); --q) clipPass(program, q);
   }
   if (n >= 1 && faultingChosen(f)) {
     for (int q = std::max(n - 1, 0); q >= (n == 1 ? 0 : 1); --q) {
-      f.activityPanel.setText("Phase: " + phaseNumber(st) + "   Faulting " + formatFixed(q, 0));
+      f.activityPanel.setText(
+          phrase("Tovan", "Phase: %1   Faulting %2").arg(phaseNumber(st)).arg(formatFixed(q, 0)));
       program.yield();
       clipPass(program, q);
     }

@@ -119,6 +119,11 @@ struct Form {
   Control mnuOver{Kind::Menu, "mnuOver", "O&verlays", &mnuOpt};
   Control mnuEnergy{Kind::MenuItem, "mnuEnergy", "&Energy Line", &mnuOver};
   Control mnuRef{Kind::MenuItem, "mnuRef", "Screen &Refresh", &mnuOpt};
+  // The language of every text the window shows; each item is its language's own name.
+  Control mnuLang{Kind::Menu, "mnuLang", "&Language", &mnuOpt};
+  Control mnuLangEn{Kind::MenuItem, "mnuLangEn", "English", &mnuLang};
+  Control mnuLangEs{Kind::MenuItem, "mnuLangEs", "Español", &mnuLang};
+  Control mnuLangFr{Kind::MenuItem, "mnuLangFr", "Français", &mnuLang};
 
   // The section's history: replayed, or re-run from a past event.
   Control mnuHist{Kind::Menu, "mnuHist", "Hi&story", &Main};

@@ -13,6 +13,7 @@
 #include "platform/plot.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/texts.h"
 
 namespace tovan {
 
@@ -29,6 +30,8 @@ struct Services {
   HelpViewer* help = nullptr;
   Printer* printer = nullptr;
   Pictures* pictures = nullptr;
+  // The texts in the chosen language; null speaks English.
+  Translator* texts = nullptr;
 };
 
 // The one place that assembles a front end's services: `set` holds its implementations as the
@@ -49,6 +52,7 @@ Services servicesOf(ServiceSet& set) {
   if constexpr (requires { set.help; }) sv.help = &set.help;
   if constexpr (requires { set.printer; }) sv.printer = &set.printer;
   if constexpr (requires { set.pictures; }) sv.pictures = &set.pictures;
+  if constexpr (requires { set.texts; }) sv.texts = &set.texts;
   return sv;
 }
 
@@ -141,8 +145,17 @@ struct Program {
     sv.pump->waitForFrame();
   }
   double timer() { return sv.clock->timer(); }
-  // A modal message with one OK button, titled with the window's caption.
-  void message(const std::string& text) { sv.messages->show(form.Main.caption(), text); }
+  // The texts in the chosen language.
+  Translator& texts() {
+    static EnglishOnly english;
+    return sv.texts ? *sv.texts : english;
+  }
+  // A modal message with one OK button, titled with the window's caption, in the chosen
+  // language: a plain text is translated whole, a composed one with its arguments.
+  void message(const std::string& text) { message(Text(kTovan, text)); }
+  void message(const Text& text) {
+    sv.messages->show(texts().translate(kTovan, form.Main.caption()), texts().render(text));
+  }
   bool switchSet(char letter);
 };
 

@@ -82,7 +82,7 @@ void resetSimulation(Program& program) {
   f.Change.setVisible(false);
   f.Tectonic.setVisible(false);
   f.Legend.setVisible(true);
-  f.cmdErupt.setCaption("Erupt");
+  f.cmdErupt.setCaption(TOVAN_TEXT("Tovan", "Erupt"));
 
   if (st.openPending == 0) {
     if (program.switchSet('f')) {
@@ -97,20 +97,21 @@ void resetSimulation(Program& program) {
       redrawSection(program);
 
     if (program.switchSet('a')) {
-      f.modePanel.setText("Auto Erupt");
+      f.modePanel.setText(TOVAN_TEXT("Tovan", "Auto Erupt"));
       f.mnuAuto.setChecked(true);
       st.autoStartPhase = st.curPhase;
       if (st.firstResetDone == 1 || program.runAutomaticCycle == nullptr) {
-        f.messageLine.setText("Select Erupt Parameters or Continue with Auto Erupt");
+        f.messageLine.setText(
+            TOVAN_TEXT("Tovan", "Select Erupt Parameters or Continue with Auto Erupt"));
         f.cmdErupt.setEnabled(true);
       } else {
         // At start-up the history is written at once, and the reset returns when it is done.
-        f.messageLine.setText("Auto Eruption");
+        f.messageLine.setText(TOVAN_TEXT("Tovan", "Auto Eruption"));
         program.runAutomaticCycle(program);
       }
     } else {
-      f.messageLine.setText("Select Erupt Parameters");
-      f.cmdErupt.setCaption("Erupt");
+      f.messageLine.setText(TOVAN_TEXT("Tovan", "Select Erupt Parameters"));
+      f.cmdErupt.setCaption(TOVAN_TEXT("Tovan", "Erupt"));
     }
   }
   // Nothing is chosen after a reset, so there is nothing to erupt, unless the automatic cycle

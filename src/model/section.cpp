@@ -158,10 +158,10 @@ void redrawSection(Program& program) {
   drawPicture(st, plot, aidsOf(program.form));
   if (st.curPhase > 0) program.yield();
   plot.setPersistent(false);
-  program.form.activityPanel.setText("Dormant    ");
+  program.form.activityPanel.setText(TOVAN_TEXT("Tovan", "Dormant    "));
   // A halted run keeps its halted mark until the run ends: the dike may cool for a while yet.
   if (!program.form.mnuAuto.checked() && program.haltedAt < 0)
-    program.form.messageLine.setText("Select Erupt Parameters");
+    program.form.messageLine.setText(TOVAN_TEXT("Tovan", "Select Erupt Parameters"));
   if (program.form.mnuSound.checked() && st.wavPath != soundFile(program, "opening.wav"))
     stopSound(program);
   if (program.sectionRedrawn) program.sectionRedrawn();

@@ -134,7 +134,8 @@ void readHistoryBeside(Program& program, const std::string& name, const std::str
 void readTopoFile(Program& program) {
   SimState& st = program.st;
   if (st.topoPath.empty()) st.topoPath = kDefaultTopoFile;
-  program.form.messageLine.setText("Opening Topographic File:  " + st.topoPath);
+  program.form.messageLine.setText(
+      phrase("Tovan", "Opening Topographic File:  %1").arg(st.topoPath));
   setMainMenusEnabled(program, false);
   program.yield();
 

@@ -60,8 +60,8 @@ Snapshot UndoStack::captureSharing(const Program& program, const Snapshot* like)
   s.lastKind = st.lastKind;
   s.caldLeft = st.caldLeft;
   s.caldRight = st.caldRight;
-  s.messageLine = program.form.messageLine.text();
-  s.activityPanel = program.form.activityPanel.text();
+  s.messageLine = program.form.messageLine.composed();
+  s.activityPanel = program.form.activityPanel.composed();
   s.journalSize = program.journal.size();
   return s;
 }
@@ -188,7 +188,8 @@ std::size_t UndoStack::bytes() const {
   std::unordered_set<const Row*> rows;
   std::size_t total = 0;
   auto count = [&](const Snapshot& s) {
-    total += sizeof(Snapshot) + s.messageLine.capacity() + s.activityPanel.capacity();
+    total += sizeof(Snapshot) + s.messageLine.source.capacity() +
+             s.activityPanel.source.capacity();
     for (const auto& row : s.layers) rows.insert(row.get());
     rows.insert(s.surface.get());
   };

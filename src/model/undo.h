@@ -19,6 +19,7 @@
 
 #include "model/journal.h"
 #include "model/sim_state.h"
+#include "platform/texts.h"
 
 namespace tovan {
 
@@ -40,8 +41,9 @@ class UndoStack {
     float ventKm = 0;
     EruptionKind lastKind = EruptionKind::None;
     int16_t caldLeft = 0, caldRight = 0;
-    std::string messageLine;
-    std::string activityPanel;
+    // As composed, so that an undone step shows them again in the window's language.
+    Text messageLine;
+    Text activityPanel;
     // The journal's length as the step stood, and, in a Redo step, the events Undo took back.
     std::size_t journalSize = 0;
     std::vector<JournalEvent> journalTail;

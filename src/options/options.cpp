@@ -13,11 +13,13 @@ struct Gravity {
 };
 
 // The Moon's surface gravity is 1.62 m/s².
-constexpr Gravity kGravities[] = {
-    {&Form::mnuG8, 8 * 9.8, "8X Earth Gravity"}, {&Form::mnuG4, 4 * 9.8, "4X Earth Gravity"},
-    {&Form::mnuG2, 2 * 9.8, "2X Earth Gravity"}, {&Form::mnuGearth, 9.8, "Earth Gravity"},
-    {&Form::mnuGvenus, 8.77, "Venus Gravity"},   {&Form::mnuGmars, 3.73, "Mars Gravity"},
-    {&Form::mnuGmoon, 1.62, "Moon Gravity"}};
+constexpr Gravity kGravities[] = {{&Form::mnuG8, 8 * 9.8, TOVAN_TEXT("Tovan", "8X Earth Gravity")},
+                                  {&Form::mnuG4, 4 * 9.8, TOVAN_TEXT("Tovan", "4X Earth Gravity")},
+                                  {&Form::mnuG2, 2 * 9.8, TOVAN_TEXT("Tovan", "2X Earth Gravity")},
+                                  {&Form::mnuGearth, 9.8, TOVAN_TEXT("Tovan", "Earth Gravity")},
+                                  {&Form::mnuGvenus, 8.77, TOVAN_TEXT("Tovan", "Venus Gravity")},
+                                  {&Form::mnuGmars, 3.73, TOVAN_TEXT("Tovan", "Mars Gravity")},
+                                  {&Form::mnuGmoon, 1.62, TOVAN_TEXT("Tovan", "Moon Gravity")}};
 
 struct Speed {
   Control Form::*item;
@@ -25,9 +27,9 @@ struct Speed {
   const char* status;
 };
 
-constexpr Speed kSpeeds[] = {{&Form::mnuFast, 3.0f, "Fast Speed"},
-                             {&Form::mnuInter, 1.0f, "Normal Speed"},
-                             {&Form::mnuSlow, 0.33f, "Slow Speed"}};
+constexpr Speed kSpeeds[] = {{&Form::mnuFast, 3.0f, TOVAN_TEXT("Tovan", "Fast Speed")},
+                             {&Form::mnuInter, 1.0f, TOVAN_TEXT("Tovan", "Normal Speed")},
+                             {&Form::mnuSlow, 0.33f, TOVAN_TEXT("Tovan", "Slow Speed")}};
 
 void chooseGravity(Program& program, const Gravity& choice) {
   Form& f = program.form;

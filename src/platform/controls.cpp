@@ -30,8 +30,28 @@ void Control::setCaption(const std::string& caption) {
 }
 
 void Control::setText(const std::string& text) {
-  if (text == text_) return;
+  if (text == text_ && !composed_.context) return;
+  composed_ = Text(text);
+  if (text == text_) {
+    notify();
+    return;
+  }
   text_ = text;
+  edited_ = true;
+  notify();
+  if (kind_ == Kind::TextField || kind_ == Kind::ComboBox) runHandler();
+}
+
+void Control::setText(const Text& text) {
+  const std::string english = text.english();
+  if (english == text_) {
+    if (text == composed_) return;
+    composed_ = text;
+    notify();
+    return;
+  }
+  composed_ = text;
+  text_ = english;
   edited_ = true;
   notify();
   if (kind_ == Kind::TextField || kind_ == Kind::ComboBox) runHandler();
@@ -122,6 +142,16 @@ void Control::click() {
       runHandler();
       break;
   }
+}
+
+std::string shownCaption(const Control& c, const Translator& texts) {
+  return texts.translate(kTovan, c.caption());
+}
+
+std::string shownText(const Control& c, const Translator& texts) {
+  if (c.composed().context) return texts.render(c.composed());
+  if (c.kind() == Kind::TextField) return c.text();
+  return texts.translate(kTovan, c.text());
 }
 
 }  // namespace tovan

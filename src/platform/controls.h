@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/texts.h"
+
 namespace tovan {
 
 enum class Kind {
@@ -73,6 +75,11 @@ class Control {
   // Text fields and combo boxes; setText runs the change handling when the text changes.
   const std::string& text() const { return text_; }
   void setText(const std::string& text);
+  // A text the program composed: the text is its English, and a front end shows it translated
+  // as a whole. A plain setText forgets it.
+  void setText(const Text& text);
+  // The composed text the control shows, or its plain text as a text shown as it is.
+  const Text& composed() const { return composed_; }
 
   // Text fields: an edit is finished (Enter, the keyboard focus leaving the field, or an OK that
   // reads it). Runs the finish handling once for all the changes of the text since the last
@@ -133,6 +140,7 @@ class Control {
   std::vector<Control*> children_;
   std::string caption_;
   std::string text_;
+  Text composed_;
   std::vector<std::string> items_;
   Rect rect_;
   int color_ = -1;
@@ -147,5 +155,10 @@ class Control {
   Handler finishHandler_;
   const Observer* observer_ = nullptr;
 };
+
+// What a person reads of a control in the language of `texts`: its caption, and its text (a
+// composed text as a whole; a field's typing as it is; a panel's plain text as the program's own).
+std::string shownCaption(const Control& control, const Translator& texts);
+std::string shownText(const Control& control, const Translator& texts);
 
 }  // namespace tovan

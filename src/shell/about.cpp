@@ -25,8 +25,9 @@ void aboutSetup(Program& program) {
     m.left = (screenW - m.width) / 2;
     main.setRect(m);
   }
-  main.setCaption("Tovan 2.4 (32-Bit)");
-  about.setCaption("About " + main.caption());
+  main.setCaption(TOVAN_TEXT("Tovan", "Tovan 2.4 (32-Bit)"));
+  // Composed once from the caption above, and translated whole.
+  about.setCaption(TOVAN_TEXT("Tovan", "About Tovan 2.4 (32-Bit)"));
 
   if (f.mnuAbout.checked()) {
     about.setVisible(true);

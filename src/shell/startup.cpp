@@ -7,6 +7,7 @@
 #include "model/reset.h"
 #include "model/section.h"
 #include "model/sound_player.h"
+#include "options/language.h"
 #include "options/options.h"
 #include "options/zoom.h"
 #include "options/view_options.h"
@@ -92,6 +93,8 @@ void startUp(Program& program) {
   SimState& st = program.st;
   const int screenH = program.sv.display->screenHeight();
   const int screenW = program.sv.display->screenWidth();
+  // Before the splash, so that it speaks the language too.
+  restoreLanguage(program);
 
   Rect splash = f.Introduction.rect();
   splash.top = static_cast<int>(screenH / 2.0 - splash.height / 2.0);
@@ -108,14 +111,14 @@ void startUp(Program& program) {
   restoreExaggeration(program);
   if (f.Main.windowState() == WindowState::Normal) restoreGeometry(program);
 
-  f.Down.setItems({"Left", "Right"});
-  f.CaldStyle.setItems({"Mazama Type", "Valles Type"});
+  f.Down.setItems({TOVAN_TEXT("Tovan", "Left"), TOVAN_TEXT("Tovan", "Right")});
+  f.CaldStyle.setItems({TOVAN_TEXT("Tovan", "Mazama Type"), TOVAN_TEXT("Tovan", "Valles Type")});
   const std::vector<int> swatchColours = legendColours();
   for (size_t i = 0; i < f.swatches.size(); ++i) f.swatches[i].setColor(swatchColours.at(i));
-  f.fileNamePanel.setText("No File Loaded");
-  f.modePanel.setText("Manual Erupt");
-  f.speedPanel.setText("Normal Speed");
-  f.gravityPanel.setText("Earth Gravity");
+  f.fileNamePanel.setText(TOVAN_TEXT("Tovan", "No File Loaded"));
+  f.modePanel.setText(TOVAN_TEXT("Tovan", "Manual Erupt"));
+  f.speedPanel.setText(TOVAN_TEXT("Tovan", "Normal Speed"));
+  f.gravityPanel.setText(TOVAN_TEXT("Tovan", "Earth Gravity"));
 
   calibrate(program);
 

@@ -11,6 +11,7 @@
 #include "model/reset.h"
 #include "model/section.h"
 #include "options/help.h"
+#include "options/language.h"
 #include "options/options.h"
 #include "options/zoom.h"
 #include "options/view_options.h"
@@ -23,6 +24,7 @@ void connectHandlers(Program& program) {
   connectParameterHandlers(program);
   connectOptionHandlers(program);
   connectViewOptionHandlers(program);
+  connectLanguageHandlers(program);
   connectHelpHandlers(program);
   connectDriverHandlers(program);
   connectAutoHandlers(program);

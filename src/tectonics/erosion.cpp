@@ -102,11 +102,15 @@ void treatColumn(Program& program, Run& run, int c) {
   program.yield();
 }
 
-std::string cycleStatus(const Program& program, const Run& run) {
-  const std::string phase = formatFixed(program.st.curPhase, 0) + "  (Dormant)   Cycle: ";
+Text cycleStatus(const Program& program, const Run& run) {
+  const std::string phase = formatFixed(program.st.curPhase, 0);
   const std::string cycle = formatFixed(run.cycle, 0);
-  if (run.automatic) return "Auto Phase: " + phase + cycle + " of " + formatFixed(run.cycles, 0);
-  return "Phase: " + phase + cycle;
+  if (run.automatic)
+    return phrase("Tovan", "Auto Phase: %1  (Dormant)   Cycle: %2 of %3")
+        .arg(phase)
+        .arg(cycle)
+        .arg(formatFixed(run.cycles, 0));
+  return phrase("Tovan", "Phase: %1  (Dormant)   Cycle: %2").arg(phase).arg(cycle);
 }
 
 // One cycle; false when the run is over.

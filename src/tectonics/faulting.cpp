@@ -45,8 +45,8 @@ Fault faultFromPanel(Program& program) {
   const bool leftDown = fault.dip < 0 || (fault.dip == 0 && leftSideDown(f));
   fault.first = leftDown ? 1 : trace;
   fault.last = leftDown ? trace : kColumns;
-  f.activityPanel.setText("Phase: " + formatFixed(program.st.curPhase, 0) +
-                          "  (Dormant)   Cycle: ");
+  f.activityPanel.setText(
+      phrase("Tovan", "Phase: %1  (Dormant)   Cycle: ").arg(formatFixed(program.st.curPhase, 0)));
   return fault;
 }
 
@@ -90,7 +90,8 @@ Fault inventFault(Program& program) {
     fault.last = toInt16(trace);
     fault.dip = -fault.dip;
   }
-  f.activityPanel.setText("Auto Phase: " + formatFixed(st.curPhase, 0) + "  (Dormant)   Cycle: ");
+  f.activityPanel.setText(
+      phrase("Tovan", "Auto Phase: %1  (Dormant)   Cycle: ").arg(formatFixed(st.curPhase, 0)));
   return fault;
 }
 

@@ -70,7 +70,7 @@ TEST_F(Window, MenuTreeAsLaidOut) {
   EXPECT_EQ(captions(menus[2]->menu()),
             QStringList({"&Sound", "&Gravity", "S&peed", "Stati&c Eruption", "-", "Show &Legend",
                          "&Elevation Scale", "Layer &Boundaries", "P&atterns", "O&verlays",
-                         "Screen &Refresh"}));
+                         "Screen &Refresh", "&Language"}));
   const QStringList help = captions(menus[3]->menu());
   EXPECT_EQ(help.mid(0, 4), QStringList({"&Contents", "&Options", "&Parameters", "-"}));
   EXPECT_EQ(help.size(), 5);

@@ -21,6 +21,7 @@
 #include "platform/program_folder.h"
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_plot.h"
+#include "platform/qt/qt_texts.h"
 
 namespace {
 
@@ -137,6 +138,8 @@ int main(int argc, char** argv) {
   hooks.printWindow = printWindow;
   tovan::QtPictures pictures;
   hooks.pictures = &pictures;
+  tovan::QtTexts texts(folder + "/translations", false);
+  hooks.texts = &texts;
   tovan::BatchSession session(std::cout, std::cerr, hooks, folder, soundOutput);
   if (args.size() == 1) {
     std::ifstream script(args[0]);

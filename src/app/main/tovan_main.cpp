@@ -13,6 +13,7 @@
 #include "platform/qt/qt_plot.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_sound.h"
+#include "platform/qt/qt_texts.h"
 #include "shell/shell.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     tovan::QtFileDialogs files;
     tovan::QtHelpViewer help;
     tovan::QtPictures pictures;
+    tovan::QtTexts texts{process.programFolder() + "/translations"};
   } services;
 
   tovan::Program program(tovan::servicesOf(services));

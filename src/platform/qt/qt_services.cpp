@@ -28,6 +28,12 @@
 
 namespace tovan {
 
+// The dialogs' own texts, and the titles and file kinds the program gives them, in the chosen
+// language.
+static QString translated(const char* context, const char* text) {
+  return QCoreApplication::translate(context, text);
+}
+
 QString qs(const std::string& s) {
   return QString::fromStdString(s);
 }
@@ -108,8 +114,8 @@ SaveAnswer QtMessageBoxes::askSave(const std::string& title, const std::string& 
   QMessageBox box(QMessageBox::Question, qs(title), qs(text),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
   // Access keys, so that the answer is a key away: Alt+S saves, Alt+D discards.
-  box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
-  box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+  box.button(QMessageBox::Save)->setText(translated("Tovan", "&Save"));
+  box.button(QMessageBox::Discard)->setText(translated("Tovan", "&Discard"));
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
   box.setWindowModality(Qt::ApplicationModal);
@@ -160,10 +166,9 @@ QString qtNameFilter(const std::string& filter) {
   const QString f = qs(filter);
   const qsizetype bar = f.indexOf('|');
   if (bar < 0) return f;
-  const QString description = f.left(bar);
+  const QString description = translated("Tovan", ss(f.left(bar).section(" (", 0, 0)).c_str());
   const QString pattern = f.mid(bar + 1);
-  return QStringLiteral("%1 (%2 %3)")
-      .arg(description.section(" (", 0, 0), pattern, pattern.toLower());
+  return QStringLiteral("%1 (%2 %3)").arg(description, pattern, pattern.toLower());
 }
 
 std::string takeChosenFile(const QString& path) {
@@ -172,7 +177,8 @@ std::string takeChosenFile(const QString& path) {
 
 std::optional<std::string> QtFileDialogs::openFile(const std::string& title,
                                                    const std::string& filter) {
-  QFileDialog dialog(parent_, qs(title), QDir::currentPath(), qtNameFilter(filter));
+  QFileDialog dialog(parent_, translated("Tovan", title.c_str()), QDir::currentPath(),
+                     qtNameFilter(filter));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -183,7 +189,8 @@ std::optional<std::string> QtFileDialogs::openFile(const std::string& title,
 std::optional<std::string> QtFileDialogs::saveFile(const std::string& title,
                                                    const std::string& filter,
                                                    const std::string& defaultExtension) {
-  QFileDialog dialog(parent_, qs(title), QDir::currentPath(), qtNameFilter(filter));
+  QFileDialog dialog(parent_, translated("Tovan", title.c_str()), QDir::currentPath(),
+                     qtNameFilter(filter));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -194,24 +201,24 @@ std::optional<std::string> QtFileDialogs::saveFile(const std::string& title,
 
 std::optional<PictureChoice> QtFileDialogs::exportPicture(const std::string& title) {
   QDialog dialog(parent_);
-  dialog.setWindowTitle(qs(title));
+  dialog.setWindowTitle(translated("Tovan", title.c_str()));
   auto* layout = new QFormLayout(&dialog);
 
   auto* file = new QLineEdit(&dialog);
   file->setText(lastPicture_.path.empty() ? QDir::current().filePath(QStringLiteral("section.png"))
                                           : qs(lastPicture_.path));
   file->setMinimumWidth(320);
-  auto* browse = new QPushButton(QStringLiteral("&Browse..."), &dialog);
+  auto* browse = new QPushButton(translated("Tovan", "&Browse..."), &dialog);
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(file, 1);
   fileRow->addWidget(browse);
   // A row's label takes its access key to the field it names.
   auto label = [&dialog](const char* text, QWidget* buddy) {
-    auto* l = new QLabel(QString::fromLatin1(text), &dialog);
+    auto* l = new QLabel(QCoreApplication::translate("Tovan", text), &dialog);
     l->setBuddy(buddy);
     return l;
   };
-  layout->addRow(label("&File:", file), fileRow);
+  layout->addRow(label(QT_TRANSLATE_NOOP("Tovan", "&File:"), file), fileRow);
 
   auto side = [&dialog](int value) {
     auto* box = new QSpinBox(&dialog);
@@ -225,21 +232,21 @@ std::optional<PictureChoice> QtFileDialogs::exportPicture(const std::string& tit
   sizeRow->addWidget(width);
   sizeRow->addWidget(new QLabel(QStringLiteral("x"), &dialog));
   sizeRow->addWidget(height);
-  sizeRow->addWidget(new QLabel(QStringLiteral("pixels"), &dialog));
+  sizeRow->addWidget(new QLabel(translated("Tovan", "pixels"), &dialog));
   sizeRow->addStretch(1);
-  layout->addRow(label("&Size:", width), sizeRow);
+  layout->addRow(label(QT_TRANSLATE_NOOP("Tovan", "&Size:"), width), sizeRow);
 
-  auto* black = new QRadioButton(QStringLiteral("Blac&k, as on the screen"), &dialog);
-  auto* white = new QRadioButton(QStringLiteral("&White, for printing"), &dialog);
+  auto* black = new QRadioButton(translated("Tovan", "Blac&k, as on the screen"), &dialog);
+  auto* white = new QRadioButton(translated("Tovan", "&White, for printing"), &dialog);
   (lastPicture_.white ? white : black)->setChecked(true);
   auto* backgroundRow = new QHBoxLayout;
   backgroundRow->addWidget(black);
   backgroundRow->addWidget(white);
   backgroundRow->addStretch(1);
-  layout->addRow(QStringLiteral("Background:"), backgroundRow);
+  layout->addRow(translated("Tovan", "Background:"), backgroundRow);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Export"));
+  buttons->button(QDialogButtonBox::Ok)->setText(translated("Tovan", "&Export"));
   layout->addRow(buttons);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -247,11 +254,11 @@ std::optional<PictureChoice> QtFileDialogs::exportPicture(const std::string& tit
     buttons->button(QDialogButtonBox::Ok)->setEnabled(!text.trimmed().isEmpty());
   });
   QObject::connect(browse, &QPushButton::clicked, [&dialog, file] {
-    QFileDialog chooser(&dialog, QStringLiteral("Export Picture"), file->text());
+    QFileDialog chooser(&dialog, translated("Tovan", "Export Picture"), file->text());
     chooser.setOption(QFileDialog::DontUseNativeDialog);
     chooser.setAcceptMode(QFileDialog::AcceptSave);
     chooser.setNameFilters(
-        {QStringLiteral("PNG Picture (*.png)"), QStringLiteral("SVG Drawing (*.svg)")});
+        {translated("Tovan", "PNG Picture (*.png)"), translated("Tovan", "SVG Drawing (*.svg)")});
     if (file->text().endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
       chooser.selectNameFilter(QStringLiteral("SVG Drawing (*.svg)"));
     chooser.setDefaultSuffix(QStringLiteral("png"));

@@ -1,0 +1,957 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Tovan</name>
+    <message>
+        <source>
+     This program is provided as it is, without any warranty, express or implied. Its makers assume no liability for the accuracy, completeness or usefulness of the information it gives, and the results of its simulations are meant for teaching, not for the assessment of any real volcano. A mention of a commercial product or trade name implies no endorsement.</source>
+        <translation>
+     Este programa se ofrece tal cual, sin garantía alguna, expresa ni implícita. Sus autores no asumen responsabilidad alguna por la exactitud, integridad o utilidad de la información que ofrece, y los resultados de sus simulaciones están pensados para la enseñanza, no para evaluar ningún volcán real. La mención de un producto comercial o de una marca no implica su respaldo.</translation>
+    </message>
+    <message>
+        <source>&amp;2 Earth</source>
+        <translation>&amp;2 veces la Tierra</translation>
+    </message>
+    <message>
+        <source>&amp;4 Earth</source>
+        <translation>&amp;4 veces la Tierra</translation>
+    </message>
+    <message>
+        <source>&amp;8 Earth</source>
+        <translation>&amp;8 veces la Tierra</translation>
+    </message>
+    <message>
+        <source>&amp;About Tovan...</source>
+        <translation>&amp;Acerca de Tovan...</translation>
+    </message>
+    <message>
+        <source>&amp;Auto</source>
+        <translation>&amp;Automático</translation>
+    </message>
+    <message>
+        <source>&amp;Basaltic Lava</source>
+        <translation>Lava &amp;basáltica</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Comprobar</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Earth</source>
+        <translation>&amp;Tierra</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Elevation Scale</source>
+        <translation>Escala de &amp;altitud</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Rápida</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Gravity</source>
+        <translation>&amp;Gravedad</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historia</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Mars</source>
+        <translation>&amp;Marte</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;New Exercise...</source>
+        <translation>&amp;Nuevo ejercicio...</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Open Exercise...</source>
+        <translation>&amp;Abrir ejercicio...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Parameters</source>
+        <translation>&amp;Parámetros</translation>
+    </message>
+    <message>
+        <source>&amp;Plinian</source>
+        <translation>&amp;Pliniana</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Print Answer Key...</source>
+        <translation>&amp;Imprimir solucionario...</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Reproducir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Save Exercise...</source>
+        <translation>&amp;Guardar ejercicio...</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Configurar</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Lenta</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Strombolian</source>
+        <translation>&amp;Estromboliana</translation>
+    </message>
+    <message>
+        <source>&amp;Tectonic</source>
+        <translation>&amp;Tectónica</translation>
+    </message>
+    <message>
+        <source>&amp;Time View</source>
+        <translation>&amp;Vista temporal</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Venus</source>
+        <translation>&amp;Venus</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>(Click to continue)</source>
+        <translation>(Haga clic para continuar)</translation>
+    </message>
+    <message>
+        <source>A &amp;Key a Step</source>
+        <translation>Un paso por &amp;tecla</translation>
+    </message>
+    <message>
+        <source>A volcano simulator for teaching</source>
+        <translation>Un simulador de volcanes para la enseñanza</translation>
+    </message>
+    <message>
+        <source>Avalanche</source>
+        <translation>Avalancha</translation>
+    </message>
+    <message>
+        <source>Back to &amp;Now</source>
+        <translation>Volver al &amp;presente</translation>
+    </message>
+    <message>
+        <source>Basement</source>
+        <translation>Basamento</translation>
+    </message>
+    <message>
+        <source>Caldera</source>
+        <translation>Caldera</translation>
+    </message>
+    <message>
+        <source>Caldera / Diat</source>
+        <translation>Caldera / Diat.</translation>
+    </message>
+    <message>
+        <source>Caldera Ignimbrite Eruption</source>
+        <translation>Erupción ignimbrítica con caldera</translation>
+    </message>
+    <message>
+        <source>Caldera Plinian Eruption</source>
+        <translation>Erupción pliniana con caldera</translation>
+    </message>
+    <message>
+        <source>Choose Basaltic Lava Parameters</source>
+        <translation>Elija los parámetros de la lava basáltica</translation>
+    </message>
+    <message>
+        <source>Choose Plinian Parameters</source>
+        <translation>Elija los parámetros de la erupción pliniana</translation>
+    </message>
+    <message>
+        <source>Choose Sector Collapse Parameters</source>
+        <translation>Elija los parámetros del colapso de sector</translation>
+    </message>
+    <message>
+        <source>Choose Silicic Lava Parameters</source>
+        <translation>Elija los parámetros de la lava silícea</translation>
+    </message>
+    <message>
+        <source>Choose Strombolian Parameters</source>
+        <translation>Elija los parámetros de la erupción estromboliana</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Colapso</translation>
+    </message>
+    <message>
+        <source>DISCLAIMER:</source>
+        <translation>AVISO LEGAL:</translation>
+    </message>
+    <message>
+        <source>Diatreme</source>
+        <translation>Diatrema</translation>
+    </message>
+    <message>
+        <source>Diatreme Eruption</source>
+        <translation>Erupción de diatrema</translation>
+    </message>
+    <message>
+        <source>Diatreme Fill</source>
+        <translation>Relleno de diatrema</translation>
+    </message>
+    <message>
+        <source>Dip (-5 to 5)</source>
+        <translation>Buzam. (-5 a 5)</translation>
+    </message>
+    <message>
+        <source>Directed Blast</source>
+        <translation>Explosión lateral</translation>
+    </message>
+    <message>
+        <source>Dome (Silicic) Lava Eruption</source>
+        <translation>Erupción de lava en domo (silícea)</translation>
+    </message>
+    <message>
+        <source>Dome Eruption</source>
+        <translation>Erupción de domo</translation>
+    </message>
+    <message>
+        <source>Dome Lava Parameters</source>
+        <translation>Parámetros del domo de lava</translation>
+    </message>
+    <message>
+        <source>E&amp;xercise</source>
+        <translation>E&amp;jercicio</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Picture...</source>
+        <translation>E&amp;xportar imagen...</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Erosion</source>
+        <translation>Erosión</translation>
+    </message>
+    <message>
+        <source>Erupt</source>
+        <translation>Erupción</translation>
+    </message>
+    <message>
+        <source>Eruption Parameters</source>
+        <translation>Parámetros de la erupción</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Faulting</source>
+        <translation>Fallamiento</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Halt</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Hawaiian (Basaltic) Lava Eruption</source>
+        <translation>Erupción de lava hawaiana (basáltica)</translation>
+    </message>
+    <message>
+        <source>Heim Coef.</source>
+        <translation>Coef. Heim</translation>
+    </message>
+    <message>
+        <source>Heim coefficient</source>
+        <translation>el coeficiente de Heim</translation>
+    </message>
+    <message>
+        <source>Hi&amp;story</source>
+        <translation>Hi&amp;storia</translation>
+    </message>
+    <message>
+        <source>If Heim Coef. too large, avalanche may unrealistic!</source>
+        <translation>Si el coef. de Heim es demasiado grande, la avalancha puede resultar poco realista.</translation>
+    </message>
+    <message>
+        <source>Lava Eruption</source>
+        <translation>Erupción de lava</translation>
+    </message>
+    <message>
+        <source>Lava Flow Parameters</source>
+        <translation>Parámetros de la colada de lava</translation>
+    </message>
+    <message>
+        <source>Layer &amp;Boundaries</source>
+        <translation>Límites de &amp;capas</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>Location (km)</source>
+        <translation>Posición (km)</translation>
+    </message>
+    <message>
+        <source>Mafic Lava</source>
+        <translation>Lava máfica</translation>
+    </message>
+    <message>
+        <source>Magnitude</source>
+        <translation>Salto</translation>
+    </message>
+    <message>
+        <source>Moo&amp;n</source>
+        <translation>&amp;Luna</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Open Sa&amp;mple</source>
+        <translation>Abrir &amp;muestra</translation>
+    </message>
+    <message>
+        <source>P&amp;atterns</source>
+        <translation>&amp;Tramas</translation>
+    </message>
+    <message>
+        <source>Particles</source>
+        <translation>Partículas</translation>
+    </message>
+    <message>
+        <source>Plinian (Pumice) Eruption</source>
+        <translation>Erupción pliniana (pumita)</translation>
+    </message>
+    <message>
+        <source>Plinian Eruption</source>
+        <translation>Erupción pliniana</translation>
+    </message>
+    <message>
+        <source>Plinian Parameters</source>
+        <translation>Parámetros plinianos</translation>
+    </message>
+    <message>
+        <source>Plinian Tephra</source>
+        <translation>Tefra pliniana</translation>
+    </message>
+    <message>
+        <source>Pyroclastic &amp;Flow/Surge</source>
+        <translation>&amp;Flujo/oleada piroclástica</translation>
+    </message>
+    <message>
+        <source>Pyroclastic Flow/Surge Eruption</source>
+        <translation>Erupción de flujo/oleada piroclástica</translation>
+    </message>
+    <message>
+        <source>Pyroclastic Flow/Surge Parameters</source>
+        <translation>Parámetros del flujo/oleada piroclástica</translation>
+    </message>
+    <message>
+        <source>Pyroclastic Surge/Flow</source>
+        <translation>Oleada/flujo piroclástico</translation>
+    </message>
+    <message>
+        <source>Pyroclastic Surge/Flow Eruption</source>
+        <translation>Erupción de oleada/flujo piroclástico</translation>
+    </message>
+    <message>
+        <source>Re-run from &amp;Here</source>
+        <translation>Volver a &amp;ejecutar desde aquí</translation>
+    </message>
+    <message>
+        <source>Replay &amp;Pace</source>
+        <translation>Ritmo de re&amp;producción</translation>
+    </message>
+    <message>
+        <source>S&amp;peed</source>
+        <translation>&amp;Velocidad</translation>
+    </message>
+    <message>
+        <source>Scarp Base</source>
+        <translation>Base escarpe</translation>
+    </message>
+    <message>
+        <source>Scarp Top</source>
+        <translation>Cima escarpe</translation>
+    </message>
+    <message>
+        <source>Screen &amp;Refresh</source>
+        <translation>&amp;Refresco de pantalla</translation>
+    </message>
+    <message>
+        <source>Sector &amp;Collapse</source>
+        <translation>&amp;Colapso de sector</translation>
+    </message>
+    <message>
+        <source>Sector Collapse</source>
+        <translation>Colapso de sector</translation>
+    </message>
+    <message>
+        <source>Sector Collapse Eruption</source>
+        <translation>Erupción con colapso de sector</translation>
+    </message>
+    <message>
+        <source>Sector Collapse Parameters</source>
+        <translation>Parámetros del colapso de sector</translation>
+    </message>
+    <message>
+        <source>Sediments</source>
+        <translation>Sedimentos</translation>
+    </message>
+    <message>
+        <source>Show &amp;Answer</source>
+        <translation>Mostrar &amp;respuesta</translation>
+    </message>
+    <message>
+        <source>Show &amp;Legend</source>
+        <translation>Mostrar &amp;leyenda</translation>
+    </message>
+    <message>
+        <source>Silicic &amp;Lava</source>
+        <translation>&amp;Lava silícea</translation>
+    </message>
+    <message>
+        <source>Silicic Lava</source>
+        <translation>Lava silícea</translation>
+    </message>
+    <message>
+        <source>Stati&amp;c Eruption</source>
+        <translation>Erupción &amp;estática</translation>
+    </message>
+    <message>
+        <source>Str. / Heim</source>
+        <translation>Int. / Heim</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Strombolian (Scoria) Eruption</source>
+        <translation>Erupción estromboliana (escoria)</translation>
+    </message>
+    <message>
+        <source>Strombolian Eruption</source>
+        <translation>Erupción estromboliana</translation>
+    </message>
+    <message>
+        <source>Strombolian Parameters</source>
+        <translation>Parámetros estrombolianos</translation>
+    </message>
+    <message>
+        <source>Strombolian Tephra</source>
+        <translation>Tefra de Estrómboli</translation>
+    </message>
+    <message>
+        <source>Subplinian Eruption</source>
+        <translation>Erupción subpliniana</translation>
+    </message>
+    <message>
+        <source>TOVAN</source>
+        <translation>TOVAN</translation>
+    </message>
+    <message>
+        <source>Tectonic Parameters</source>
+        <translation>Parámetros tectónicos</translation>
+    </message>
+    <message>
+        <source>Tovan</source>
+        <translation>Tovan</translation>
+    </message>
+    <message>
+        <source>Tovan version 2.4
+
+A cross-section simulator of volcanic eruptions, deposits and tectonics for teaching.
+
+Written by the Tovan developers.</source>
+        <translation>Tovan versión 2.4
+
+Un simulador en corte transversal de erupciones volcánicas, depósitos y tectónica para la enseñanza.
+
+Escrito por los desarrolladores de Tovan.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Wind Velocity</source>
+        <translation>Vel. del viento</translation>
+    </message>
+    <message>
+        <source>by</source>
+        <translation>por</translation>
+    </message>
+    <message>
+        <source>by the Tovan developers</source>
+        <translation>por los desarrolladores de Tovan</translation>
+    </message>
+    <message>
+        <source>strength</source>
+        <translation>la intensidad</translation>
+    </message>
+    <message>
+        <source>Faulting Interval</source>
+        <translation>Intervalo de fallamiento</translation>
+    </message>
+    <message>
+        <source>Auto Phase: %1   (Dormant)     </source>
+        <translation>Fase auto: %1   (Inactivo)     </translation>
+    </message>
+    <message>
+        <source>Erosion Interval</source>
+        <translation>Intervalo de erosión</translation>
+    </message>
+    <message>
+        <source>Auto Phase: %1   (Dormant)  Cycle:   </source>
+        <translation>Fase auto: %1   (Inactivo)  Ciclo:   </translation>
+    </message>
+    <message>
+        <source>Auto Eruption Parameters Chosen</source>
+        <translation>Parámetros de erupción automática elegidos</translation>
+    </message>
+    <message>
+        <source>Auto Erupt</source>
+        <translation>Erupción automática</translation>
+    </message>
+    <message>
+        <source>Auto Eruption Parameters</source>
+        <translation>Parámetros de erupción automática</translation>
+    </message>
+    <message>
+        <source>Auto Tectonic Parameters</source>
+        <translation>Parámetros tectónicos automáticos</translation>
+    </message>
+    <message>
+        <source>Dormant    </source>
+        <translation>Inactivo    </translation>
+    </message>
+    <message>
+        <source>Select Parameters or Continue with Auto Erupt</source>
+        <translation>Elija los parámetros o continúe con la erupción automática</translation>
+    </message>
+    <message>
+        <source>Composite cone structure not found for Mazama Type, using Valles Type</source>
+        <translation>No se encontró un cono compuesto para el tipo Mazama; se usa el tipo Valles</translation>
+    </message>
+    <message>
+        <source>Please enter a valid %1</source>
+        <translation>Introduzca un valor válido para %1</translation>
+    </message>
+    <message>
+        <source>vent location</source>
+        <translation>la posición del centro emisor</translation>
+    </message>
+    <message>
+        <source>wind velocity</source>
+        <translation>la velocidad del viento</translation>
+    </message>
+    <message>
+        <source>particle count</source>
+        <translation>el número de partículas</translation>
+    </message>
+    <message>
+        <source>scarp top location</source>
+        <translation>la posición de la cima del escarpe</translation>
+    </message>
+    <message>
+        <source>scarp base location</source>
+        <translation>la posición de la base del escarpe</translation>
+    </message>
+    <message>
+        <source>Please enter a valid fault magnitude</source>
+        <translation>Introduzca un valor válido para el salto de falla</translation>
+    </message>
+    <message>
+        <source>Phase: %1  (Dormant)     </source>
+        <translation>Fase: %1  (Inactivo)     </translation>
+    </message>
+    <message>
+        <source>Phase: %1  (Dormant)  Cycle:   </source>
+        <translation>Fase: %1  (Inactivo)  Ciclo:   </translation>
+    </message>
+    <message>
+        <source>Auto Eruption</source>
+        <translation>Erupción automática</translation>
+    </message>
+    <message>
+        <source>Select Parameters or Continue with %1</source>
+        <translation>Elija los parámetros o continúe: %1</translation>
+    </message>
+    <message>
+        <source>Dormant   </source>
+        <translation>Inactivo   </translation>
+    </message>
+    <message>
+        <source>(Halted) %1</source>
+        <translation>(Detenido) %1</translation>
+    </message>
+    <message>
+        <source>Picture:  %1 Saved</source>
+        <translation>Imagen:  %1 guardada</translation>
+    </message>
+    <message>
+        <source> The section on the screen stays as it was; choose another .TOP file.</source>
+        <translation> La sección en pantalla queda como estaba; elija otro archivo .TOP.</translation>
+    </message>
+    <message>
+        <source> The section is not saved: save it under another name or in another folder.</source>
+        <translation> La sección no se ha guardado: guárdela con otro nombre o en otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Cannot replace TOVAN default topographic file</source>
+        <translation>No se puede reemplazar el archivo topográfico predeterminado de TOVAN</translation>
+    </message>
+    <message>
+        <source>Saving Topographic File:  %1</source>
+        <translation>Guardando el archivo topográfico:  %1</translation>
+    </message>
+    <message>
+        <source>Cannot save topographic file %1: %2.%3</source>
+        <translation>No se puede guardar el archivo topográfico %1: %2.%3</translation>
+    </message>
+    <message>
+        <source>Cannot save the history %1: %2. The section is saved without it.</source>
+        <translation>No se puede guardar la historia %1: %2. La sección se guarda sin ella.</translation>
+    </message>
+    <message>
+        <source>Topographic File:  %1 Saved</source>
+        <translation>Archivo topográfico:  %1 guardado</translation>
+    </message>
+    <message>
+        <source>Opening Topographic File:  %1</source>
+        <translation>Abriendo el archivo topográfico:  %1</translation>
+    </message>
+    <message>
+        <source>Manual Erupt</source>
+        <translation>Erupción manual</translation>
+    </message>
+    <message>
+        <source>Choose Tectonic Parameters</source>
+        <translation>Elija los parámetros tectónicos</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Falla</translation>
+    </message>
+    <message>
+        <source>Erode</source>
+        <translation>Erosión</translation>
+    </message>
+    <message>
+        <source>Phase: %1   Avalanching  </source>
+        <translation>Fase: %1   Avalancha en curso  </translation>
+    </message>
+    <message>
+        <source>Auto Phase: %1   Burst: %2 of %3</source>
+        <translation>Fase auto: %1   Pulso: %2 de %3</translation>
+    </message>
+    <message>
+        <source>Phase: %1   Burst: %2</source>
+        <translation>Fase: %1   Pulso: %2</translation>
+    </message>
+    <message>
+        <source>Static Auto Phase: %1</source>
+        <translation>Fase auto estática: %1</translation>
+    </message>
+    <message>
+        <source>Static Phase: %1</source>
+        <translation>Fase estática: %1</translation>
+    </message>
+    <message>
+        <source>Caldera Plinian Eruption  (%1)</source>
+        <translation>Erupción pliniana con caldera  (%1)</translation>
+    </message>
+    <message>
+        <source>Caldera Ignimbrite Eruption  (%1)</source>
+        <translation>Erupción ignimbrítica con caldera  (%1)</translation>
+    </message>
+    <message>
+        <source>Dike Intruding     </source>
+        <translation>Intrusión del dique     </translation>
+    </message>
+    <message>
+        <source>Dike Cooling     </source>
+        <translation>Enfriamiento del dique     </translation>
+    </message>
+    <message>
+        <source>%1   The dike is cooling: press Halt again to finish it</source>
+        <translation>%1   El dique se está enfriando: pulse Detener otra vez para terminarlo</translation>
+    </message>
+    <message>
+        <source>Auto Phase: %1   (Collapsing)   </source>
+        <translation>Fase auto: %1   (Hundimiento)   </translation>
+    </message>
+    <message>
+        <source>Phase: %1   (Collapsing)   </source>
+        <translation>Fase: %1   (Hundimiento)   </translation>
+    </message>
+    <message>
+        <source>Phase: %1   Faulting %2</source>
+        <translation>Fase: %1   Fallamiento %2</translation>
+    </message>
+    <message>
+        <source>Select Erupt Parameters or Continue with Auto Erupt</source>
+        <translation>Elija los parámetros de la erupción o continúe con la erupción automática</translation>
+    </message>
+    <message>
+        <source>Select Erupt Parameters</source>
+        <translation>Elija los parámetros de la erupción</translation>
+    </message>
+    <message>
+        <source>8X Earth Gravity</source>
+        <translation>Gravedad 8× Tierra</translation>
+    </message>
+    <message>
+        <source>4X Earth Gravity</source>
+        <translation>Gravedad 4× Tierra</translation>
+    </message>
+    <message>
+        <source>2X Earth Gravity</source>
+        <translation>Gravedad 2× Tierra</translation>
+    </message>
+    <message>
+        <source>Earth Gravity</source>
+        <translation>Gravedad terrestre</translation>
+    </message>
+    <message>
+        <source>Venus Gravity</source>
+        <translation>Gravedad de Venus</translation>
+    </message>
+    <message>
+        <source>Mars Gravity</source>
+        <translation>Gravedad de Marte</translation>
+    </message>
+    <message>
+        <source>Moon Gravity</source>
+        <translation>Gravedad lunar</translation>
+    </message>
+    <message>
+        <source>Fast Speed</source>
+        <translation>Velocidad rápida</translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation>Velocidad normal</translation>
+    </message>
+    <message>
+        <source>Slow Speed</source>
+        <translation>Velocidad lenta</translation>
+    </message>
+    <message>
+        <source>Tovan 2.4 (32-Bit)</source>
+        <translation>Tovan 2.4 (32 bits)</translation>
+    </message>
+    <message>
+        <source>About Tovan 2.4 (32-Bit)</source>
+        <translation>Acerca de Tovan 2.4 (32 bits)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Mazama Type</source>
+        <translation>Tipo Mazama</translation>
+    </message>
+    <message>
+        <source>Valles Type</source>
+        <translation>Tipo Valles</translation>
+    </message>
+    <message>
+        <source>No File Loaded</source>
+        <translation>Ningún archivo cargado</translation>
+    </message>
+    <message>
+        <source>Auto Phase: %1  (Dormant)   Cycle: %2 of %3</source>
+        <translation>Fase auto: %1  (Inactivo)   Ciclo: %2 de %3</translation>
+    </message>
+    <message>
+        <source>Phase: %1  (Dormant)   Cycle: %2</source>
+        <translation>Fase: %1  (Inactivo)   Ciclo: %2</translation>
+    </message>
+    <message>
+        <source>Phase: %1  (Dormant)   Cycle: </source>
+        <translation>Fase: %1  (Inactivo)   Ciclo: </translation>
+    </message>
+    <message>
+        <source>Auto Phase: %1  (Dormant)   Cycle: </source>
+        <translation>Fase auto: %1  (Inactivo)   Ciclo: </translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Capa</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Top (m)</source>
+        <translation>Techo (m)</translation>
+    </message>
+    <message>
+        <source>Thickness (m)</source>
+        <translation>Espesor (m)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Drill Core at %1</source>
+        <translation>Testigo de sondeo en %1</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exportar imagen</translation>
+    </message>
+    <message>
+        <source>Save Topographic File</source>
+        <translation>Guardar archivo topográfico</translation>
+    </message>
+    <message>
+        <source>Topographic File</source>
+        <translation>Archivo topográfico</translation>
+    </message>
+    <message>
+        <source>Open Data File</source>
+        <translation>Abrir archivo de datos</translation>
+    </message>
+    <message>
+        <source>Data Files</source>
+        <translation>Archivos de datos</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Examinar...</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Archivo:</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>píxeles</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Tamaño:</translation>
+    </message>
+    <message>
+        <source>Blac&amp;k, as on the screen</source>
+        <translation>&amp;Negro, como en pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;White, for printing</source>
+        <translation>&amp;Blanco, para imprimir</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Fondo:</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>PNG Picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG Drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Tovan Help</source>
+        <translation>Ayuda de Tovan</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+</context>
+</TS>
