@@ -953,5 +953,53 @@ Escrito por los desarrolladores de Tovan.</translation>
         <source>Forward</source>
         <translation>Adelante</translation>
     </message>
+    <message>
+        <source>&amp;1×</source>
+        <translation>&amp;1×</translation>
+    </message>
+    <message>
+        <source>&amp;2×</source>
+        <translation>&amp;2×</translation>
+    </message>
+    <message>
+        <source>&amp;5×</source>
+        <translation>&amp;5×</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;Energy Line</source>
+        <translation>Línea de &amp;energía</translation>
+    </message>
+    <message>
+        <source>1&amp;0×</source>
+        <translation>1&amp;0×</translation>
+    </message>
+    <message>
+        <source>O&amp;verlays</source>
+        <translation>Su&amp;perposiciones</translation>
+    </message>
+    <message>
+        <source>Record &amp;Animation...</source>
+        <translation>Grabar anima&amp;ción...</translation>
+    </message>
+    <message>
+        <source>Thinning &amp;Chart</source>
+        <translation>&amp;Gráfico de adelgazamiento</translation>
+    </message>
+    <message>
+        <source>Vertical E&amp;xaggeration</source>
+        <translation>E&amp;xageración vertical</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
 </context>
 </TS>

@@ -953,5 +953,53 @@ Un simulateur en coupe d&apos;éruptions volcaniques, de dépôts et de tectoniq
         <source>Forward</source>
         <translation>Suivant</translation>
     </message>
+    <message>
+        <source>&amp;1×</source>
+        <translation>&amp;1×</translation>
+    </message>
+    <message>
+        <source>&amp;2×</source>
+        <translation>&amp;2×</translation>
+    </message>
+    <message>
+        <source>&amp;5×</source>
+        <translation>&amp;5×</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>Ta&amp;ille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Energy Line</source>
+        <translation>Ligne d&apos;&amp;énergie</translation>
+    </message>
+    <message>
+        <source>1&amp;0×</source>
+        <translation>1&amp;0×</translation>
+    </message>
+    <message>
+        <source>O&amp;verlays</source>
+        <translation>Su&amp;perpositions</translation>
+    </message>
+    <message>
+        <source>Record &amp;Animation...</source>
+        <translation>Enregistrer une &amp;animation...</translation>
+    </message>
+    <message>
+        <source>Thinning &amp;Chart</source>
+        <translation>&amp;Diagramme d&apos;amincissement</translation>
+    </message>
+    <message>
+        <source>Vertical E&amp;xaggeration</source>
+        <translation>E&amp;xagération verticale</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
 </context>
 </TS>
