@@ -131,6 +131,17 @@ TEST(Measures, ABlanketHasNoHalfDistance) {
   EXPECT_FALSE(fitThinning({{1, 20}, {1, 40}}));
 }
 
+// What Copy puts on the clipboard: a header, then downwind before upwind, km to 10 m and metres
+// to a decimetre.
+TEST(Measures, TheCsvListsDownwindThenUpwind) {
+  Thinning t;
+  t.downwind.points = {{0.02, 20}, {1.234, 13.26}};
+  t.upwind.points = {{0.5, 6.75}};
+  EXPECT_EQ(thinningCsv(t),
+            "Side,Distance (km),Thickness (m)\ndownwind,0.02,20.0\ndownwind,1.23,13.3\n"
+            "upwind,0.50,6.8\n");
+}
+
 // A collapse from a cone's summit onto a plain that rises beyond it: the line falls from the
 // summit over the scarp top and meets the ground where H - heim x distance first lies below it.
 TEST(Measures, TheEnergyLineOfACollapseMeetsTheGroundByTheHeimRule) {
