@@ -190,6 +190,11 @@ TEST(ExerciseUnits, BoreholesSeeOnlyWhatTheirCoresMeet) {
       EXPECT_TRUE(r.met[static_cast<size_t>(indexOf(units, label))]) << label;
     EXPECT_EQ(gradeAnswer(units, r, {}).orderCounted, c.counted);
   }
+  // One core, one pair counted, and it is right: the whole score.
+  const std::vector<int> core{420};
+  const UnitReading one = readUnits(fx.st, units, core);
+  EXPECT_EQ(gradeAnswer(units, one, {{"A", "B"}, {}}).score, 100);
+  EXPECT_EQ(gradeAnswer(units, one, {{"B", "A"}, {}}).score, 0);
 }
 
 TEST(ExerciseUnits, TheShareInSightCountsLayersThatShowAnywhere) {
