@@ -1645,5 +1645,13 @@ Escrito por los desarrolladores de Tovan.</translation>
         <source>The next runs are recorded until Record Animation is chosen again.</source>
         <translation>Las próximas ejecuciones se graban hasta que se vuelva a elegir Grabar animación.</translation>
     </message>
+    <message>
+        <source>%1 - viewing event %2</source>
+        <translation>%1 - viendo el evento %2</translation>
+    </message>
+    <message>
+        <source>%1 - re-run of event %2</source>
+        <translation>%1 - nueva ejecución del evento %2</translation>
+    </message>
 </context>
 </TS>

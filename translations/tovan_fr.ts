@@ -1645,5 +1645,13 @@ Un simulateur en coupe d&apos;éruptions volcaniques, de dépôts et de tectoniq
         <source>The next runs are recorded until Record Animation is chosen again.</source>
         <translation>Les prochains lancements sont enregistrés jusqu&apos;à ce qu&apos;Enregistrer une animation soit choisi à nouveau.</translation>
     </message>
+    <message>
+        <source>%1 - viewing event %2</source>
+        <translation>%1 - événement %2 affiché</translation>
+    </message>
+    <message>
+        <source>%1 - re-run of event %2</source>
+        <translation>%1 - relance de l&apos;événement %2</translation>
+    </message>
 </context>
 </TS>

@@ -12,8 +12,6 @@ namespace tovan {
 namespace {
 
 // What the title, the message line and the messages say.
-constexpr const char* kViewingTitle = " - viewing event ";
-constexpr const char* kRerunTitle = " - re-run of event ";
 constexpr const char* kNoHistory =
     TOVAN_TEXT("Tovan", "There is no history yet: every run of Erupt adds to it.");
 constexpr const char* kChooseFirst = TOVAN_TEXT(
@@ -332,7 +330,9 @@ void HistoryMenu::showViewing(const Text& line) {
     c->setEnabled(false);
   f.cmdErupt.setDefault(false);
   f.mnuNow.setEnabled(true);
-  f.Main.setCaption(saved_->title + kViewingTitle + std::to_string(chosen()));
+  f.Main.setCaption(phrase("Tovan", "%1 - viewing event %2")
+                        .arg(Text(kTovan, saved_->title))
+                        .arg(std::to_string(chosen())));
   f.messageLine.setText(line);
   f.activityPanel.setText(saved_->activity);
 }
@@ -511,7 +511,9 @@ void HistoryMenu::rerunFromHere() {
   restoreEvent(program_, e);
   pending_ = number;
   pendingCaption_ = f.Main.caption();
-  f.Main.setCaption(pendingCaption_ + kRerunTitle + std::to_string(number));
+  f.Main.setCaption(phrase("Tovan", "%1 - re-run of event %2")
+                        .arg(Text(kTovan, pendingCaption_))
+                        .arg(std::to_string(number)));
   f.messageLine.setText(
       phrase("Tovan", "Re-run of event %1 (%2): change what it used, press OK, then Erupt.")
           .arg(std::to_string(number))
