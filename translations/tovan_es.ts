@@ -1535,7 +1535,7 @@ Escrito por los desarrolladores de Tovan.</translation>
     </message>
     <message>
         <source> (auto)</source>
-        <translation> (automática)</translation>
+        <translation> (automático)</translation>
     </message>
     <message>
         <source>  %1 bursts</source>
@@ -1547,7 +1547,7 @@ Escrito por los desarrolladores de Tovan.</translation>
     </message>
     <message>
         <source>  halted</source>
-        <translation>  detenida</translation>
+        <translation>  detenido</translation>
     </message>
     <message>
         <source>  (skipped: it could not run on the changed ground)</source>
@@ -1652,6 +1652,22 @@ Escrito por los desarrolladores de Tovan.</translation>
     <message>
         <source>%1 - re-run of event %2</source>
         <translation>%1 - nueva ejecución del evento %2</translation>
+    </message>
+    <message>
+        <source>Basaltic Lava</source>
+        <translation>Lava basáltica</translation>
+    </message>
+    <message>
+        <source>Plinian</source>
+        <translation>Pliniana</translation>
+    </message>
+    <message>
+        <source>Pyroclastic Flow/Surge</source>
+        <translation>Flujo/oleada piroclástica</translation>
+    </message>
+    <message>
+        <source>Strombolian</source>
+        <translation>Estromboliana</translation>
     </message>
 </context>
 </TS>

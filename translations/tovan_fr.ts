@@ -1653,5 +1653,21 @@ Un simulateur en coupe d&apos;éruptions volcaniques, de dépôts et de tectoniq
         <source>%1 - re-run of event %2</source>
         <translation>%1 - relance de l&apos;événement %2</translation>
     </message>
+    <message>
+        <source>Basaltic Lava</source>
+        <translation>Lave basaltique</translation>
+    </message>
+    <message>
+        <source>Plinian</source>
+        <translation>Plinienne</translation>
+    </message>
+    <message>
+        <source>Pyroclastic Flow/Surge</source>
+        <translation>Écoulement/déferlante pyroclastique</translation>
+    </message>
+    <message>
+        <source>Strombolian</source>
+        <translation>Strombolienne</translation>
+    </message>
 </context>
 </TS>
