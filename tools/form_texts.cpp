@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/form.h"
+#include "model/journal.h"
 #include "model/kind_table.h"
 #include "platform/texts.h"
 
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
           row.strength.caption, row.strength.refusal, row.strength.warning, row.box.caption,
           row.box.message, row.message, row.weakMessage, row.runLabel})
       add(t);
+    // The kind as the history lists it and its messages name it.
+    add(menuName(row).c_str());
   }
   for (const Deposit* d : {&kDiatremeFill, &kSediments, &kUnknownDeposit}) add(d->name);
   add(kBasementName);

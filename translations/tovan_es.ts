@@ -1001,5 +1001,673 @@ Escrito por los desarrolladores de Tovan.</translation>
         <source>Zoom &amp;Out</source>
         <translation>&amp;Reducir</translation>
     </message>
+    <message>
+        <source>Message line</source>
+        <translation>Línea de mensajes</translation>
+    </message>
+    <message>
+        <source>What to do next, the chosen eruption and file messages</source>
+        <translation>Qué hacer a continuación, la erupción elegida y los mensajes de archivo</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Actividad</translation>
+    </message>
+    <message>
+        <source>What the program is doing: dormant, or the phase and burst</source>
+        <translation>Qué hace el programa: en reposo, o la fase y el pulso</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Today&apos;s date</source>
+        <translation>La fecha de hoy</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>The time of day</source>
+        <translation>La hora del día</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>The topographic file the section was read from or saved to</source>
+        <translation>El archivo topográfico del que se leyó la sección o en el que se guardó</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Manual or automatic eruptions</source>
+        <translation>Erupciones manuales o automáticas</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>The animation speed</source>
+        <translation>La velocidad de la animación</translation>
+    </message>
+    <message>
+        <source>Gravity</source>
+        <translation>Gravedad</translation>
+    </message>
+    <message>
+        <source>The gravity the eruptions feel</source>
+        <translation>La gravedad que sienten las erupciones</translation>
+    </message>
+    <message>
+        <source>The values of the chosen eruption, checked and committed by OK</source>
+        <translation>Los valores de la erupción elegida, comprobados y confirmados con Aceptar</translation>
+    </message>
+    <message>
+        <source>Eruption values</source>
+        <translation>Valores de la erupción</translation>
+    </message>
+    <message>
+        <source>Location, strength, wind and particles of the eruption</source>
+        <translation>Ubicación, intensidad, viento y partículas de la erupción</translation>
+    </message>
+    <message>
+        <source>Tephra options</source>
+        <translation>Opciones de tefra</translation>
+    </message>
+    <message>
+        <source>Directed blast and caldera or diatreme choices</source>
+        <translation>Explosión dirigida y opciones de caldera o diatrema</translation>
+    </message>
+    <message>
+        <source>Collapse scarp</source>
+        <translation>Escarpe del colapso</translation>
+    </message>
+    <message>
+        <source>Where the scarp of a sector collapse begins and ends</source>
+        <translation>Dónde empieza y termina el escarpe de un colapso de sector</translation>
+    </message>
+    <message>
+        <source>The vent&apos;s distance from the left edge of the section, in km</source>
+        <translation>La distancia de la boca eruptiva al borde izquierdo de la sección, en km</translation>
+    </message>
+    <message>
+        <source>The eruption&apos;s strength, or the Heim coefficient of a collapse</source>
+        <translation>La intensidad de la erupción, o el coeficiente de Heim de un colapso</translation>
+    </message>
+    <message>
+        <source>The wind speed in metres a second; negative blows to the left</source>
+        <translation>La velocidad del viento en metros por segundo; negativa sopla hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>How many particles each burst throws</source>
+        <translation>Cuántas partículas lanza cada pulso</translation>
+    </message>
+    <message>
+        <source>The distance in km of the scarp&apos;s top</source>
+        <translation>La distancia en km de la cima del escarpe</translation>
+    </message>
+    <message>
+        <source>The distance in km of the scarp&apos;s base</source>
+        <translation>La distancia en km de la base del escarpe</translation>
+    </message>
+    <message>
+        <source>A blast directed sideways instead of straight up</source>
+        <translation>Una explosión dirigida hacia un lado en lugar de hacia arriba</translation>
+    </message>
+    <message>
+        <source>Ends the eruption with a caldera collapse or a diatreme</source>
+        <translation>Termina la erupción con el colapso de una caldera o con una diatrema</translation>
+    </message>
+    <message>
+        <source>Caldera style</source>
+        <translation>Tipo de caldera</translation>
+    </message>
+    <message>
+        <source>The kind of caldera or diatreme that ends the eruption</source>
+        <translation>El tipo de caldera o diatrema que termina la erupción</translation>
+    </message>
+    <message>
+        <source>Checks the values and commits them; then Erupt runs them</source>
+        <translation>Comprueba los valores y los confirma; después Erupción los ejecuta</translation>
+    </message>
+    <message>
+        <source>Closes the panel</source>
+        <translation>Cierra el panel</translation>
+    </message>
+    <message>
+        <source>The colours of the deposits in the section</source>
+        <translation>Los colores de los depósitos de la sección</translation>
+    </message>
+    <message>
+        <source>The values of a tectonic step, checked and committed by OK</source>
+        <translation>Los valores de un paso tectónico, comprobados y confirmados con Aceptar</translation>
+    </message>
+    <message>
+        <source>Tectonic process</source>
+        <translation>Proceso tectónico</translation>
+    </message>
+    <message>
+        <source>Faulting or erosion</source>
+        <translation>Fallamiento o erosión</translation>
+    </message>
+    <message>
+        <source>A fault moves the layers</source>
+        <translation>Una falla desplaza las capas</translation>
+    </message>
+    <message>
+        <source>Erosion wears the surface down and lays sediments</source>
+        <translation>La erosión desgasta la superficie y deposita sedimentos</translation>
+    </message>
+    <message>
+        <source>Fault values</source>
+        <translation>Valores de la falla</translation>
+    </message>
+    <message>
+        <source>Location, magnitude, dip and side of the fault</source>
+        <translation>Ubicación, magnitud, buzamiento y lado de la falla</translation>
+    </message>
+    <message>
+        <source>The fault&apos;s distance from the left edge, in km</source>
+        <translation>La distancia de la falla al borde izquierdo, en km</translation>
+    </message>
+    <message>
+        <source>How far the fault moves the ground</source>
+        <translation>Cuánto desplaza la falla el terreno</translation>
+    </message>
+    <message>
+        <source>The fault&apos;s slant, from -5 to 5</source>
+        <translation>La inclinación de la falla, de -5 a 5</translation>
+    </message>
+    <message>
+        <source>Side that drops</source>
+        <translation>Lado que baja</translation>
+    </message>
+    <message>
+        <source>Which side of the fault goes down</source>
+        <translation>Qué lado de la falla desciende</translation>
+    </message>
+    <message>
+        <source>Runs the chosen eruption, a layer a turn, until Halt</source>
+        <translation>Ejecuta la erupción elegida, una capa por turno, hasta Detener</translation>
+    </message>
+    <message>
+        <source>Stops the run at its next chance</source>
+        <translation>Detiene la ejecución en cuanto puede</translation>
+    </message>
+    <message>
+        <source>Names the box beside it</source>
+        <translation>Da nombre a la casilla de al lado</translation>
+    </message>
+    <message>
+        <source>A group of controls</source>
+        <translation>Un grupo de controles</translation>
+    </message>
+    <message>
+        <source>%1 colour %2</source>
+        <translation>%1, color %2</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>%1, color</translation>
+    </message>
+    <message>
+        <source>A colour of %1 deposits in the section</source>
+        <translation>Un color de los depósitos de %1 en la sección</translation>
+    </message>
+    <message>
+        <source>Cross-section</source>
+        <translation>Sección transversal</translation>
+    </message>
+    <message>
+        <source>Drill core</source>
+        <translation>Testigo de perforación</translation>
+    </message>
+    <message>
+        <source>The layers of the drilled column, top down</source>
+        <translation>Las capas de la columna perforada, de arriba abajo</translation>
+    </message>
+    <message>
+        <source>Drill core table</source>
+        <translation>Tabla del testigo</translation>
+    </message>
+    <message>
+        <source>One row a band from the surface down: layer, kind, top and thickness</source>
+        <translation>Una fila por banda desde la superficie hacia abajo: capa, tipo, techo y espesor</translation>
+    </message>
+    <message>
+        <source>Strip log</source>
+        <translation>Columna estratigráfica</translation>
+    </message>
+    <message>
+        <source>The bands of the core drawn to scale</source>
+        <translation>Las bandas del testigo dibujadas a escala</translation>
+    </message>
+    <message>
+        <source>New Exercise</source>
+        <translation>Nuevo ejercicio</translation>
+    </message>
+    <message>
+        <source>Eruption kinds</source>
+        <translation>Tipos de erupción</translation>
+    </message>
+    <message>
+        <source>&amp;Faults and erosion</source>
+        <translation>&amp;Fallas y erosión</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Section: the whole section is shown</source>
+        <translation>&amp;Sección: se muestra la sección entera</translation>
+    </message>
+    <message>
+        <source>&amp;Boreholes: the section is covered; cores:</source>
+        <translation>&amp;Sondeos: la sección está tapada; testigos:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>S&amp;emilla:</translation>
+    </message>
+    <message>
+        <source>&amp;Turns:</source>
+        <translation>&amp;Turnos:</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Put the units in order: youngest at the top, oldest at the bottom.</source>
+        <translation>Ordene las unidades: la más reciente arriba, la más antigua abajo.</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Vent</source>
+        <translation>Marcar &amp;boca</translation>
+    </message>
+    <message>
+        <source>Click the section where the vent of %1 was, or choose the column with Left and Right and press Space.</source>
+        <translation>Haga clic en la sección donde estaba la boca de %1, o elija la columna con Izquierda y Derecha y pulse Espacio.</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>   (vent at %1)</source>
+        <translation>   (boca a %1)</translation>
+    </message>
+    <message>
+        <source>   event %1</source>
+        <translation>   evento %1</translation>
+    </message>
+    <message>
+        <source>, vent at %1</source>
+        <translation>, boca a %1</translation>
+    </message>
+    <message>
+        <source>Cores left: %1 of %2. Click the section to drill one.</source>
+        <translation>Testigos restantes: %1 de %2. Haga clic en la sección para perforar uno.</translation>
+    </message>
+    <message>
+        <source>The answer: youngest at the top.</source>
+        <translation>La respuesta: la más reciente arriba.</translation>
+    </message>
+    <message>
+        <source>Answer key: seed %1, %2 turns, %3</source>
+        <translation>Solucionario: semilla %1, %2 turnos, %3</translation>
+    </message>
+    <message>
+        <source>boreholes</source>
+        <translation>sondeos</translation>
+    </message>
+    <message>
+        <source>section</source>
+        <translation>sección</translation>
+    </message>
+    <message>
+        <source>The true order, oldest first (the vents in yellow):</source>
+        <translation>El orden verdadero, la más antigua primero (las bocas en amarillo):</translation>
+    </message>
+    <message>
+        <source>%1. %2  %3  (event %4</source>
+        <translation>%1. %2  %3  (evento %4</translation>
+    </message>
+    <message>
+        <source>Print Answer Key</source>
+        <translation>Imprimir el solucionario</translation>
+    </message>
+    <message>
+        <source>PDF Files</source>
+        <translation>Archivos PDF</translation>
+    </message>
+    <message>
+        <source>Cannot write the answer key: %1</source>
+        <translation>No se puede escribir el solucionario: %1</translation>
+    </message>
+    <message>
+        <source>Cannot print the answer key: %1</source>
+        <translation>No se puede imprimir el solucionario: %1</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>The section now. Choose an event to see the section just after it.</source>
+        <translation>La sección en el presente. Elija un evento para ver la sección justo después de él.</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Kind and what it used</source>
+        <translation>Tipo y lo que utilizó</translation>
+    </message>
+    <message>
+        <source>Slope %1°</source>
+        <translation>Pendiente %1°</translation>
+    </message>
+    <message>
+        <source>%1 km, %2 m, %3°</source>
+        <translation>%1 km, %2 m, %3°</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>Distance from the vent (km)</source>
+        <translation>Distancia a la boca (km)</translation>
+    </message>
+    <message>
+        <source>Thickness (m), logarithmic</source>
+        <translation>Espesor (m), logarítmico</translation>
+    </message>
+    <message>
+        <source>Downwind: %1</source>
+        <translation>A favor del viento: %1</translation>
+    </message>
+    <message>
+        <source>Upwind: %1</source>
+        <translation>Contra el viento: %1</translation>
+    </message>
+    <message>
+        <source>Thinning Chart</source>
+        <translation>Gráfico de adelgazamiento</translation>
+    </message>
+    <message>
+        <source>Layer:</source>
+        <translation>Capa:</translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG...</source>
+        <translation>Exportar &amp;PNG...</translation>
+    </message>
+    <message>
+        <source>Export &amp;SVG...</source>
+        <translation>Exportar &amp;SVG...</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>Imágenes SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Layer %1. Downwind: %2. Upwind: %3.</source>
+        <translation>Capa %1. A favor del viento: %2. Contra el viento: %3.</translation>
+    </message>
+    <message>
+        <source>There is no layer to chart.</source>
+        <translation>No hay ninguna capa que representar.</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Exportar el gráfico</translation>
+    </message>
+    <message>
+        <source>The chart could not be written to %1</source>
+        <translation>No se pudo escribir el gráfico en %1</translation>
+    </message>
+    <message>
+        <source>Time View</source>
+        <translation>Vista temporal</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Export Time View</source>
+        <translation>Exportar la vista temporal</translation>
+    </message>
+    <message>
+        <source>Cannot export the time view %1: %2.</source>
+        <translation>No se puede exportar la vista temporal %1: %2.</translation>
+    </message>
+    <message>
+        <source>Time View:  %1 Saved</source>
+        <translation>Vista temporal:  %1 guardada</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>The time view could not be printed. %1</source>
+        <translation>No se pudo imprimir la vista temporal. %1</translation>
+    </message>
+    <message>
+        <source>There is no history yet: every run of Erupt adds to it.</source>
+        <translation>Aún no hay historia: cada ejecución de Erupción la amplía.</translation>
+    </message>
+    <message>
+        <source>Choose an event in View &gt; History or View &gt; Time View first: Re-run from Here runs it again.</source>
+        <translation>Elija primero un evento en Ver &gt; Historia o Ver &gt; Vista temporal: Volver a ejecutar desde aquí lo ejecuta de nuevo.</translation>
+    </message>
+    <message>
+        <source>Viewing the section just after event %1 of %2 (%3). Esc or History &gt; Back to Now returns.</source>
+        <translation>Viendo la sección justo después del evento %1 de %2 (%3). Esc o Historia &gt; Volver al presente regresa.</translation>
+    </message>
+    <message>
+        <source>Replay: event %1 of %2 (%3). Halt stops it here.</source>
+        <translation>Reproducción: evento %1 de %2 (%3). Detener la para aquí.</translation>
+    </message>
+    <message>
+        <source>Cannot show event %1: %2.</source>
+        <translation>No se puede mostrar el evento %1: %2.</translation>
+    </message>
+    <message>
+        <source>The sections of this history are no longer kept.</source>
+        <translation>Las secciones de esta historia ya no se conservan.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Event %1 (%2) has no panel to run it again from: Re-run from Here runs an eruption, a fault or an erosion chosen in the Parameters menu.</source>
+        <translation>El evento %1 (%2) no tiene panel desde el que volver a ejecutarlo: Volver a ejecutar desde aquí ejecuta una erupción, una falla o una erosión elegida en el menú Parámetros.</translation>
+    </message>
+    <message>
+        <source>The Parameters menu does not offer %1 now.</source>
+        <translation>El menú Parámetros no ofrece ahora %1.</translation>
+    </message>
+    <message>
+        <source>Re-run of event %1 (%2): change what it used, press OK, then Erupt.</source>
+        <translation>Nueva ejecución del evento %1 (%2): cambie lo que utilizó, pulse Aceptar y después Erupción.</translation>
+    </message>
+    <message>
+        <source>Cannot re-run event %1: %2.</source>
+        <translation>No se puede volver a ejecutar el evento %1: %2.</translation>
+    </message>
+    <message>
+        <source>Event %1 cannot run again: %2.</source>
+        <translation>El evento %1 no puede ejecutarse de nuevo: %2.</translation>
+    </message>
+    <message>
+        <source>Event %1 re-run: %2 events replayed, %3 skipped.</source>
+        <translation>Evento %1 ejecutado de nuevo: %2 eventos reproducidos, %3 omitidos.</translation>
+    </message>
+    <message>
+        <source> (auto)</source>
+        <translation> (automático)</translation>
+    </message>
+    <message>
+        <source>  %1 bursts</source>
+        <translation>  %1 pulsos</translation>
+    </message>
+    <message>
+        <source>  %1 cycles</source>
+        <translation>  %1 ciclos</translation>
+    </message>
+    <message>
+        <source>  halted</source>
+        <translation>  detenido</translation>
+    </message>
+    <message>
+        <source>  (skipped: it could not run on the changed ground)</source>
+        <translation>  (omitido: no pudo ejecutarse sobre el terreno cambiado)</translation>
+    </message>
+    <message>
+        <source>The animation could not be written to %1: %2</source>
+        <translation>No se pudo escribir la animación en %1: %2</translation>
+    </message>
+    <message>
+        <source>Animation recorded: %1</source>
+        <translation>Animación grabada: %1</translation>
+    </message>
+    <message>
+        <source>Record Animation</source>
+        <translation>Grabar animación</translation>
+    </message>
+    <message>
+        <source>The animation cannot be recorded: %1</source>
+        <translation>No se puede grabar la animación: %1</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Ejercicios</translation>
+    </message>
+    <message>
+        <source>Order: %1 of %2 pairs right. Vents: %3 of %4 within 1 km. Score: %5 %</source>
+        <translation>Orden: %1 de %2 pares correctos. Bocas: %3 de %4 a menos de 1 km. Puntuación: %5 %</translation>
+    </message>
+    <message>
+        <source>Exercise: drill the cores, then put the units in order, oldest at the bottom</source>
+        <translation>Ejercicio: perfore los testigos y después ordene las unidades, la más antigua abajo</translation>
+    </message>
+    <message>
+        <source>Exercise: put the units in order, oldest at the bottom</source>
+        <translation>Ejercicio: ordene las unidades, la más antigua abajo</translation>
+    </message>
+    <message>
+        <source>Exercise answered: the history shows what happened</source>
+        <translation>Ejercicio resuelto: la historia muestra lo que ocurrió</translation>
+    </message>
+    <message>
+        <source>Open Exercise</source>
+        <translation>Abrir ejercicio</translation>
+    </message>
+    <message>
+        <source>Cannot open the exercise %1: %2</source>
+        <translation>No se puede abrir el ejercicio %1: %2</translation>
+    </message>
+    <message>
+        <source>Save Exercise</source>
+        <translation>Guardar ejercicio</translation>
+    </message>
+    <message>
+        <source>Cannot save the exercise %1: %2</source>
+        <translation>No se puede guardar el ejercicio %1: %2</translation>
+    </message>
+    <message>
+        <source>fewer than two points</source>
+        <translation>menos de dos puntos</translation>
+    </message>
+    <message>
+        <source>%1 points, does not thin</source>
+        <translation>%1 puntos, no adelgaza</translation>
+    </message>
+    <message>
+        <source>%1 points, even thickness</source>
+        <translation>%1 puntos, espesor uniforme</translation>
+    </message>
+    <message>
+        <source>%1 points, half-distance %2 km</source>
+        <translation>%1 puntos, semidistancia %2 km</translation>
+    </message>
+    <message>
+        <source>%1 points, half-distance %2 km, R² %3</source>
+        <translation>%1 puntos, semidistancia %2 km, R² %3</translation>
+    </message>
+    <message>
+        <source>&amp;Frame rate:</source>
+        <translation>&amp;Fotogramas por segundo:</translation>
+    </message>
+    <message>
+        <source>frames a second</source>
+        <translation>fotogramas por segundo</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Grabar</translation>
+    </message>
+    <message>
+        <source>GIF Animation (*.gif)</source>
+        <translation>Animación GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>The next runs are recorded until Record Animation is chosen again.</source>
+        <translation>Las próximas ejecuciones se graban hasta que se vuelva a elegir Grabar animación.</translation>
+    </message>
+    <message>
+        <source>%1 - viewing event %2</source>
+        <translation>%1 - viendo el evento %2</translation>
+    </message>
+    <message>
+        <source>%1 - re-run of event %2</source>
+        <translation>%1 - nueva ejecución del evento %2</translation>
+    </message>
+    <message>
+        <source>Basaltic Lava</source>
+        <translation>Lava basáltica</translation>
+    </message>
+    <message>
+        <source>Plinian</source>
+        <translation>Pliniana</translation>
+    </message>
+    <message>
+        <source>Pyroclastic Flow/Surge</source>
+        <translation>Flujo/oleada piroclástica</translation>
+    </message>
+    <message>
+        <source>Strombolian</source>
+        <translation>Estromboliana</translation>
+    </message>
 </context>
 </TS>

@@ -1001,5 +1001,673 @@ Un simulateur en coupe d&apos;éruptions volcaniques, de dépôts et de tectoniq
         <source>Zoom &amp;Out</source>
         <translation>Zoom a&amp;rrière</translation>
     </message>
+    <message>
+        <source>Message line</source>
+        <translation>Ligne des messages</translation>
+    </message>
+    <message>
+        <source>What to do next, the chosen eruption and file messages</source>
+        <translation>Que faire ensuite, l&apos;éruption choisie et les messages de fichier</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Activité</translation>
+    </message>
+    <message>
+        <source>What the program is doing: dormant, or the phase and burst</source>
+        <translation>Ce que fait le programme : en sommeil, ou la phase et la bouffée</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Today&apos;s date</source>
+        <translation>La date du jour</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>The time of day</source>
+        <translation>L&apos;heure du jour</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>The topographic file the section was read from or saved to</source>
+        <translation>Le fichier topographique d&apos;où la coupe a été lue ou où elle a été enregistrée</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Manual or automatic eruptions</source>
+        <translation>Éruptions manuelles ou automatiques</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>The animation speed</source>
+        <translation>La vitesse de l&apos;animation</translation>
+    </message>
+    <message>
+        <source>Gravity</source>
+        <translation>Gravité</translation>
+    </message>
+    <message>
+        <source>The gravity the eruptions feel</source>
+        <translation>La gravité que subissent les éruptions</translation>
+    </message>
+    <message>
+        <source>The values of the chosen eruption, checked and committed by OK</source>
+        <translation>Les valeurs de l&apos;éruption choisie, vérifiées et validées par OK</translation>
+    </message>
+    <message>
+        <source>Eruption values</source>
+        <translation>Valeurs de l&apos;éruption</translation>
+    </message>
+    <message>
+        <source>Location, strength, wind and particles of the eruption</source>
+        <translation>Position, intensité, vent et particules de l&apos;éruption</translation>
+    </message>
+    <message>
+        <source>Tephra options</source>
+        <translation>Options des téphras</translation>
+    </message>
+    <message>
+        <source>Directed blast and caldera or diatreme choices</source>
+        <translation>Explosion dirigée et choix de caldeira ou de diatrème</translation>
+    </message>
+    <message>
+        <source>Collapse scarp</source>
+        <translation>Escarpement de l&apos;effondrement</translation>
+    </message>
+    <message>
+        <source>Where the scarp of a sector collapse begins and ends</source>
+        <translation>Où commence et finit l&apos;escarpement d&apos;un effondrement de flanc</translation>
+    </message>
+    <message>
+        <source>The vent&apos;s distance from the left edge of the section, in km</source>
+        <translation>La distance de la bouche éruptive au bord gauche de la coupe, en km</translation>
+    </message>
+    <message>
+        <source>The eruption&apos;s strength, or the Heim coefficient of a collapse</source>
+        <translation>L&apos;intensité de l&apos;éruption, ou le coefficient de Heim d&apos;un effondrement</translation>
+    </message>
+    <message>
+        <source>The wind speed in metres a second; negative blows to the left</source>
+        <translation>La vitesse du vent en mètres par seconde ; négative, il souffle vers la gauche</translation>
+    </message>
+    <message>
+        <source>How many particles each burst throws</source>
+        <translation>Combien de particules chaque bouffée projette</translation>
+    </message>
+    <message>
+        <source>The distance in km of the scarp&apos;s top</source>
+        <translation>La distance en km du haut de l&apos;escarpement</translation>
+    </message>
+    <message>
+        <source>The distance in km of the scarp&apos;s base</source>
+        <translation>La distance en km du pied de l&apos;escarpement</translation>
+    </message>
+    <message>
+        <source>A blast directed sideways instead of straight up</source>
+        <translation>Une explosion dirigée de côté au lieu de droit vers le haut</translation>
+    </message>
+    <message>
+        <source>Ends the eruption with a caldera collapse or a diatreme</source>
+        <translation>Termine l&apos;éruption par l&apos;effondrement d&apos;une caldeira ou par un diatrème</translation>
+    </message>
+    <message>
+        <source>Caldera style</source>
+        <translation>Type de caldeira</translation>
+    </message>
+    <message>
+        <source>The kind of caldera or diatreme that ends the eruption</source>
+        <translation>Le type de caldeira ou de diatrème qui termine l&apos;éruption</translation>
+    </message>
+    <message>
+        <source>Checks the values and commits them; then Erupt runs them</source>
+        <translation>Vérifie les valeurs et les valide ; puis Éruption les lance</translation>
+    </message>
+    <message>
+        <source>Closes the panel</source>
+        <translation>Ferme le panneau</translation>
+    </message>
+    <message>
+        <source>The colours of the deposits in the section</source>
+        <translation>Les couleurs des dépôts de la coupe</translation>
+    </message>
+    <message>
+        <source>The values of a tectonic step, checked and committed by OK</source>
+        <translation>Les valeurs d&apos;une étape tectonique, vérifiées et validées par OK</translation>
+    </message>
+    <message>
+        <source>Tectonic process</source>
+        <translation>Processus tectonique</translation>
+    </message>
+    <message>
+        <source>Faulting or erosion</source>
+        <translation>Faillage ou érosion</translation>
+    </message>
+    <message>
+        <source>A fault moves the layers</source>
+        <translation>Une faille déplace les couches</translation>
+    </message>
+    <message>
+        <source>Erosion wears the surface down and lays sediments</source>
+        <translation>L&apos;érosion use la surface et dépose des sédiments</translation>
+    </message>
+    <message>
+        <source>Fault values</source>
+        <translation>Valeurs de la faille</translation>
+    </message>
+    <message>
+        <source>Location, magnitude, dip and side of the fault</source>
+        <translation>Position, ampleur, pendage et côté de la faille</translation>
+    </message>
+    <message>
+        <source>The fault&apos;s distance from the left edge, in km</source>
+        <translation>La distance de la faille au bord gauche, en km</translation>
+    </message>
+    <message>
+        <source>How far the fault moves the ground</source>
+        <translation>De combien la faille déplace le terrain</translation>
+    </message>
+    <message>
+        <source>The fault&apos;s slant, from -5 to 5</source>
+        <translation>L&apos;inclinaison de la faille, de -5 à 5</translation>
+    </message>
+    <message>
+        <source>Side that drops</source>
+        <translation>Côté qui s&apos;abaisse</translation>
+    </message>
+    <message>
+        <source>Which side of the fault goes down</source>
+        <translation>Quel côté de la faille descend</translation>
+    </message>
+    <message>
+        <source>Runs the chosen eruption, a layer a turn, until Halt</source>
+        <translation>Lance l&apos;éruption choisie, une couche par tour, jusqu&apos;à Arrêter</translation>
+    </message>
+    <message>
+        <source>Stops the run at its next chance</source>
+        <translation>Arrête le déroulement dès que possible</translation>
+    </message>
+    <message>
+        <source>Names the box beside it</source>
+        <translation>Nomme la case à côté</translation>
+    </message>
+    <message>
+        <source>A group of controls</source>
+        <translation>Un groupe de commandes</translation>
+    </message>
+    <message>
+        <source>%1 colour %2</source>
+        <translation>%1, couleur %2</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>%1, couleur</translation>
+    </message>
+    <message>
+        <source>A colour of %1 deposits in the section</source>
+        <translation>Une couleur des dépôts de %1 dans la coupe</translation>
+    </message>
+    <message>
+        <source>Cross-section</source>
+        <translation>Coupe transversale</translation>
+    </message>
+    <message>
+        <source>Drill core</source>
+        <translation>Carotte de forage</translation>
+    </message>
+    <message>
+        <source>The layers of the drilled column, top down</source>
+        <translation>Les couches de la colonne forée, de haut en bas</translation>
+    </message>
+    <message>
+        <source>Drill core table</source>
+        <translation>Tableau de la carotte</translation>
+    </message>
+    <message>
+        <source>One row a band from the surface down: layer, kind, top and thickness</source>
+        <translation>Une ligne par bande depuis la surface vers le bas : couche, nature, toit et épaisseur</translation>
+    </message>
+    <message>
+        <source>Strip log</source>
+        <translation>Log stratigraphique</translation>
+    </message>
+    <message>
+        <source>The bands of the core drawn to scale</source>
+        <translation>Les bandes de la carotte dessinées à l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>New Exercise</source>
+        <translation>Nouvel exercice</translation>
+    </message>
+    <message>
+        <source>Eruption kinds</source>
+        <translation>Types d&apos;éruption</translation>
+    </message>
+    <message>
+        <source>&amp;Faults and erosion</source>
+        <translation>&amp;Failles et érosion</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Section: the whole section is shown</source>
+        <translation>&amp;Coupe : toute la coupe est visible</translation>
+    </message>
+    <message>
+        <source>&amp;Boreholes: the section is covered; cores:</source>
+        <translation>&amp;Forages : la coupe est masquée ; carottes :</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Graine :</translation>
+    </message>
+    <message>
+        <source>&amp;Turns:</source>
+        <translation>&amp;Tours :</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Put the units in order: youngest at the top, oldest at the bottom.</source>
+        <translation>Mettez les unités dans l&apos;ordre : la plus récente en haut, la plus ancienne en bas.</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Monter (&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Vent</source>
+        <translation>Marquer la &amp;bouche</translation>
+    </message>
+    <message>
+        <source>Click the section where the vent of %1 was, or choose the column with Left and Right and press Space.</source>
+        <translation>Cliquez dans la coupe là où se trouvait la bouche de %1, ou choisissez la colonne avec Gauche et Droite et appuyez sur Espace.</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>   (vent at %1)</source>
+        <translation>   (bouche à %1)</translation>
+    </message>
+    <message>
+        <source>   event %1</source>
+        <translation>   événement %1</translation>
+    </message>
+    <message>
+        <source>, vent at %1</source>
+        <translation>, bouche à %1</translation>
+    </message>
+    <message>
+        <source>Cores left: %1 of %2. Click the section to drill one.</source>
+        <translation>Carottes restantes : %1 sur %2. Cliquez dans la coupe pour en forer une.</translation>
+    </message>
+    <message>
+        <source>The answer: youngest at the top.</source>
+        <translation>La réponse : la plus récente en haut.</translation>
+    </message>
+    <message>
+        <source>Answer key: seed %1, %2 turns, %3</source>
+        <translation>Corrigé : graine %1, %2 tours, %3</translation>
+    </message>
+    <message>
+        <source>boreholes</source>
+        <translation>forages</translation>
+    </message>
+    <message>
+        <source>section</source>
+        <translation>coupe</translation>
+    </message>
+    <message>
+        <source>The true order, oldest first (the vents in yellow):</source>
+        <translation>L&apos;ordre véritable, la plus ancienne d&apos;abord (les bouches en jaune) :</translation>
+    </message>
+    <message>
+        <source>%1. %2  %3  (event %4</source>
+        <translation>%1. %2  %3  (événement %4</translation>
+    </message>
+    <message>
+        <source>Print Answer Key</source>
+        <translation>Imprimer le corrigé</translation>
+    </message>
+    <message>
+        <source>PDF Files</source>
+        <translation>Fichiers PDF</translation>
+    </message>
+    <message>
+        <source>Cannot write the answer key: %1</source>
+        <translation>Impossible d&apos;écrire le corrigé : %1</translation>
+    </message>
+    <message>
+        <source>Cannot print the answer key: %1</source>
+        <translation>Impossible d&apos;imprimer le corrigé : %1</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>The section now. Choose an event to see the section just after it.</source>
+        <translation>La coupe actuelle. Choisissez un événement pour voir la coupe juste après lui.</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Kind and what it used</source>
+        <translation>Nature et ce qu&apos;il a utilisé</translation>
+    </message>
+    <message>
+        <source>Slope %1°</source>
+        <translation>Pente %1°</translation>
+    </message>
+    <message>
+        <source>%1 km, %2 m, %3°</source>
+        <translation>%1 km, %2 m, %3°</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>Distance from the vent (km)</source>
+        <translation>Distance à la bouche (km)</translation>
+    </message>
+    <message>
+        <source>Thickness (m), logarithmic</source>
+        <translation>Épaisseur (m), logarithmique</translation>
+    </message>
+    <message>
+        <source>Downwind: %1</source>
+        <translation>Sous le vent : %1</translation>
+    </message>
+    <message>
+        <source>Upwind: %1</source>
+        <translation>Au vent : %1</translation>
+    </message>
+    <message>
+        <source>Thinning Chart</source>
+        <translation>Diagramme d&apos;amincissement</translation>
+    </message>
+    <message>
+        <source>Layer:</source>
+        <translation>Couche :</translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG...</source>
+        <translation>Exporter en &amp;PNG...</translation>
+    </message>
+    <message>
+        <source>Export &amp;SVG...</source>
+        <translation>Exporter en &amp;SVG...</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>Images SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Layer %1. Downwind: %2. Upwind: %3.</source>
+        <translation>Couche %1. Sous le vent : %2. Au vent : %3.</translation>
+    </message>
+    <message>
+        <source>There is no layer to chart.</source>
+        <translation>Il n&apos;y a aucune couche à représenter.</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Exporter le diagramme</translation>
+    </message>
+    <message>
+        <source>The chart could not be written to %1</source>
+        <translation>Le diagramme n&apos;a pas pu être écrit dans %1</translation>
+    </message>
+    <message>
+        <source>Time View</source>
+        <translation>Vue temporelle</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Export Time View</source>
+        <translation>Exporter la vue temporelle</translation>
+    </message>
+    <message>
+        <source>Cannot export the time view %1: %2.</source>
+        <translation>Impossible d&apos;exporter la vue temporelle %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Time View:  %1 Saved</source>
+        <translation>Vue temporelle :  %1 enregistrée</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>The time view could not be printed. %1</source>
+        <translation>La vue temporelle n&apos;a pas pu être imprimée. %1</translation>
+    </message>
+    <message>
+        <source>There is no history yet: every run of Erupt adds to it.</source>
+        <translation>Il n&apos;y a pas encore d&apos;historique : chaque lancement d&apos;Éruption l&apos;enrichit.</translation>
+    </message>
+    <message>
+        <source>Choose an event in View &gt; History or View &gt; Time View first: Re-run from Here runs it again.</source>
+        <translation>Choisissez d&apos;abord un événement dans Affichage &gt; Historique ou Affichage &gt; Vue temporelle : Relancer à partir d&apos;ici le relance.</translation>
+    </message>
+    <message>
+        <source>Viewing the section just after event %1 of %2 (%3). Esc or History &gt; Back to Now returns.</source>
+        <translation>Vous voyez la coupe juste après l&apos;événement %1 sur %2 (%3). Échap ou Historique &gt; Revenir au présent ramène au présent.</translation>
+    </message>
+    <message>
+        <source>Replay: event %1 of %2 (%3). Halt stops it here.</source>
+        <translation>Relecture : événement %1 sur %2 (%3). Arrêter l&apos;interrompt ici.</translation>
+    </message>
+    <message>
+        <source>Cannot show event %1: %2.</source>
+        <translation>Impossible d&apos;afficher l&apos;événement %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The sections of this history are no longer kept.</source>
+        <translation>Les coupes de cet historique ne sont plus conservées.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Event %1 (%2) has no panel to run it again from: Re-run from Here runs an eruption, a fault or an erosion chosen in the Parameters menu.</source>
+        <translation>L&apos;événement %1 (%2) n&apos;a pas de panneau d&apos;où le relancer : Relancer à partir d&apos;ici relance une éruption, une faille ou une érosion choisie dans le menu Paramètres.</translation>
+    </message>
+    <message>
+        <source>The Parameters menu does not offer %1 now.</source>
+        <translation>Le menu Paramètres ne propose pas %1 pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Re-run of event %1 (%2): change what it used, press OK, then Erupt.</source>
+        <translation>Relance de l&apos;événement %1 (%2) : modifiez ce qu&apos;il a utilisé, appuyez sur OK, puis sur Éruption.</translation>
+    </message>
+    <message>
+        <source>Cannot re-run event %1: %2.</source>
+        <translation>Impossible de relancer l&apos;événement %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Event %1 cannot run again: %2.</source>
+        <translation>L&apos;événement %1 ne peut pas être relancé : %2.</translation>
+    </message>
+    <message>
+        <source>Event %1 re-run: %2 events replayed, %3 skipped.</source>
+        <translation>Événement %1 relancé : %2 événements rejoués, %3 ignorés.</translation>
+    </message>
+    <message>
+        <source> (auto)</source>
+        <translation> (automatique)</translation>
+    </message>
+    <message>
+        <source>  %1 bursts</source>
+        <translation>  %1 bouffées</translation>
+    </message>
+    <message>
+        <source>  %1 cycles</source>
+        <translation>  %1 cycles</translation>
+    </message>
+    <message>
+        <source>  halted</source>
+        <translation>  arrêté</translation>
+    </message>
+    <message>
+        <source>  (skipped: it could not run on the changed ground)</source>
+        <translation>  (ignoré : il n&apos;a pas pu se dérouler sur le terrain modifié)</translation>
+    </message>
+    <message>
+        <source>The animation could not be written to %1: %2</source>
+        <translation>L&apos;animation n&apos;a pas pu être écrite dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Animation recorded: %1</source>
+        <translation>Animation enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>Record Animation</source>
+        <translation>Enregistrer une animation</translation>
+    </message>
+    <message>
+        <source>The animation cannot be recorded: %1</source>
+        <translation>L&apos;animation ne peut pas être enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Exercices</translation>
+    </message>
+    <message>
+        <source>Order: %1 of %2 pairs right. Vents: %3 of %4 within 1 km. Score: %5 %</source>
+        <translation>Ordre : %1 paires justes sur %2. Bouches : %3 sur %4 à moins de 1 km. Note : %5 %</translation>
+    </message>
+    <message>
+        <source>Exercise: drill the cores, then put the units in order, oldest at the bottom</source>
+        <translation>Exercice : forez les carottes, puis mettez les unités dans l&apos;ordre, la plus ancienne en bas</translation>
+    </message>
+    <message>
+        <source>Exercise: put the units in order, oldest at the bottom</source>
+        <translation>Exercice : mettez les unités dans l&apos;ordre, la plus ancienne en bas</translation>
+    </message>
+    <message>
+        <source>Exercise answered: the history shows what happened</source>
+        <translation>Exercice corrigé : l&apos;historique montre ce qui s&apos;est passé</translation>
+    </message>
+    <message>
+        <source>Open Exercise</source>
+        <translation>Ouvrir un exercice</translation>
+    </message>
+    <message>
+        <source>Cannot open the exercise %1: %2</source>
+        <translation>Impossible d&apos;ouvrir l&apos;exercice %1 : %2</translation>
+    </message>
+    <message>
+        <source>Save Exercise</source>
+        <translation>Enregistrer l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>Cannot save the exercise %1: %2</source>
+        <translation>Impossible d&apos;enregistrer l&apos;exercice %1 : %2</translation>
+    </message>
+    <message>
+        <source>fewer than two points</source>
+        <translation>moins de deux points</translation>
+    </message>
+    <message>
+        <source>%1 points, does not thin</source>
+        <translation>%1 points, ne s&apos;amincit pas</translation>
+    </message>
+    <message>
+        <source>%1 points, even thickness</source>
+        <translation>%1 points, épaisseur uniforme</translation>
+    </message>
+    <message>
+        <source>%1 points, half-distance %2 km</source>
+        <translation>%1 points, demi-distance %2 km</translation>
+    </message>
+    <message>
+        <source>%1 points, half-distance %2 km, R² %3</source>
+        <translation>%1 points, demi-distance %2 km, R² %3</translation>
+    </message>
+    <message>
+        <source>&amp;Frame rate:</source>
+        <translation>&amp;Fréquence d&apos;images :</translation>
+    </message>
+    <message>
+        <source>frames a second</source>
+        <translation>images par seconde</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>GIF Animation (*.gif)</source>
+        <translation>Animation GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>The next runs are recorded until Record Animation is chosen again.</source>
+        <translation>Les prochains lancements sont enregistrés jusqu&apos;à ce qu&apos;Enregistrer une animation soit choisi à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 - viewing event %2</source>
+        <translation>%1 - événement %2 affiché</translation>
+    </message>
+    <message>
+        <source>%1 - re-run of event %2</source>
+        <translation>%1 - relance de l&apos;événement %2</translation>
+    </message>
+    <message>
+        <source>Basaltic Lava</source>
+        <translation>Lave basaltique</translation>
+    </message>
+    <message>
+        <source>Plinian</source>
+        <translation>Plinienne</translation>
+    </message>
+    <message>
+        <source>Pyroclastic Flow/Surge</source>
+        <translation>Écoulement/déferlante pyroclastique</translation>
+    </message>
+    <message>
+        <source>Strombolian</source>
+        <translation>Strombolienne</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "app/exercise_dialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -18,10 +19,17 @@
 #include "app/widget_map.h"
 
 namespace tovan {
+namespace {
+
+QString translated(const char* context, const char* text) {
+  return QCoreApplication::translate(context, text);
+}
+
+}  // namespace
 
 ExerciseDialog::ExerciseDialog(const ExerciseSettings& proposed, QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle("New Exercise");
+  setWindowTitle(translated("Tovan", "New Exercise"));
   setFont(uiFont(12, false));
   seed_ = new QLineEdit(QString::number(proposed.seed), this);
   seed_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{1,19}"), seed_));
@@ -29,21 +37,23 @@ ExerciseDialog::ExerciseDialog(const ExerciseSettings& proposed, QWidget* parent
   turns_->setRange(kExerciseMinTurns, kExerciseMaxTurns);
   turns_->setValue(proposed.turns);
 
-  auto* kindsBox = new QGroupBox("Eruption kinds", this);
+  auto* kindsBox = new QGroupBox(translated("Tovan", "Eruption kinds"), this);
   auto* kindsLayout = new QVBoxLayout(kindsBox);
   for (EruptionKind kind : exerciseKinds()) {
-    auto* box = new QCheckBox(QString::fromStdString(exerciseKindName(kind)), kindsBox);
+    auto* box = new QCheckBox(translated("Tovan", exerciseKindName(kind).c_str()), kindsBox);
     box->setChecked(std::find(proposed.kinds.begin(), proposed.kinds.end(), kind) !=
                     proposed.kinds.end());
     kindsLayout->addWidget(box);
     kinds_.push_back(box);
   }
-  tectonics_ = new QCheckBox("&Faults and erosion", this);
+  tectonics_ = new QCheckBox(translated("Tovan", "&Faults and erosion"), this);
   tectonics_->setChecked(proposed.tectonics);
 
-  auto* levelBox = new QGroupBox("Level", this);
-  section_ = new QRadioButton("&Section: the whole section is shown", levelBox);
-  boreholes_ = new QRadioButton("&Boreholes: the section is covered; cores:", levelBox);
+  auto* levelBox = new QGroupBox(translated("Tovan", "Level"), this);
+  section_ =
+      new QRadioButton(translated("Tovan", "&Section: the whole section is shown"), levelBox);
+  boreholes_ =
+      new QRadioButton(translated("Tovan", "&Boreholes: the section is covered; cores:"), levelBox);
   cores_ = new QSpinBox(levelBox);
   cores_->setRange(kExerciseMinCores, kExerciseMaxCores);
   cores_->setValue(proposed.cores);
@@ -59,8 +69,8 @@ ExerciseDialog::ExerciseDialog(const ExerciseSettings& proposed, QWidget* parent
   levelLayout->addLayout(boreholeRow);
 
   auto* form = new QFormLayout;
-  form->addRow("S&eed:", seed_);
-  form->addRow("&Turns:", turns_);
+  form->addRow(translated("Tovan", "S&eed:"), seed_);
+  form->addRow(translated("Tovan", "&Turns:"), turns_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,6 +31,15 @@
 namespace tovan {
 namespace {
 
+QString translated(const char* context, const char* text) {
+  return QCoreApplication::translate(context, text);
+}
+
+// A unit's kind, in the chosen language: the kind table's names are the legend's.
+std::string kindText(const ExerciseUnit* u) {
+  return u ? QCoreApplication::translate("Tovan", u->kind.c_str()).toStdString() : std::string();
+}
+
 QString kmText(int column) {
   return QString::fromStdString(formatFixed(column / 50.0, 2)) + " km";
 }
@@ -39,21 +49,22 @@ QString kmText(int column) {
 ExerciseWindow::ExerciseWindow(Program& program, ExerciseSession& session, View& view, QtPlot& plot)
     : QDialog(&view.mainWindow()), program_(program), session_(session), view_(view), plot_(plot) {
   setModal(false);
-  setWindowTitle("Exercise");
+  setWindowTitle(translated("Tovan", "Exercise"));
   setFont(uiFont(12, false));
-  auto* hint =
-      new QLabel("Put the units in order: youngest at the top, oldest at the bottom.", this);
+  auto* hint = new QLabel(
+      translated("Tovan", "Put the units in order: youngest at the top, oldest at the bottom."),
+      this);
   hint->setWordWrap(true);
   list_ = new QListWidget(this);
   list_->setDragDropMode(QAbstractItemView::InternalMove);
   list_->setDefaultDropAction(Qt::MoveAction);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   connect(list_->model(), &QAbstractItemModel::rowsMoved, this, [this] { orderFromList(); });
-  up_ = new QPushButton("Move &Up", this);
-  down_ = new QPushButton("Move &Down", this);
-  vent_ = new QPushButton("Mark &Vent", this);
-  check_ = new QPushButton("&Check", this);
-  answer_ = new QPushButton("Show &Answer", this);
+  up_ = new QPushButton(translated("Tovan", "Move &Up"), this);
+  down_ = new QPushButton(translated("Tovan", "Move &Down"), this);
+  vent_ = new QPushButton(translated("Tovan", "Mark &Vent"), this);
+  check_ = new QPushButton(translated("Tovan", "&Check"), this);
+  answer_ = new QPushButton(translated("Tovan", "Show &Answer"), this);
   connect(up_, &QPushButton::clicked, this, [this] { moveSelected(true); });
   connect(down_, &QPushButton::clicked, this, [this] { moveSelected(false); });
   for (const auto& [keys, younger] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Up), true},
@@ -64,9 +75,10 @@ ExerciseWindow::ExerciseWindow(Program& program, ExerciseSession& session, View&
   connect(vent_, &QPushButton::clicked, this, [this] {
     if (chosenLabel().empty()) return;
     markingVent_ = true;
-    status_->setText(QString::fromStdString("Click the section where the vent of " + chosenLabel() +
-                                            " was, or choose the column with Left and Right "
-                                            "and press Space."));
+    status_->setText(translated("Tovan",
+                                "Click the section where the vent of %1 was, or choose the column "
+                                "with Left and Right and press Space.")
+                         .arg(QString::fromStdString(chosenLabel())));
     view_.mainWindow().activateWindow();
     view_.mainWindow().plotWidget()->setFocus(Qt::TabFocusReason);
   });
@@ -79,7 +91,9 @@ ExerciseWindow::ExerciseWindow(Program& program, ExerciseSession& session, View&
   connect(list_, &QListWidget::currentRowChanged, this, [this] { refresh(); });
 
   core_ = new QTableWidget(0, 4, this);
-  core_->setHorizontalHeaderLabels({"Unit", "Kind", "Top (m)", "Thickness (m)"});
+  core_->setHorizontalHeaderLabels({translated("Tovan", "Unit"), translated("Tovan", "Kind"),
+                                    translated("Tovan", "Top (m)"),
+                                    translated("Tovan", "Thickness (m)")});
   core_->verticalHeader()->hide();
   core_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   core_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -107,7 +121,7 @@ ExerciseWindow::ExerciseWindow(Program& program, ExerciseSession& session, View&
     return dialog.settings();
   };
   front.graded = [this](const ExerciseGrade& g) {
-    status_->setText(QString::fromStdString(gradeText(g)));
+    status_->setText(QString::fromStdString(program_.texts().render(gradeText(g))));
   };
   // The answer is the history: its list and its time view open.
   front.answerShown = [this] {
@@ -178,9 +192,10 @@ void ExerciseWindow::refresh() {
     const auto& order = session_.answer().order;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
       const ExerciseUnit* u = unitOf(*it);
-      std::string text = *it + "   " + (u ? u->kind : std::string());
+      std::string text = *it + "   " + kindText(u);
       for (const auto& [label, column] : session_.answer().vents)
-        if (label == *it) text += "   (vent at " + kmText(column).toStdString() + ")";
+        if (label == *it)
+          text += translated("Tovan", "   (vent at %1)").arg(kmText(column)).toStdString();
       rows.push_back({*it, text});
     }
   } else {
@@ -188,8 +203,10 @@ void ExerciseWindow::refresh() {
     for (auto it = key.rbegin(); it != key.rend(); ++it) {
       const ExerciseUnit* u = unitOf(it->first);
       std::string text =
-          it->first + "   " + (u ? u->kind : std::string()) + "   event " + it->second;
-      if (u && u->vent > 0) text += ", vent at " + kmText(u->vent).toStdString();
+          it->first + "   " + kindText(u) +
+          translated("Tovan", "   event %1").arg(QString::fromStdString(it->second)).toStdString();
+      if (u && u->vent > 0)
+        text += translated("Tovan", ", vent at %1").arg(kmText(u->vent)).toStdString();
       rows.push_back({it->first, text});
     }
   }
@@ -215,11 +232,12 @@ void ExerciseWindow::refresh() {
 
   QString status;
   if (open && session_.settings().level == ExerciseLevel::Boreholes)
-    status = QString("Cores left: %1 of %2. Click the section to drill one.")
+    status = translated("Tovan", "Cores left: %1 of %2. Click the section to drill one.")
                  .arg(session_.coresLeft())
                  .arg(session_.settings().cores);
-  if (session_.lastGrade()) status = QString::fromStdString(gradeText(*session_.lastGrade()));
-  if (!open) status = "The answer: youngest at the top.";
+  if (session_.lastGrade())
+    status = QString::fromStdString(program_.texts().render(gradeText(*session_.lastGrade())));
+  if (!open) status = translated("Tovan", "The answer: youngest at the top.");
   if (!markingVent_) status_->setText(status);
 
   core_->setRowCount(0);
@@ -228,7 +246,7 @@ void ExerciseWindow::refresh() {
     core_->setRowCount(static_cast<int>(rows2.size()));
     for (size_t i = 0; i < rows2.size(); ++i) {
       const DrillRow& r = rows2[i];
-      const QString cells[] = {QString::fromStdString(r.label), QString::fromStdString(r.kind),
+      const QString cells[] = {QString::fromStdString(r.label), translated("Tovan", r.kind.c_str()),
                                QString::fromStdString(r.top), QString::fromStdString(r.thickness)};
       for (int c = 0; c < 4; ++c)
         core_->setItem(static_cast<int>(i), c, new QTableWidgetItem(cells[c]));
@@ -305,21 +323,23 @@ QImage ExerciseWindow::answerKeyImage(int width) const {
   painter.setPen(Qt::black);
   const ExerciseSettings& s = session_.settings();
   painter.drawText(QPoint(line, line),
-                   QString("Answer key: seed %1, %2 turns, %3")
+                   translated("Tovan", "Answer key: seed %1, %2 turns, %3")
                        .arg(session_.seedUsed())
                        .arg(s.turns)
-                       .arg(s.level == ExerciseLevel::Boreholes ? "boreholes" : "section"));
+                       .arg(s.level == ExerciseLevel::Boreholes ? translated("Tovan", "boreholes")
+                                                                : translated("Tovan", "section")));
   painter.drawImage(QRect(0, line * 3 / 2, width, sectionHeight), plot.persistent());
   const int y0 = line * 3 / 2 + sectionHeight + line * 3 / 2;
-  painter.drawText(QPoint(line, y0), "The true order, oldest first (the vents in yellow):");
+  painter.drawText(QPoint(line, y0),
+                   translated("Tovan", "The true order, oldest first (the vents in yellow):"));
   for (size_t i = 0; i < key.size(); ++i) {
     const ExerciseUnit* u = session_.unitLabelled(key[i].first);
     QString text =
-        QString("%1. %2  %3  (event %4")
+        translated("Tovan", "%1. %2  %3  (event %4")
             .arg(i + 1)
-            .arg(QString::fromStdString(key[i].first), QString::fromStdString(u ? u->kind : ""),
+            .arg(QString::fromStdString(key[i].first), QString::fromStdString(kindText(u)),
                  QString::fromStdString(key[i].second));
-    if (u && u->vent > 0) text += ", vent at " + kmText(u->vent);
+    if (u && u->vent > 0) text += translated("Tovan", ", vent at %1").arg(kmText(u->vent));
     text += ")";
     const int col = static_cast<int>(i) / std::max(1, rowsPerColumn);
     const int row = static_cast<int>(i) % std::max(1, rowsPerColumn);
@@ -340,10 +360,11 @@ bool ExerciseWindow::printKey() {
   std::string error;
   if (QPrinterInfo::availablePrinterNames().isEmpty()) {
     const auto path =
-        program_.sv.files->saveFile("Print Answer Key", "PDF Files (*.pdf)|*.pdf", "pdf");
+        program_.sv.files->saveFile(TOVAN_TEXT("Tovan", "Print Answer Key"),
+                                    TOVAN_TEXT("Tovan", "PDF Files") " (*.pdf)|*.pdf", "pdf");
     if (!path) return false;
     if (writeAnswerKey(QString::fromStdString(*path), &error)) return true;
-    program_.message("Cannot write the answer key: " + error);
+    program_.message(phrase("Tovan", "Cannot write the answer key: %1").arg(error));
     return false;
   }
   QPrinter printer(QPrinter::HighResolution);
@@ -351,7 +372,7 @@ bool ExerciseWindow::printKey() {
   QPrintDialog dialog(&printer, &view_.mainWindow());
   if (dialog.exec() != QDialog::Accepted) return false;
   if (printImage(printer, answerKeyImage(2400), &error)) return true;
-  program_.message("Cannot print the answer key: " + error);
+  program_.message(phrase("Tovan", "Cannot print the answer key: %1").arg(error));
   return false;
 }
 

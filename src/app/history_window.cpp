@@ -1,5 +1,6 @@
 #include "app/history_window.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -16,19 +17,25 @@
 namespace tovan {
 namespace {
 
-constexpr const char* kTitle = "History";
-constexpr const char* kNowText =
-    "The section now. Choose an event to see the section just after it.";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("Tovan", "History");
+constexpr const char* kNowText = QT_TRANSLATE_NOOP(
+    "Tovan", "The section now. Choose an event to see the section just after it.");
+
+QString inLanguage(const char* text) {
+  return QCoreApplication::translate("Tovan", text);
+}
 
 }  // namespace
 
 HistoryWindow::HistoryWindow(Program& program, HistoryMenu& menu, QWidget* parent)
     : QDialog(parent), program_(program), menu_(menu) {
   setModal(false);
-  setWindowTitle(kTitle);
+  setWindowTitle(inLanguage(kTitle));
   setFont(uiFont(12, false));
   table_ = new QTableWidget(0, 2, this);
-  table_->setHorizontalHeaderLabels({"Event", "Kind and what it used"});
+  table_->setHorizontalHeaderLabels(
+      {QCoreApplication::translate("Tovan", "Event"),
+       QCoreApplication::translate("Tovan", "Kind and what it used")});
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -43,9 +50,9 @@ HistoryWindow::HistoryWindow(Program& program, HistoryMenu& menu, QWidget* paren
   });
   state_ = new QLabel(this);
   state_->setWordWrap(true);
-  auto* now = new QPushButton("Back to &Now", this);
+  auto* now = new QPushButton(QCoreApplication::translate("Tovan", "Back to &Now"), this);
   connect(now, &QPushButton::clicked, this, [this] { menu_.backToNow(); });
-  auto* close = new QPushButton("Close", this);
+  auto* close = new QPushButton(QCoreApplication::translate("Tovan", "Close"), this);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(state_, 1);
@@ -70,15 +77,17 @@ void HistoryWindow::refresh() {
     if (colour >= 0) number->setData(Qt::DecorationRole, paletteColor(colour));
     table_->setItem(r, 0, number);
     table_->setItem(r, 1,
-                    new QTableWidgetItem(QString::fromStdString(HistoryMenu::describe(events[i]))));
+                    new QTableWidgetItem(QString::fromStdString(
+                        HistoryMenu::describe(events[i], program_.texts()))));
   }
   const int shown = menu_.viewing() ? menu_.chosen() : static_cast<int>(events.size());
   if (shown > 0) {
     table_->setCurrentCell(shown - 1, 0);
     table_->scrollToItem(table_->item(shown - 1, 0));
   }
-  state_->setText(menu_.viewing() ? QString::fromStdString(program_.form.messageLine.text())
-                                  : QString(kNowText));
+  state_->setText(menu_.viewing() ? QString::fromStdString(
+                                        shownText(program_.form.messageLine, program_.texts()))
+                                  : inLanguage(kNowText));
   // While a replay plays, a row chosen ends it there.
   table_->setEnabled(!program_.journalRun.active);
 }

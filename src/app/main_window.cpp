@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -21,8 +22,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/pattern_swatch.h"
 #include "app/accessibility.h"
+#include "app/pattern_swatch.h"
 #include "model/core_sample.h"
 #include "model/measures.h"
 #include "model/overlays.h"
@@ -75,7 +76,9 @@ QKeySequence keySequence(StandardKey key) {
 // menu bar: the frame, title bar and menu bar take the difference.
 // The readout's last line: the ground's slope at the column, at true scale.
 std::string slopeLine(const SimState& st, int column) {
-  return "\nSlope " + formatFixed(slopeAt(st, column), 1) + "\u00b0";
+  return "\n" + QCoreApplication::translate("Tovan", "Slope %1\u00b0")
+                    .arg(QString::fromStdString(formatFixed(slopeAt(st, column), 1)))
+                    .toStdString();
 }
 
 constexpr int kFrameWidth = 120;
@@ -194,8 +197,10 @@ QString PlotWidget::measureText() const {
                                 unitsToMetres(static_cast<float>(measureFrom_->y())),
                                 columnsToKm(static_cast<float>(measureTo_->x())),
                                 unitsToMetres(static_cast<float>(measureTo_->y())));
-  return QString::fromStdString(formatFixed(m.distanceKm, 2) + " km, " + formatFixed(m.heightM, 0) +
-                                " m, " + formatFixed(m.angleDeg, 1) + "\u00b0");
+  return QCoreApplication::translate("Tovan", "%1 km, %2 m, %3\u00b0")
+      .arg(QString::fromStdString(formatFixed(m.distanceKm, 2)),
+           QString::fromStdString(formatFixed(m.heightM, 0)),
+           QString::fromStdString(formatFixed(m.angleDeg, 1)));
 }
 
 bool PlotWidget::clearMeasure() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +20,16 @@
 
 namespace tovan {
 namespace {
+
+// A composed text in the chosen language: the window's translator is the application's.
+QString rendered(const Text& text) {
+  std::vector<std::string> args;
+  for (const Text& a : text.args) args.push_back(rendered(a).toStdString());
+  const std::string pattern =
+      text.context ? QCoreApplication::translate(text.context, text.source.c_str()).toStdString()
+                   : text.source;
+  return QString::fromStdString(fillPlaces(pattern, args));
+}
 
 const QColor kDownwind(200, 0, 0);
 const QColor kUpwind(0, 0, 200);
@@ -76,8 +87,9 @@ void paintThinningChart(QPainter& painter, const QRectF& area, const Thinning& t
       painter.setPen(QPen(f == 1 ? Qt::black : Qt::gray, 1));
       painter.drawLine(QPointF(plot.left() - (f == 1 ? 6 : 3), y), QPointF(plot.left(), y));
       if (f == 1)
-        painter.drawText(QRectF(area.left(), y - 8, 60, 16), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::number(m, 'g', 6) + " m");
+        painter.drawText(
+            QRectF(area.left(), y - 8, 60, 16), Qt::AlignRight | Qt::AlignVCenter,
+            QCoreApplication::translate("Tovan", "%1 m").arg(QString::number(m, 'g', 6)));
     }
   }
   const double step = maxKm > 10 ? 2 : maxKm > 4 ? 1 : maxKm > 1 ? 0.5 : 0.1;
@@ -89,9 +101,9 @@ void paintThinningChart(QPainter& painter, const QRectF& area, const Thinning& t
                      QString::number(km, 'g', 4));
   }
   painter.drawText(QRectF(plot.left(), plot.bottom() + 24, plot.width(), 18), Qt::AlignHCenter,
-                   QStringLiteral("Distance from the vent (km)"));
+                   QCoreApplication::translate("Tovan", "Distance from the vent (km)"));
   painter.drawText(QRectF(area.left() + 4, area.top() + 6, area.width(), 18), Qt::AlignLeft,
-                   QStringLiteral("Thickness (m), logarithmic"));
+                   QCoreApplication::translate("Tovan", "Thickness (m), logarithmic"));
   painter.setClipRect(plot);
   for (const ThinningSide* side : {&t.downwind, &t.upwind}) {
     const QColor colour = side == &t.downwind ? kDownwind : kUpwind;
@@ -117,19 +129,20 @@ void paintThinningChart(QPainter& painter, const QRectF& area, const Thinning& t
   for (const ThinningSide* side : {&t.downwind, &t.upwind}) {
     const bool down = side == &t.downwind;
     painter.setPen(QPen(down ? kDownwind : kUpwind, 1));
-    const QString name = down ? QStringLiteral("Downwind") : QStringLiteral("Upwind");
+    const QString line = down ? QCoreApplication::translate("Tovan", "Downwind: %1")
+                              : QCoreApplication::translate("Tovan", "Upwind: %1");
     painter.drawText(QRectF(plot.left() + 6, plot.top() + 6 + 16 * row++, plot.width() - 12, 16),
-                     Qt::AlignRight, name + ": " + QString::fromStdString(fitText(*side)));
+                     Qt::AlignRight, line.arg(rendered(fitText(*side))));
   }
   painter.restore();
 }
 
 ThinningChartWindow::ThinningChartWindow(const SimState& st, QWidget* parent)
     : QDialog(parent), st_(st) {
-  setWindowTitle(QStringLiteral("Thinning Chart"));
+  setWindowTitle(QCoreApplication::translate("Tovan", "Thinning Chart"));
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(QStringLiteral("Layer:"), this));
+  top->addWidget(new QLabel(QCoreApplication::translate("Tovan", "Layer:"), this));
   layers_ = new QComboBox(this);
   top->addWidget(layers_, 1);
   layout->addLayout(top);
@@ -139,19 +152,21 @@ ThinningChartWindow::ThinningChartWindow(const SimState& st, QWidget* parent)
   fits_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(fits_);
   auto* buttons = new QHBoxLayout;
-  auto* copy = new QPushButton(QStringLiteral("&Copy"), this);
-  auto* png = new QPushButton(QStringLiteral("Export &PNG..."), this);
-  auto* svg = new QPushButton(QStringLiteral("Export &SVG..."), this);
-  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  auto* copy = new QPushButton(QCoreApplication::translate("Tovan", "&Copy"), this);
+  auto* png = new QPushButton(QCoreApplication::translate("Tovan", "Export &PNG..."), this);
+  auto* svg = new QPushButton(QCoreApplication::translate("Tovan", "Export &SVG..."), this);
+  auto* close = new QPushButton(QCoreApplication::translate("Tovan", "Close"), this);
   for (QPushButton* b : {copy, png, svg}) buttons->addWidget(b);
   buttons->addStretch(1);
   buttons->addWidget(close);
   layout->addLayout(buttons);
   connect(copy, &QPushButton::clicked, this, [this] { copyCsv(); });
-  connect(png, &QPushButton::clicked, this,
-          [this] { exportAs(QStringLiteral("PNG pictures (*.png)"), QStringLiteral(".png")); });
-  connect(svg, &QPushButton::clicked, this,
-          [this] { exportAs(QStringLiteral("SVG pictures (*.svg)"), QStringLiteral(".svg")); });
+  connect(png, &QPushButton::clicked, this, [this] {
+    exportAs(QCoreApplication::translate("Tovan", "PNG pictures (*.png)"), QStringLiteral(".png"));
+  });
+  connect(svg, &QPushButton::clicked, this, [this] {
+    exportAs(QCoreApplication::translate("Tovan", "SVG pictures (*.svg)"), QStringLiteral(".svg"));
+  });
   connect(close, &QPushButton::clicked, this, &QDialog::hide);
   connect(layers_, &QComboBox::activated, this, [this](int) {
     picked_ = layers_->currentData().toInt();
@@ -169,12 +184,12 @@ void ThinningChartWindow::chooseLayer(int k) {
   const int index = layers_->findData(k);
   if (index >= 0) layers_->setCurrentIndex(index);
   if (thinning_) {
-    fits_->setText(QStringLiteral("Layer %1. Downwind: %2. Upwind: %3.")
-                       .arg(k)
-                       .arg(QString::fromStdString(fitText(thinning_->downwind)),
-                            QString::fromStdString(fitText(thinning_->upwind))));
+    fits_->setText(
+        QCoreApplication::translate("Tovan", "Layer %1. Downwind: %2. Upwind: %3.")
+            .arg(k)
+            .arg(rendered(fitText(thinning_->downwind)), rendered(fitText(thinning_->upwind))));
   } else {
-    fits_->setText(QStringLiteral("There is no layer to chart."));
+    fits_->setText(QCoreApplication::translate("Tovan", "There is no layer to chart."));
   }
   chart_->update();
 }
@@ -183,9 +198,9 @@ void ThinningChartWindow::refresh() {
   layers_->clear();
   for (int k = st_.curPhase; k >= 1; --k) {
     const std::string_view kind = depositKind(k, st_.layerColor[static_cast<size_t>(k)]);
-    layers_->addItem(
-        QStringLiteral("%1: %2").arg(k).arg(QString::fromUtf8(kind.data(), qsizetype(kind.size()))),
-        k);
+    layers_->addItem(QStringLiteral("%1: %2").arg(k).arg(
+                         QCoreApplication::translate("Tovan", std::string(kind).c_str())),
+                     k);
   }
   // A layer a person picked stays charted while it is there; else the youngest Plinian layer.
   if (picked_ > st_.curPhase) picked_ = 0;
@@ -205,7 +220,7 @@ bool ThinningChartWindow::exportTo(const QString& path) {
     svg.setFileName(path);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("Thinning Chart"));
+    svg.setTitle(QCoreApplication::translate("Tovan", "Thinning Chart"));
     QPainter painter;
     if (!painter.begin(&svg)) return false;
     paintThinningChart(painter, QRectF(QPointF(0, 0), size), *thinning_);
@@ -221,11 +236,14 @@ bool ThinningChartWindow::exportTo(const QString& path) {
 }
 
 void ThinningChartWindow::exportAs(const QString& filter, const QString& ending) {
-  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Chart"), QString(),
-                                              filter, nullptr, QFileDialog::DontUseNativeDialog);
+  QString path =
+      QFileDialog::getSaveFileName(this, QCoreApplication::translate("Tovan", "Export Chart"),
+                                   QString(), filter, nullptr, QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
   if (!path.endsWith(ending, Qt::CaseInsensitive)) path += ending;
-  if (!exportTo(path)) fits_->setText(QStringLiteral("The chart could not be written to ") + path);
+  if (!exportTo(path))
+    fits_->setText(
+        QCoreApplication::translate("Tovan", "The chart could not be written to %1").arg(path));
 }
 
 }  // namespace tovan

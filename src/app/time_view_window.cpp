@@ -1,5 +1,6 @@
 #include "app/time_view_window.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,7 +25,7 @@
 namespace tovan {
 namespace {
 
-constexpr const char* kTitle = "Time View";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("Tovan", "Time View");
 constexpr int kPrintWidth = 2560, kPrintHeight = 1380;  // twice the section's picture
 
 }  // namespace
@@ -71,14 +72,14 @@ void TimeViewPicture::mousePressEvent(QMouseEvent* e) {
 TimeViewWindow::TimeViewWindow(Program& program, HistoryMenu& menu, QWidget* parent)
     : QDialog(parent), program_(program), menu_(menu) {
   setModal(false);
-  setWindowTitle(kTitle);
+  setWindowTitle(QCoreApplication::translate("Tovan", kTitle));
   setFont(uiFont(12, false));
   picture_ = new TimeViewPicture(menu, this);
-  auto* save = new QPushButton("&Export...", this);
+  auto* save = new QPushButton(QCoreApplication::translate("Tovan", "&Export..."), this);
   connect(save, &QPushButton::clicked, this, [this] { exportPicture(); });
-  auto* print = new QPushButton("&Print...", this);
+  auto* print = new QPushButton(QCoreApplication::translate("Tovan", "&Print..."), this);
   connect(print, &QPushButton::clicked, this, [this] { this->print(); });
-  auto* close = new QPushButton("Close", this);
+  auto* close = new QPushButton(QCoreApplication::translate("Tovan", "Close"), this);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -109,13 +110,15 @@ void TimeViewWindow::placeUnder(const QWidget& section) {
 }
 
 void TimeViewWindow::exportPicture() {
-  const std::optional<PictureChoice> choice = program_.sv.files->exportPicture("Export Time View");
+  const std::optional<PictureChoice> choice =
+      program_.sv.files->exportPicture(TOVAN_TEXT("Tovan", "Export Time View"));
   if (!choice) return;
   if (const auto failure = writeTimeViewPicture(program_, menu_.timeView(), *choice)) {
-    program_.message("Cannot export the time view " + choice->path + ": " + *failure + ".");
+    program_.message(
+        phrase("Tovan", "Cannot export the time view %1: %2.").arg(choice->path).arg(*failure));
     return;
   }
-  program_.form.messageLine.setText("Time View:  " + choice->path + " Saved");
+  program_.form.messageLine.setText(phrase("Tovan", "Time View:  %1 Saved").arg(choice->path));
 }
 
 void TimeViewWindow::print() {
@@ -123,10 +126,11 @@ void TimeViewWindow::print() {
   printer.setPageOrientation(QPageLayout::Landscape);
   printer.setDocName(QStringLiteral("Tovan Time View"));
   QPrintDialog dialog(&printer, this);
-  dialog.setWindowTitle(QStringLiteral("Print"));
+  dialog.setWindowTitle(QCoreApplication::translate("Tovan", "Print"));
   if (dialog.exec() != QDialog::Accepted) return;
   std::string error;
-  if (!printTo(printer, &error)) program_.message("The time view could not be printed. " + error);
+  if (!printTo(printer, &error))
+    program_.message(phrase("Tovan", "The time view could not be printed. %1").arg(error));
 }
 
 bool TimeViewWindow::printTo(QPrinter& printer, std::string* error) {

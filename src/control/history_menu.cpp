@@ -12,21 +12,26 @@ namespace tovan {
 namespace {
 
 // What the title, the message line and the messages say.
-constexpr const char* kViewingTitle = " - viewing event ";
-constexpr const char* kRerunTitle = " - re-run of event ";
-constexpr const char* kNoHistory = "There is no history yet: every run of Erupt adds to it.";
-constexpr const char* kChooseFirst =
-    "Choose an event in View > History or View > Time View first: Re-run from Here runs it "
-    "again.";
+constexpr const char* kNoHistory =
+    TOVAN_TEXT("Tovan", "There is no history yet: every run of Erupt adds to it.");
+constexpr const char* kChooseFirst = TOVAN_TEXT(
+    "Tovan",
+    "Choose an event in View > History or View > Time View first: Re-run from Here runs it again.");
 
-std::string viewingLine(int number, int events, const std::string& kind) {
-  return "Viewing the section just after event " + std::to_string(number) + " of " +
-         std::to_string(events) + " (" + kind + "). Esc or History > Back to Now returns.";
+Text viewingLine(int number, int events, const std::string& kind) {
+  return phrase("Tovan",
+                "Viewing the section just after event %1 of %2 (%3). Esc or History > Back to Now "
+                "returns.")
+      .arg(std::to_string(number))
+      .arg(std::to_string(events))
+      .arg(Text(kTovan, kind));
 }
 
-std::string replayLine(int number, int events, const std::string& kind) {
-  return "Replay: event " + std::to_string(number) + " of " + std::to_string(events) + " (" + kind +
-         "). Halt stops it here.";
+Text replayLine(int number, int events, const std::string& kind) {
+  return phrase("Tovan", "Replay: event %1 of %2 (%3). Halt stops it here.")
+      .arg(std::to_string(number))
+      .arg(std::to_string(events))
+      .arg(Text(kTovan, kind));
 }
 
 // The services a replay runs on: the window's while `live` says so, else none: no events
@@ -317,7 +322,7 @@ void HistoryMenu::leaveView() {
   program_.form.mnuNow.setEnabled(false);
 }
 
-void HistoryMenu::showViewing(const std::string& line) {
+void HistoryMenu::showViewing(const Text& line) {
   Form& f = program_.form;
   // A view only: what would change the section is greyed until the section now comes back.
   for (Control* c : {&f.mnuNew, &f.mnuOpen, &f.mnuSample, &f.mnuSave, &f.mnuUndo, &f.mnuRedo,
@@ -325,7 +330,9 @@ void HistoryMenu::showViewing(const std::string& line) {
     c->setEnabled(false);
   f.cmdErupt.setDefault(false);
   f.mnuNow.setEnabled(true);
-  f.Main.setCaption(saved_->title + kViewingTitle + std::to_string(chosen()));
+  f.Main.setCaption(phrase("Tovan", "%1 - viewing event %2")
+                        .arg(Text(kTovan, saved_->title))
+                        .arg(std::to_string(chosen())));
   f.messageLine.setText(line);
   f.activityPanel.setText(saved_->activity);
 }
@@ -356,8 +363,8 @@ std::string HistoryMenu::choose(int number) {
   }
   if (!error.empty()) {
     if (!view_.viewing()) leaveView();
-    program_.form.messageLine.setText("Cannot show event " + std::to_string(number) + ": " + error +
-                                      ".");
+    program_.form.messageLine.setText(
+        phrase("Tovan", "Cannot show event %1: %2.").arg(std::to_string(number)).arg(error));
     notify();
     return error;
   }
@@ -405,7 +412,7 @@ void HistoryMenu::replay() {
   Form& f = program_.form;
   const int events = static_cast<int>(program_.journal.size());
   if (events == 0) {
-    f.messageLine.setText(kNoHistory);
+    f.messageLine.setText(Text(kTovan, kNoHistory));
     return;
   }
   const bool wasViewing = view_.viewing();
@@ -419,7 +426,7 @@ void HistoryMenu::replay() {
   }
   if (made.first == 0) {
     leaveView();
-    f.messageLine.setText("The sections of this history are no longer kept.");
+    f.messageLine.setText(phrase("Tovan", "The sections of this history are no longer kept."));
     return;
   }
   const double seconds = f.mnuPaceSlow.checked()   ? kReplaySlow
@@ -438,7 +445,7 @@ void HistoryMenu::replay() {
     // Halt stops it where it is; a key a step: Erupt, which Enter presses, is the next step.
     f.cmdHalt.setEnabled(true);
     if (byKey) {
-      f.cmdErupt.setCaption("Next");
+      f.cmdErupt.setCaption(TOVAN_TEXT("Tovan", "Next"));
       f.cmdErupt.setEnabled(true);
       f.cmdErupt.setDefault(true);
     } else {
@@ -482,15 +489,19 @@ void HistoryMenu::rerunFromHere() {
   Control* item = kindItem(f, e);
   const bool firstOfRun = number == 1 || all[static_cast<std::size_t>(number) - 2].run != e.run;
   if (!item || !firstOfRun || e.skipped) {
-    program_.message("Event " + std::to_string(number) + " (" + e.kind +
-                     ") has no panel to run it again from: Re-run from Here runs an eruption, "
-                     "a fault or an erosion chosen in the Parameters menu.");
+    program_.message(
+        phrase("Tovan",
+               "Event %1 (%2) has no panel to run it again from: Re-run from Here "
+               "runs an eruption, a fault or an erosion chosen in the Parameters menu.")
+            .arg(std::to_string(number))
+            .arg(Text(kTovan, e.kind)));
     return;
   }
   backToNow();
   f.mnuPar.click();
   if (!item->reachable()) {
-    program_.message("The Parameters menu does not offer " + e.kind + " now.");
+    program_.message(
+        phrase("Tovan", "The Parameters menu does not offer %1 now.").arg(Text(kTovan, e.kind)));
     return;
   }
   // What an undo step keeps of the record, as it stands before the panel moves it.
@@ -500,9 +511,13 @@ void HistoryMenu::rerunFromHere() {
   restoreEvent(program_, e);
   pending_ = number;
   pendingCaption_ = f.Main.caption();
-  f.Main.setCaption(pendingCaption_ + kRerunTitle + std::to_string(number));
-  f.messageLine.setText("Re-run of event " + std::to_string(number) + " (" + e.kind +
-                        "): change what it used, press OK, then Erupt.");
+  f.Main.setCaption(phrase("Tovan", "%1 - re-run of event %2")
+                        .arg(Text(kTovan, pendingCaption_))
+                        .arg(std::to_string(number)));
+  f.messageLine.setText(
+      phrase("Tovan", "Re-run of event %1 (%2): change what it used, press OK, then Erupt.")
+          .arg(std::to_string(number))
+          .arg(Text(kTovan, e.kind)));
   notify();
 }
 
@@ -592,14 +607,17 @@ void HistoryMenu::runRerun() {
   rerunning_ = false;
   pending_ = 0;
   if (!result.error.empty()) {
-    f.messageLine.setText("Cannot re-run event " + std::to_string(number) + ": " + result.error +
-                          ".");
-    program_.message("Event " + std::to_string(number) + " cannot run again: " + result.error +
-                     ".");
+    f.messageLine.setText(phrase("Tovan", "Cannot re-run event %1: %2.")
+                              .arg(std::to_string(number))
+                              .arg(result.error));
+    program_.message(phrase("Tovan", "Event %1 cannot run again: %2.")
+                         .arg(std::to_string(number))
+                         .arg(result.error));
   } else {
-    f.messageLine.setText("Event " + std::to_string(number) +
-                          " re-run: " + std::to_string(result.replayed) + " events replayed, " +
-                          std::to_string(result.skipped) + " skipped.");
+    f.messageLine.setText(phrase("Tovan", "Event %1 re-run: %2 events replayed, %3 skipped.")
+                              .arg(std::to_string(number))
+                              .arg(std::to_string(result.replayed))
+                              .arg(std::to_string(result.skipped)));
   }
   notify();
 }
@@ -619,14 +637,19 @@ int HistoryMenu::depositColour(std::size_t i) {
   return program_.st.layerColor[static_cast<std::size_t>(layer)];
 }
 
-std::string HistoryMenu::describe(const JournalEvent& e) {
-  std::string text = e.kind;
-  if (e.automatic) text += " (auto)";
+std::string HistoryMenu::describe(const JournalEvent& e, const Translator& texts) {
+  // The parameters' names and values are the journal's own, and stay as it writes them.
+  std::string text = texts.translate(kTovan, e.kind);
+  if (e.automatic) text += texts.translate(kTovan, TOVAN_TEXT("Tovan", " (auto)"));
   for (const JournalParam& p : e.params) text += "  " + p.name + "=" + p.value;
-  if (e.bursts > 0) text += "  " + std::to_string(e.bursts) + " bursts";
-  if (e.cycles > 0) text += "  " + std::to_string(e.cycles) + " cycles";
-  if (!e.halts.empty()) text += "  halted";
-  if (e.skipped) text += "  (skipped: it could not run on the changed ground)";
+  if (e.bursts > 0)
+    text += texts.render(phrase("Tovan", "  %1 bursts").arg(std::to_string(e.bursts)));
+  if (e.cycles > 0)
+    text += texts.render(phrase("Tovan", "  %1 cycles").arg(std::to_string(e.cycles)));
+  if (!e.halts.empty()) text += texts.translate(kTovan, TOVAN_TEXT("Tovan", "  halted"));
+  if (e.skipped)
+    text += texts.translate(
+        kTovan, TOVAN_TEXT("Tovan", "  (skipped: it could not run on the changed ground)"));
   return text;
 }
 

@@ -60,7 +60,7 @@ class HistoryMenu {
   // The time view of the history against the section now (kept while a past one is viewed).
   const TimeView& timeView();
   // What the list of events shows of event `e`: its kind and key parameters.
-  static std::string describe(const JournalEvent& e);
+  static std::string describe(const JournalEvent& e, const Translator& texts);
   // The palette colour of the deposit of event index `i` (from 0), -1 for none.
   int depositColour(std::size_t i);
 
@@ -68,7 +68,7 @@ class HistoryMenu {
   struct Saved;
   void enterView();
   void leaveView();
-  void showViewing(const std::string& what);
+  void showViewing(const Text& what);
   void eruptClicked(const Control::Handler& erupt);
   void haltClicked(const Control::Handler& halt);
   void runRerun();

@@ -179,16 +179,18 @@ std::optional<RecordingEnd> stopRecording(Program& program) {
 void recordAnimationClicked(Program& program) {
   if (const auto end = stopRecording(program)) {
     if (end->error)
-      program.message("The animation could not be written to " + end->path + ": " + *end->error);
+      program.message(phrase("Tovan", "The animation could not be written to %1: %2")
+                          .arg(end->path)
+                          .arg(*end->error));
     else
-      program.form.messageLine.setText("Animation recorded: " + end->path);
+      program.form.messageLine.setText(phrase("Tovan", "Animation recorded: %1").arg(end->path));
     return;
   }
   const std::optional<RecordingChoice> choice =
-      program.sv.files->recordAnimation("Record Animation");
+      program.sv.files->recordAnimation(TOVAN_TEXT("Tovan", "Record Animation"));
   if (!choice) return;
   if (const auto failure = startRecording(program, *choice))
-    program.message("The animation cannot be recorded: " + *failure);
+    program.message(phrase("Tovan", "The animation cannot be recorded: %1").arg(*failure));
 }
 
 }  // namespace tovan

@@ -23,7 +23,7 @@ constexpr float kCoverBottom = 660.0f;
 constexpr int kCoverColour = colour::kGrey;
 // Wrong pairs drawn at most.
 constexpr int kMaxArrows = 40;
-constexpr const char* kExerciseFilter = "Exercises (*.tvx)|*.tvx";
+constexpr const char* kExerciseFilter = TOVAN_TEXT("Tovan", "Exercises") " (*.tvx)|*.tvx";
 constexpr std::size_t kMaxExerciseFile = 64 * 1024;
 
 // Ink that reads on a deposit of `colour`.
@@ -55,10 +55,13 @@ std::optional<float> bandMiddle(const SimState& st, int column, int layer) {
 
 }  // namespace
 
-std::string gradeText(const ExerciseGrade& g) {
-  return "Order: " + std::to_string(g.orderRight) + " of " + std::to_string(g.orderCounted) +
-         " pairs right. Vents: " + std::to_string(g.ventsRight) + " of " +
-         std::to_string(g.ventsMarked) + " within 1 km. Score: " + std::to_string(g.score) + " %";
+Text gradeText(const ExerciseGrade& g) {
+  return phrase("Tovan", "Order: %1 of %2 pairs right. Vents: %3 of %4 within 1 km. Score: %5 %")
+      .arg(std::to_string(g.orderRight))
+      .arg(std::to_string(g.orderCounted))
+      .arg(std::to_string(g.ventsRight))
+      .arg(std::to_string(g.ventsMarked))
+      .arg(std::to_string(g.score));
 }
 
 std::string drillLine(const DrillRow& row) {
@@ -89,8 +92,9 @@ void ExerciseSession::start(const ExerciseSettings& settings) {
   lock(true);
   program_.form.messageLine.setText(
       settings_.level == ExerciseLevel::Boreholes
-          ? "Exercise: drill the cores, then put the units in order, oldest at the bottom"
-          : "Exercise: put the units in order, oldest at the bottom");
+          ? phrase("Tovan",
+                   "Exercise: drill the cores, then put the units in order, oldest at the bottom")
+          : phrase("Tovan", "Exercise: put the units in order, oldest at the bottom"));
   notify();
 }
 
@@ -283,7 +287,8 @@ void ExerciseSession::showAnswer() {
   lock(false);
   open_ = false;
   lock(false);
-  program_.form.messageLine.setText("Exercise answered: the history shows what happened");
+  program_.form.messageLine.setText(
+      phrase("Tovan", "Exercise answered: the history shows what happened"));
   notify();
 }
 
@@ -399,17 +404,21 @@ void ExerciseSession::connect(Front front) {
     start(*chosen);
   });
   f.mnuExOpen.setHandler([this] {
-    const auto path = program_.sv.files->openFile("Open Exercise", kExerciseFilter);
+    const auto path =
+        program_.sv.files->openFile(TOVAN_TEXT("Tovan", "Open Exercise"), kExerciseFilter);
     if (!path) return;
     if (!present() && !settleUnsavedWork(program_)) return;
     const std::string error = openFrom(*path);
-    if (!error.empty()) program_.message("Cannot open the exercise " + *path + ": " + error);
+    if (!error.empty())
+      program_.message(phrase("Tovan", "Cannot open the exercise %1: %2").arg(*path).arg(error));
   });
   f.mnuExSave.setHandler([this] {
-    const auto path = program_.sv.files->saveFile("Save Exercise", kExerciseFilter, "tvx");
+    const auto path =
+        program_.sv.files->saveFile(TOVAN_TEXT("Tovan", "Save Exercise"), kExerciseFilter, "tvx");
     if (!path) return;
     const std::string error = saveTo(*path);
-    if (!error.empty()) program_.message("Cannot save the exercise " + *path + ": " + error);
+    if (!error.empty())
+      program_.message(phrase("Tovan", "Cannot save the exercise %1: %2").arg(*path).arg(error));
   });
   f.mnuExCheck.setHandler([this] {
     const ExerciseGrade g = check();

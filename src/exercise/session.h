@@ -17,6 +17,7 @@
 #include "exercise/exercise.h"
 #include "exercise/units.h"
 #include "model/sim_state.h"
+#include "platform/texts.h"
 
 namespace tovan {
 
@@ -37,7 +38,7 @@ struct DrillRow {
 std::string drillLine(const DrillRow& row);
 
 // "Order: 12 of 15 pairs right. Vents: 2 of 3 within 1 km. Score: 78 %".
-std::string gradeText(const ExerciseGrade& g);
+Text gradeText(const ExerciseGrade& g);
 
 class ExerciseSession {
  public:

@@ -122,13 +122,18 @@ std::string thinningCsv(const Thinning& t) {
   return csv;
 }
 
-std::string fitText(const ThinningSide& side) {
-  if (!side.fit) return "fewer than two points";
-  std::string text = std::to_string(side.points.size()) + " points, ";
-  if (!side.fit->halfDistanceKm) return text + (side.fit->r2 ? "does not thin" : "even thickness");
-  text += "half-distance " + formatFixed(*side.fit->halfDistanceKm, 2) + " km";
-  if (side.fit->r2) text += ", R\u00b2 " + formatFixed(*side.fit->r2, 2);
-  return text;
+Text fitText(const ThinningSide& side) {
+  if (!side.fit) return phrase("Tovan", "fewer than two points");
+  const std::string points = std::to_string(side.points.size());
+  if (!side.fit->halfDistanceKm)
+    return side.fit->r2 ? phrase("Tovan", "%1 points, does not thin").arg(points)
+                        : phrase("Tovan", "%1 points, even thickness").arg(points);
+  const std::string half = formatFixed(*side.fit->halfDistanceKm, 2);
+  if (!side.fit->r2) return phrase("Tovan", "%1 points, half-distance %2 km").arg(points).arg(half);
+  return phrase("Tovan", "%1 points, half-distance %2 km, R\u00b2 %3")
+      .arg(points)
+      .arg(half)
+      .arg(formatFixed(*side.fit->r2, 2));
 }
 
 float EnergyLine::elevationAt(int x) const {

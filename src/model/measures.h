@@ -10,6 +10,7 @@
 
 #include "model/sim_state.h"
 #include "model/units.h"
+#include "platform/texts.h"
 
 namespace tovan {
 
@@ -79,8 +80,9 @@ std::optional<Thinning> thinningOf(const SimState& st, int layer);
 // The points as CSV, "Side,Distance (km),Thickness (m)" and a line a point, downwind first.
 std::string thinningCsv(const Thinning& t);
 // What the fit of a side says: "12 points, half-distance 1.50 km, R² 0.98"; "fewer than two
-// points", "does not thin" or "even thickness" where there is less to say.
-std::string fitText(const ThinningSide& side);
+// points", "does not thin" or "even thickness" where there is less to say; a composed text, so
+// that a chart shows it in the chosen language.
+Text fitText(const ThinningSide& side);
 
 // The energy line of the last pyroclastic flow or sector collapse: from the source, falling with
 // the Heim coefficient, to where it meets the ground (or the section's edge), and the deposit's

@@ -154,7 +154,7 @@ struct Program {
   // language: a plain text is translated whole, a composed one with its arguments.
   void message(const std::string& text) { message(Text(kTovan, text)); }
   void message(const Text& text) {
-    sv.messages->show(texts().translate(kTovan, form.Main.caption()), texts().render(text));
+    sv.messages->show(shownCaption(form.Main, texts()), texts().render(text));
   }
   bool switchSet(char letter);
 };

@@ -24,8 +24,17 @@ void Control::runHandler() {
 }
 
 void Control::setCaption(const std::string& caption) {
-  if (caption == caption_) return;
+  if (caption == caption_ && !composedCaption_.context) return;
+  composedCaption_ = Text();
   caption_ = caption;
+  notify();
+}
+
+void Control::setCaption(const Text& caption) {
+  const std::string english = caption.english();
+  if (english == caption_ && caption == composedCaption_) return;
+  composedCaption_ = caption;
+  caption_ = english;
   notify();
 }
 
@@ -145,6 +154,7 @@ void Control::click() {
 }
 
 std::string shownCaption(const Control& c, const Translator& texts) {
+  if (c.composedCaption().context) return texts.render(c.composedCaption());
   return texts.translate(kTovan, c.caption());
 }
 

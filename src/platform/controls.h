@@ -71,6 +71,10 @@ class Control {
 
   const std::string& caption() const { return caption_; }
   void setCaption(const std::string& caption);
+  // A caption the program composed (a title with a number in it): the caption is its English,
+  // shown translated as a whole. A plain setCaption forgets it.
+  void setCaption(const Text& caption);
+  const Text& composedCaption() const { return composedCaption_; }
 
   // Text fields and combo boxes; setText runs the change handling when the text changes.
   const std::string& text() const { return text_; }
@@ -141,6 +145,7 @@ class Control {
   std::string caption_;
   std::string text_;
   Text composed_;
+  Text composedCaption_;
   std::vector<std::string> items_;
   Rect rect_;
   int color_ = -1;

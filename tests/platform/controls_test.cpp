@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace tovan {
 namespace {
 
@@ -112,6 +114,43 @@ TEST(Controls, ReachableNeedsTheWholeContainerChain) {
   c.panel.setVisible(true);
   c.panel.setEnabled(false);
   EXPECT_FALSE(c.field.reachable());
+}
+
+// A language that knows two texts: a title and the sentence a title is composed into.
+class TwoTexts : public Translator {
+ public:
+  std::string translate(const char*, const std::string& source) const override {
+    static const std::map<std::string, std::string> known = {
+        {"Tovan", "Tovana"}, {"%1 - viewing event %2", "%1 - evento %2"}};
+    const auto it = known.find(source);
+    return it == known.end() ? source : it->second;
+  }
+  bool setLanguage(const std::string&) override { return true; }
+  std::string language() const override { return "xx"; }
+  std::string systemLanguage() const override { return "xx"; }
+};
+
+TEST(Controls, AComposedCaptionIsTranslatedWholeUntilAPlainOneReplacesIt) {
+  Control window{Kind::Window, "Main", "Tovan"};
+  int changes = 0;
+  Control::Observer observer = [&changes](Control&) { ++changes; };
+  window.setObserver(&observer);
+  const TwoTexts texts;
+  EXPECT_EQ(shownCaption(window, texts), "Tovana");
+  const Text title =
+      phrase("Tovan", "%1 - viewing event %2").arg(Text(kTovan, "Tovan")).arg(std::string("3"));
+  window.setCaption(title);
+  EXPECT_EQ(window.caption(), "Tovan - viewing event 3");  // the model keeps English
+  EXPECT_EQ(shownCaption(window, texts), "Tovana - evento 3");
+  EXPECT_EQ(changes, 1);
+  window.setCaption(title);
+  EXPECT_EQ(changes, 1);
+  // Back to the plain title: shown as a caption of its own again, and mirrored.
+  window.setCaption(std::string("Tovan - viewing event 3"));
+  EXPECT_EQ(shownCaption(window, texts), "Tovan - viewing event 3");
+  EXPECT_EQ(changes, 2);
+  window.setCaption(std::string("Tovan"));
+  EXPECT_EQ(shownCaption(window, texts), "Tovana");
 }
 
 }  // namespace

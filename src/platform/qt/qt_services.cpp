@@ -282,25 +282,26 @@ std::optional<PictureChoice> QtFileDialogs::exportPicture(const std::string& tit
 
 // The texts of the recording dialog.
 namespace recording_text {
-constexpr const char* kFile = "&File:";
-constexpr const char* kSize = "&Size:";
-constexpr const char* kPixels = "pixels";
-constexpr const char* kRate = "&Frame rate:";
-constexpr const char* kPerSecond = "frames a second";
-constexpr const char* kBrowse = "&Browse...";
-constexpr const char* kStart = "&Record";
+constexpr const char* kFile = QT_TRANSLATE_NOOP("Tovan", "&File:");
+constexpr const char* kSize = QT_TRANSLATE_NOOP("Tovan", "&Size:");
+constexpr const char* kPixels = QT_TRANSLATE_NOOP("Tovan", "pixels");
+constexpr const char* kRate = QT_TRANSLATE_NOOP("Tovan", "&Frame rate:");
+constexpr const char* kPerSecond = QT_TRANSLATE_NOOP("Tovan", "frames a second");
+constexpr const char* kBrowse = QT_TRANSLATE_NOOP("Tovan", "&Browse...");
+constexpr const char* kStart = QT_TRANSLATE_NOOP("Tovan", "&Record");
 constexpr const char* kDefaultName = "animation.gif";
-constexpr const char* kFilter = "GIF Animation (*.gif)";
-constexpr const char* kHint = "The next runs are recorded until Record Animation is chosen again.";
+constexpr const char* kFilter = QT_TRANSLATE_NOOP("Tovan", "GIF Animation (*.gif)");
+constexpr const char* kHint = QT_TRANSLATE_NOOP(
+    "Tovan", "The next runs are recorded until Record Animation is chosen again.");
 }  // namespace recording_text
 
 std::optional<RecordingChoice> QtFileDialogs::recordAnimation(const std::string& title) {
   namespace text = recording_text;
   QDialog dialog(parent_);
-  dialog.setWindowTitle(qs(title));
+  dialog.setWindowTitle(translated("Tovan", title.c_str()));
   auto* layout = new QFormLayout(&dialog);
   auto label = [&dialog](const char* caption, QWidget* buddy) {
-    auto* l = new QLabel(QString::fromLatin1(caption), &dialog);
+    auto* l = new QLabel(translated("Tovan", caption), &dialog);
     l->setBuddy(buddy);
     return l;
   };
@@ -309,7 +310,7 @@ std::optional<RecordingChoice> QtFileDialogs::recordAnimation(const std::string&
                     ? QDir::current().filePath(QString::fromLatin1(text::kDefaultName))
                     : qs(lastRecording_.path));
   file->setMinimumWidth(320);
-  auto* browse = new QPushButton(QString::fromLatin1(text::kBrowse), &dialog);
+  auto* browse = new QPushButton(translated("Tovan", text::kBrowse), &dialog);
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(file, 1);
   fileRow->addWidget(browse);
@@ -327,19 +328,19 @@ std::optional<RecordingChoice> QtFileDialogs::recordAnimation(const std::string&
   sizeRow->addWidget(width);
   sizeRow->addWidget(new QLabel(QStringLiteral("x"), &dialog));
   sizeRow->addWidget(height);
-  sizeRow->addWidget(new QLabel(QString::fromLatin1(text::kPixels), &dialog));
+  sizeRow->addWidget(new QLabel(translated("Tovan", text::kPixels), &dialog));
   sizeRow->addStretch(1);
   layout->addRow(label(text::kSize, width), sizeRow);
   QSpinBox* fps = spin(kMinRecordingFps, kMaxRecordingFps, lastRecording_.fps);
   auto* rateRow = new QHBoxLayout;
   rateRow->addWidget(fps);
-  rateRow->addWidget(new QLabel(QString::fromLatin1(text::kPerSecond), &dialog));
+  rateRow->addWidget(new QLabel(translated("Tovan", text::kPerSecond), &dialog));
   rateRow->addStretch(1);
   layout->addRow(label(text::kRate, fps), rateRow);
-  layout->addRow(new QLabel(QString::fromLatin1(text::kHint), &dialog));
+  layout->addRow(new QLabel(translated("Tovan", text::kHint), &dialog));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  buttons->button(QDialogButtonBox::Ok)->setText(QString::fromLatin1(text::kStart));
+  buttons->button(QDialogButtonBox::Ok)->setText(translated("Tovan", text::kStart));
   layout->addRow(buttons);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -347,10 +348,10 @@ std::optional<RecordingChoice> QtFileDialogs::recordAnimation(const std::string&
     buttons->button(QDialogButtonBox::Ok)->setEnabled(!t.trimmed().isEmpty());
   });
   QObject::connect(browse, &QPushButton::clicked, [&dialog, &title, file] {
-    QFileDialog chooser(&dialog, qs(title), file->text());
+    QFileDialog chooser(&dialog, translated("Tovan", title.c_str()), file->text());
     chooser.setOption(QFileDialog::DontUseNativeDialog);
     chooser.setAcceptMode(QFileDialog::AcceptSave);
-    chooser.setNameFilter(QString::fromLatin1(text::kFilter));
+    chooser.setNameFilter(translated("Tovan", text::kFilter));
     chooser.setDefaultSuffix(QStringLiteral("gif"));
     if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
       file->setText(chooser.selectedFiles().first());
