@@ -1059,7 +1059,7 @@ struct BatchSession::Impl {
   BatchHooks hooks;
   VirtualClock clock;
   BatchPump pump{clock};
-  NullPlot plot;
+  NullPlot plot;  // the live drawing goes nowhere; pictures are painted from the record
   SilentSound sound;
   MemorySettings settings;
   PrintedMessages messages;

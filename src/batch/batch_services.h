@@ -9,6 +9,7 @@
 
 #include "platform/memory_settings.h"
 #include "platform/plot.h"
+#include "platform/quiet_services.h"
 #include "platform/services.h"
 #include "platform/virtual_clock.h"
 
@@ -37,25 +38,6 @@ class BatchPump : public EventPump {
 
  private:
   VirtualClock& clock_;
-};
-
-// The live drawing of a headless run goes nowhere; pictures are painted from the record.
-class NullPlot : public Plot {
- public:
-  void setPersistent(bool) override {}
-  void clear() override {}
-  void setPenWidth(int) override {}
-  void line(float, float, float, float, int) override {}
-  void box(float, float, float, float, int) override {}
-  void point(float, float, int) override {}
-  void text(float, float, std::string_view, int) override {}
-};
-
-class NullSound : public SoundOutput {
- public:
-  int outputDeviceCount() override { return 0; }
-  void play(const std::string&, bool) override {}
-  void stop() override {}
 };
 
 // A sound output that makes no noise, or none at all as on a machine without one: the Sound item

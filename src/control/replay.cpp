@@ -15,6 +15,7 @@
 #include "model/topo_file.h"
 #include "model/topo_format.h"
 #include "platform/plot.h"
+#include "platform/quiet_services.h"
 #include "platform/virtual_clock.h"
 
 namespace tovan {
@@ -364,35 +365,7 @@ void replayUnchanged(Program& program, const std::vector<JournalEvent>& all, std
   }
 }
 
-// What a replay that no one watches runs on: no pacing, no drawing, no sound, no boxes.
-class QuietPump : public EventPump {
- public:
-  explicit QuietPump(VirtualClock& clock) : clock_(clock) {}
-  void processEvents() override {}
-  void waitForEvents(double seconds) override { clock_.advance(seconds); }
-
- private:
-  VirtualClock& clock_;
-};
-
-class BlankPlot : public Plot {
- public:
-  void setPersistent(bool) override {}
-  void clear() override {}
-  void setPenWidth(int) override {}
-  void line(float, float, float, float, int) override {}
-  void box(float, float, float, float, int) override {}
-  void point(float, float, int) override {}
-  void text(float, float, std::string_view, int) override {}
-};
-
-class Silence : public SoundOutput {
- public:
-  int outputDeviceCount() override { return 0; }
-  void play(const std::string&, bool) override {}
-  void stop() override {}
-};
-
+// A replay that no one watches shows no boxes, as it draws nothing and makes no sound.
 class Unseen : public MessageBoxes {
  public:
   void show(const std::string&, const std::string&) override {}
@@ -476,8 +449,8 @@ bool traceHistory(Program& program) {
   program.sectionRedrawn = nullptr;
   VirtualClock clock(program.timer());
   QuietPump pump(clock);
-  BlankPlot plot;
-  Silence sound;
+  NullPlot plot;
+  NullSound sound;
   Unseen messages;
   program.sv.pump = &pump;
   program.sv.clock = &clock;

@@ -7,39 +7,11 @@
 #include "model/program.h"
 #include "model/reset.h"
 #include "model/section.h"
+#include "platform/quiet_services.h"
 #include "platform/virtual_clock.h"
 
 namespace tovan {
 namespace {
-
-// The services of the headless history: nothing drawn, heard or waited for.
-class QuietPump : public EventPump {
- public:
-  explicit QuietPump(VirtualClock& clock) : clock_(clock) {}
-  void processEvents() override {}
-  void waitForEvents(double seconds) override { clock_.advance(seconds); }
-
- private:
-  VirtualClock& clock_;
-};
-
-class QuietPlot : public Plot {
- public:
-  void setPersistent(bool) override {}
-  void clear() override {}
-  void setPenWidth(int) override {}
-  void line(float, float, float, float, int) override {}
-  void box(float, float, float, float, int) override {}
-  void point(float, float, int) override {}
-  void text(float, float, std::string_view, int) override {}
-};
-
-class QuietSound : public SoundOutput {
- public:
-  int outputDeviceCount() override { return 0; }
-  void play(const std::string&, bool) override {}
-  void stop() override {}
-};
 
 // The program's own folder and files, but no command-line switches: the reset neither reads
 // the sample nor starts a history of its own.
@@ -76,8 +48,8 @@ uint64_t generateExercise(Program& program, const ExerciseSettings& settings,
 
   VirtualClock clock(program.timer());
   QuietPump pump(clock);
-  QuietPlot plot;
-  QuietSound sound;
+  NullPlot plot;
+  NullSound sound;
   NoSwitches process(*program.sv.process);
   const Services kept = program.sv;
   program.sv.pump = &pump;
