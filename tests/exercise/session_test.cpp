@@ -167,6 +167,21 @@ TEST_F(Exercise, AHistoryWithTooLittleInSightIsDrawnFromTheNextSeed) {
   EXPECT_EQ(generateExercise(rig.c(), settings(5), 0.0), 5u);
 }
 
+// What the dialog or a script asked for, brought into range: the kinds kept in code order, each
+// once, and all of them when none was asked for.
+TEST(ExerciseSettingsRange, KindsTurnsAndCoresAreBroughtIntoRange) {
+  ExerciseSettings s;
+  s.turns = 3;
+  s.cores = 99;
+  s.kinds = {EruptionKind::Plinian, EruptionKind::BasalticLava, EruptionKind::Plinian};
+  const ExerciseSettings c = clampedSettings(s);
+  EXPECT_EQ(c.turns, kExerciseMinTurns);
+  EXPECT_EQ(c.cores, kExerciseMaxCores);
+  EXPECT_EQ(c.kinds, (std::vector{EruptionKind::BasalticLava, EruptionKind::Plinian}));
+  s.kinds.clear();
+  EXPECT_EQ(clampedSettings(s).kinds, exerciseKinds());
+}
+
 TEST(ExerciseFile, WrittenAndReadBack) {
   ExerciseSettings s;
   s.seed = 18446744073709551615ull;
