@@ -54,16 +54,7 @@ struct HistoryMenuTest : test::StartedProgram {
     history = p.journal.events();
     ASSERT_EQ(after.size(), history.size());
   }
-  void haltAfter(const std::function<bool()>& done) {
-    rig.pump.onYield = [this, done] {
-      if (done() && f.cmdHalt.reachable()) {
-        rig.pump.onYield = nullptr;
-        f.cmdHalt.click();
-      }
-    };
-    f.cmdErupt.click();
-    rig.pump.onYield = nullptr;
-  }
+  void haltAfter(const std::function<bool()>& done) { test::eruptUntil(rig, done); }
   void saved() { after[p.journal.size() - 1] = writeTopo(st); }
   int events() const { return static_cast<int>(history.size()); }
   // Each step of a replay as it is shown: the event and the section.

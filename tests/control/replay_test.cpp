@@ -62,16 +62,7 @@ struct Replays : test::StartedProgram {
     rngNow = p.rng.state();
     ASSERT_GT(history.size(), 40u);
   }
-  void haltAfter(const std::function<bool()>& done) {
-    rig.pump.onYield = [this, done] {
-      if (done() && f.cmdHalt.reachable()) {
-        rig.pump.onYield = nullptr;
-        f.cmdHalt.click();
-      }
-    };
-    f.cmdErupt.click();
-    rig.pump.onYield = nullptr;
-  }
+  void haltAfter(const std::function<bool()>& done) { test::eruptUntil(rig, done); }
   void saved() { after[p.journal.size() - 1] = writeTopo(st); }
   // The first event of the automatic run.
   int automaticRun() const {

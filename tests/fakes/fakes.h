@@ -202,13 +202,12 @@ inline void chooseKind(Form& f, Control& item) {
   item.click();
 }
 
-// Clicks Erupt and presses Halt, as a person would, once `bursts` bursts have begun; a run that
-// ends by itself (a collapse, a fault) needs no Halt.
-inline void eruptFor(TestRig& rig, long long bursts) {
+// Clicks Erupt and presses Halt, as a person would, at the first yield where `done` holds; a run
+// that ends by itself (a collapse, a fault) needs no Halt.
+inline void eruptUntil(TestRig& rig, const std::function<bool()>& done) {
   Form& f = rig.form();
-  const long long first = rig.c().burstsBegun;
-  rig.pump.onYield = [&rig, &f, first, bursts] {
-    if (rig.c().burstsBegun - first >= bursts && f.cmdHalt.reachable()) {
+  rig.pump.onYield = [&rig, &f, done] {
+    if (done() && f.cmdHalt.reachable()) {
       rig.pump.onYield = nullptr;
       f.cmdHalt.click();
     }
@@ -216,6 +215,12 @@ inline void eruptFor(TestRig& rig, long long bursts) {
   ASSERT_TRUE(f.cmdErupt.reachable());
   f.cmdErupt.click();
   rig.pump.onYield = nullptr;
+}
+
+// The same, once `bursts` bursts have begun.
+inline void eruptFor(TestRig& rig, long long bursts) {
+  const long long first = rig.c().burstsBegun;
+  eruptUntil(rig, [&rig, first, bursts] { return rig.c().burstsBegun - first >= bursts; });
 }
 
 // A test that starts from a started program, with the menu choices a person makes.
