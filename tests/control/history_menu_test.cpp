@@ -102,6 +102,23 @@ TEST_F(HistoryMenuTest, AViewedEventShowsItsSectionWithWhatWouldChangeItGreyed) 
   EXPECT_NE(menu->choose(events() + 1), "");
 }
 
+// Each row's swatch is the colour of the layer its event laid, from the time view, or from the
+// section where what the event did is not known (a history read without its traces).
+TEST_F(HistoryMenuTest, EachRowsSwatchIsTheColourOfTheLayerItLaid) {
+  ASSERT_EQ(history[0].layer, 1);
+  ASSERT_EQ(history[1].layer, 2);
+  const int first = st.layerColor[1], second = st.layerColor[2];
+  EXPECT_EQ(menu->depositColour(0), first);
+  EXPECT_EQ(menu->depositColour(1), second);
+  std::vector<JournalEvent> untraced = history;
+  for (JournalEvent& e : untraced) e.trace = {};
+  p.journal.replace(untraced);
+  HistoryMenu fresh(p);
+  EXPECT_EQ(fresh.depositColour(0), first);
+  EXPECT_EQ(fresh.depositColour(1), second);
+  EXPECT_EQ(fresh.depositColour(history.size()), -1);
+}
+
 TEST_F(HistoryMenuTest, ReplayShowsEveryEventsEndStateInOrderAtThePaceChosen) {
   struct Pace {
     Control Form::*item;
