@@ -264,15 +264,15 @@ void ExerciseWindow::refresh() {
 void ExerciseWindow::sectionClicked(int column) {
   if (markingVent_) {
     markingVent_ = false;
-    const std::string error = session_.markVent(chosenLabel(), column);
-    if (!error.empty()) status_->setText(QString::fromStdString(error));
+    const Text error = session_.markVent(chosenLabel(), column);
+    if (!error.empty()) status_->setText(QString::fromStdString(program_.texts().render(error)));
     activateWindow();
     list_->setFocus();
     return;
   }
-  const std::string error = session_.drill(column);
+  const Text error = session_.drill(column);
   if (!error.empty()) {
-    status_->setText(QString::fromStdString(error));
+    status_->setText(QString::fromStdString(program_.texts().render(error)));
     return;
   }
   coreColumn_ = column;

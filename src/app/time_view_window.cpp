@@ -124,7 +124,7 @@ void TimeViewWindow::exportPicture() {
 void TimeViewWindow::print() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
-  printer.setDocName(QStringLiteral("Tovan Time View"));
+  printer.setDocName(QCoreApplication::translate("Tovan", "Tovan Time View"));
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(QCoreApplication::translate("Tovan", "Print"));
   if (dialog.exec() != QDialog::Accepted) return;

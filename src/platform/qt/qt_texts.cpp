@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <algorithm>
+#include <climits>
 
 namespace tovan {
 namespace {
@@ -35,6 +37,14 @@ std::string QtTexts::translate(const char* context, const std::string& source) c
   if (code_ == "en" || source.empty()) return source;
   const QString t = own_.translate(context, source.c_str());
   return t.isEmpty() ? source : t.toStdString();
+}
+
+std::string QtTexts::translateCount(const char* context, const std::string& source,
+                                    long long count) const {
+  if (code_ == "en" || source.empty()) return {};
+  // The translation's numerus rules pick the form (French takes the singular for 0 too).
+  const int n = static_cast<int>(std::clamp<long long>(count, INT_MIN, INT_MAX));
+  return own_.translate(context, source.c_str(), nullptr, n).toStdString();
 }
 
 bool QtTexts::setLanguage(const std::string& code) {

@@ -16,6 +16,8 @@ class QtTexts : public Translator {
   explicit QtTexts(std::string folder, bool followDesktop = true);
   ~QtTexts() override;
   std::string translate(const char* context, const std::string& source) const override;
+  std::string translateCount(const char* context, const std::string& source,
+                             long long count) const override;
   bool setLanguage(const std::string& code) override;
   std::string language() const override { return code_; }
   std::string systemLanguage() const override;
