@@ -150,8 +150,8 @@ ExerciseWindow::ExerciseWindow(Program& program, ExerciseSession& session, View&
       drill(column);
   });
   section->setReadoutSource([this](int column, float low, float high) {
-    return session_.open() ? session_.readout(column, low, high)
-                           : readoutAt(program_.st, column, low, high);
+    return session_.open() ? session_.readoutText(column, low, high)
+                           : readoutTextAt(program_.st, column, low, high);
   });
 }
 

@@ -203,18 +203,19 @@ bool ExerciseSession::shows(int column) const {
 }
 
 std::string ExerciseSession::readout(int column, float low, float high) const {
-  const std::string text = readoutAt(program_.st, column, low, high);
-  const size_t line = text.find('\n');
-  if (!shows(column)) return text.substr(0, line);
-  const std::string key = "\nLayer ";
-  const size_t at = text.find(key);
-  if (at == std::string::npos) return text;
-  const size_t colon = text.find(": ", at);
-  const int layer = std::atoi(text.c_str() + at + key.size());
-  std::string label = "?";
-  for (const ExerciseUnit& u : units_)
-    if (u.layer == layer) label = u.label;
-  return text.substr(0, at) + "\n" + label + text.substr(colon);
+  return readoutText(column, low, high).english();
+}
+
+Text ExerciseSession::readoutText(int column, float low, float high) const {
+  ReadoutOptions options;
+  options.placeOnly = !shows(column);
+  options.label = [this](int layer) {
+    std::string label = "?";
+    for (const ExerciseUnit& u : units_)
+      if (u.layer == layer) label = u.label;
+    return label;
+  };
+  return readoutTextAt(program_.st, column, low, high, options);
 }
 
 Text ExerciseSession::setOrder(const std::vector<std::string>& labels) {

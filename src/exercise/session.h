@@ -82,6 +82,8 @@ class ExerciseSession {
   // What lies under the pointer, told by kind and thickness: "12.80 km, 1240 m" then
   // "B: Mafic Lava, 60 m thick"; under the cover of the boreholes level only the place.
   std::string readout(int column, float low, float high) const;
+  // The same as a composed text, for the window's language.
+  Text readoutText(int column, float low, float high) const;
   // Whether column `column` shows (the section level, or near a drilled core).
   bool shows(int column) const;
 
