@@ -45,7 +45,7 @@ std::optional<Text> writeModel(const std::string& name, const std::string& text)
   // A file this program could not read back is not worth writing.
   if (const TopoParse check = parseTopo(text); !check.ok())
     return phrase("Tovan", "the section holds a value that a topographic file cannot keep (%1)")
-        .arg(check.error.what);
+        .arg(check.error.said);
   else if (check.trailingFields)
     return phrase("Tovan", "the text written does not read back field for field");
   if (auto failure = replaceFileWith(name, text)) return Text(*failure);

@@ -41,7 +41,7 @@ Text refusal(const TopoError& e) {
   const Text where = phrase("Tovan", " Reading stopped at line %1 (value %2): %3.")
                          .arg(std::to_string(e.line))
                          .arg(std::to_string(e.field))
-                         .arg(e.what);
+                         .arg(e.said);
   switch (e.kind) {
     case TopoError::Kind::NoNumbers:
       return phrase("Tovan", "the file holds no numbers, so it is not a topographic file.");
