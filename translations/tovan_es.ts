@@ -2043,5 +2043,9 @@ Capa %2: %3, %4 m de espesor</translation>
         <source>Plinian colour toggle</source>
         <translation>el alternador de color pliniano</translation>
     </message>
+    <message>
+        <source>The section has changed since it was last saved or opened. Save it first?</source>
+        <translation>La sección ha cambiado desde la última vez que se guardó o se abrió. ¿Guardarla primero?</translation>
+    </message>
 </context>
 </TS>

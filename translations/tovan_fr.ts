@@ -2043,5 +2043,9 @@ Couche %2 : %3, %4 m d&apos;épaisseur</translation>
         <source>Plinian colour toggle</source>
         <translation>l&apos;alternance de couleur plinienne</translation>
     </message>
+    <message>
+        <source>The section has changed since it was last saved or opened. Save it first?</source>
+        <translation>La coupe a changé depuis son dernier enregistrement ou sa dernière ouverture. L&apos;enregistrer d&apos;abord ?</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
@@ -490,8 +491,19 @@ TEST(Translations, ChoosingALanguageShowsTheOpenWindowInItAndIsRemembered) {
   test::chooseKind(f, f.mnuStrom);
   f.Command1.click();
   test::eruptFor(rig, 1);
+  // A window of the program's own open meanwhile follows the language too.
+  f.mnuHistory.click();
+  auto* history = view.mainWindow().findChild<QDialog*>();
+  ASSERT_NE(history, nullptr);
+  ASSERT_EQ(history->windowTitle().toStdString(), "History");
   f.mnuOpt.click();
   f.mnuLangFr.click();
+  QApplication::processEvents();  // the change of language reaches the windows as an event
+  EXPECT_EQ(history->windowTitle().toStdString(), "Historique");
+  QStringList buttons;
+  for (const QPushButton* b : history->findChildren<QPushButton*>()) buttons << b->text();
+  EXPECT_TRUE(buttons.contains(QString::fromUtf8("Revenir au &présent")))
+      << buttons.join('|').toStdString();
   EXPECT_TRUE(f.mnuLangFr.checked());
   EXPECT_FALSE(f.mnuLangEn.checked());
   auto* label = qobject_cast<QLabel*>(view.widgets().widget(f.labStr));
