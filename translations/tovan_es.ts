@@ -2047,5 +2047,33 @@ Capa %2: %3, %4 m de espesor</translation>
         <source>The section has changed since it was last saved or opened. Save it first?</source>
         <translation>La sección ha cambiado desde la última vez que se guardó o se abrió. ¿Guardarla primero?</translation>
     </message>
+    <message>
+        <source>not a Tovan history of this version</source>
+        <translation>no es una historia de Tovan de esta versión</translation>
+    </message>
+    <message>
+        <source>no hash of the topographic file</source>
+        <translation>falta la huella del archivo topográfico</translation>
+    </message>
+    <message>
+        <source>not an event</source>
+        <translation>no es un evento</translation>
+    </message>
+    <message>
+        <source>a word that is not KEY=VALUE</source>
+        <translation>una palabra que no es CLAVE=VALOR</translation>
+    </message>
+    <message>
+        <source>a wrong value of %1</source>
+        <translation>un valor erróneo de %1</translation>
+    </message>
+    <message>
+        <source>events out of order</source>
+        <translation>eventos desordenados</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <translation>se corta antes de tiempo</translation>
+    </message>
 </context>
 </TS>

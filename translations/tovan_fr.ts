@@ -2047,5 +2047,33 @@ Couche %2 : %3, %4 m d&apos;épaisseur</translation>
         <source>The section has changed since it was last saved or opened. Save it first?</source>
         <translation>La coupe a changé depuis son dernier enregistrement ou sa dernière ouverture. L&apos;enregistrer d&apos;abord ?</translation>
     </message>
+    <message>
+        <source>not a Tovan history of this version</source>
+        <translation>ce n&apos;est pas un historique Tovan de cette version</translation>
+    </message>
+    <message>
+        <source>no hash of the topographic file</source>
+        <translation>il manque l&apos;empreinte du fichier topographique</translation>
+    </message>
+    <message>
+        <source>not an event</source>
+        <translation>ce n&apos;est pas un événement</translation>
+    </message>
+    <message>
+        <source>a word that is not KEY=VALUE</source>
+        <translation>un mot qui n&apos;est pas CLÉ=VALEUR</translation>
+    </message>
+    <message>
+        <source>a wrong value of %1</source>
+        <translation>une valeur erronée de %1</translation>
+    </message>
+    <message>
+        <source>events out of order</source>
+        <translation>des événements dans le désordre</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <translation>le fichier s&apos;arrête trop tôt</translation>
+    </message>
 </context>
 </TS>

@@ -127,12 +127,14 @@ void readHistoryBeside(Program& program, const std::string& name, const std::str
     return;
   }
   std::string top;
-  std::optional<std::string> failure = readWholeFile(historyPath, kMaxHistoryBytes, history);
-  if (!failure) failure = readWholeFile(path, kMaxFileBytes, top);
+  std::optional<Text> failure;
+  if (auto why = readWholeFile(historyPath, kMaxHistoryBytes, history)) failure = Text(*why);
+  if (!failure)
+    if (auto why = readWholeFile(path, kMaxFileBytes, top)) failure = Text(*why);
   JournalParse parse;
   if (!failure) {
     parse = parseJournal(history);
-    if (!parse.ok()) failure = parse.error;
+    if (!parse.ok()) failure = parse.said;
   }
   if (failure) {
     program.message(
