@@ -2075,5 +2075,125 @@ Capa %2: %3, %4 m de espesor</translation>
         <source>cut short</source>
         <translation>se corta antes de tiempo</translation>
     </message>
+    <message>
+        <source>Cannot read topographic file %1: %2.</source>
+        <translation>No se puede leer el archivo topográfico %1: %2.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>your share of the disk is used up</source>
+        <translation>su cuota de disco está agotada</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this computer allows</source>
+        <translation>el archivo sería mayor de lo que permite este ordenador</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>una tubería con nombre (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>that name is a link to %1, %2, not a file</source>
+        <translation>ese nombre es un enlace a %1, %2, no a un archivo</translation>
+    </message>
+    <message>
+        <source>that name belongs to %1, not a file</source>
+        <translation>ese nombre pertenece a %1, no a un archivo</translation>
+    </message>
+    <message>
+        <source>that name is a link that leads round in a circle</source>
+        <translation>ese nombre es un enlace que da vueltas en círculo</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be entered (%2)</source>
+        <translation>no se puede entrar en la carpeta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>that name is a link to %1, which is not there</source>
+        <translation>ese nombre es un enlace a %1, que no existe</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened (%1)</source>
+        <translation>no se puede abrir el archivo (%1)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>el archivo supera los %1 bytes</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>no se puede leer el archivo (%1)</translation>
+    </message>
+    <message>
+        <source>that name is a link to %1, in a folder that does not exist</source>
+        <translation>ese nombre es un enlace a %1, en una carpeta que no existe</translation>
+    </message>
+    <message>
+        <source>the file it links to, %1, is read-only</source>
+        <translation>el archivo al que enlaza, %1, es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the file is read-only, so it may not be changed</source>
+        <translation>el archivo es de solo lectura, así que no se puede cambiar</translation>
+    </message>
+    <message>
+        <source>so an existing file of that name was kept as it was</source>
+        <translation>así que un archivo existente con ese nombre se conservó tal como estaba</translation>
+    </message>
+    <message>
+        <source>so no file was made</source>
+        <translation>así que no se creó ningún archivo</translation>
+    </message>
+    <message>
+        <source>no new file can be made in the folder %1 (%2)</source>
+        <translation>no se puede crear ningún archivo nuevo en la carpeta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file could not be written to its end (%1), %2</source>
+        <translation>no se pudo escribir el archivo hasta el final (%1), %2</translation>
+    </message>
+    <message>
+        <source>the new file could not take the old one&apos;s place (%1), %2</source>
+        <translation>el archivo nuevo no pudo ocupar el lugar del antiguo (%1), %2</translation>
+    </message>
+    <message>
+        <source>so the old file was kept as it was</source>
+        <translation>así que el archivo antiguo se conservó tal como estaba</translation>
+    </message>
+    <message>
+        <source>the picture could not be made (%1)</source>
+        <translation>no se pudo crear la imagen (%1)</translation>
+    </message>
 </context>
 </TS>

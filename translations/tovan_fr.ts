@@ -2075,5 +2075,125 @@ Couche %2 : %3, %4 m d&apos;épaisseur</translation>
         <source>cut short</source>
         <translation>le fichier s&apos;arrête trop tôt</translation>
     </message>
+    <message>
+        <source>Cannot read topographic file %1: %2.</source>
+        <translation>Impossible de lire le fichier topographique %1 : %2.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>your share of the disk is used up</source>
+        <translation>votre part du disque est épuisée</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this computer allows</source>
+        <translation>le fichier serait plus grand que ce que permet cet ordinateur</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>une socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>autre chose qu&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>that name is a link to %1, %2, not a file</source>
+        <translation>ce nom est un lien vers %1, %2, pas vers un fichier</translation>
+    </message>
+    <message>
+        <source>that name belongs to %1, not a file</source>
+        <translation>ce nom appartient à %1, pas à un fichier</translation>
+    </message>
+    <message>
+        <source>that name is a link that leads round in a circle</source>
+        <translation>ce nom est un lien qui tourne en rond</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be entered (%2)</source>
+        <translation>impossible d&apos;entrer dans le dossier %1 (%2)</translation>
+    </message>
+    <message>
+        <source>that name is a link to %1, which is not there</source>
+        <translation>ce nom est un lien vers %1, qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened (%1)</source>
+        <translation>impossible d&apos;ouvrir le fichier (%1)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>le fichier dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>impossible de lire le fichier (%1)</translation>
+    </message>
+    <message>
+        <source>that name is a link to %1, in a folder that does not exist</source>
+        <translation>ce nom est un lien vers %1, dans un dossier qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the file it links to, %1, is read-only</source>
+        <translation>le fichier vers lequel il pointe, %1, est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file is read-only, so it may not be changed</source>
+        <translation>le fichier est en lecture seule, il ne peut donc pas être modifié</translation>
+    </message>
+    <message>
+        <source>so an existing file of that name was kept as it was</source>
+        <translation>un fichier existant de ce nom a donc été gardé tel quel</translation>
+    </message>
+    <message>
+        <source>so no file was made</source>
+        <translation>aucun fichier n&apos;a donc été créé</translation>
+    </message>
+    <message>
+        <source>no new file can be made in the folder %1 (%2)</source>
+        <translation>aucun nouveau fichier ne peut être créé dans le dossier %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file could not be written to its end (%1), %2</source>
+        <translation>le fichier n&apos;a pas pu être écrit jusqu&apos;au bout (%1), %2</translation>
+    </message>
+    <message>
+        <source>the new file could not take the old one&apos;s place (%1), %2</source>
+        <translation>le nouveau fichier n&apos;a pas pu prendre la place de l&apos;ancien (%1), %2</translation>
+    </message>
+    <message>
+        <source>so the old file was kept as it was</source>
+        <translation>l&apos;ancien fichier a donc été gardé tel quel</translation>
+    </message>
+    <message>
+        <source>the picture could not be made (%1)</source>
+        <translation>l&apos;image n&apos;a pas pu être créée (%1)</translation>
+    </message>
 </context>
 </TS>

@@ -718,7 +718,8 @@ struct BatchSession::Impl {
     if (line.words.size() != 1) return fail(line.number, "'stop' takes nothing after it");
     if (!isRecording(*program)) return fail(line.number, "no recording is in progress");
     const std::optional<RecordingEnd> end = stopRecording(*program);
-    if (end->error) return fail(line.number, "cannot write " + end->path + ": " + *end->error);
+    if (end->error)
+      return fail(line.number, "cannot write " + end->path + ": " + end->error->english());
     out << "recorded: " << end->frames << (end->frames == 1 ? " frame" : " frames") << " to "
         << end->path << "\n";
     return true;

@@ -20,13 +20,13 @@ bool endsWith(const std::string& path, const std::string& ending) {
   });
 }
 
-// Paints a picture of `choice`'s size with `paint` into the file it names.
-// The file system's own words, as a text shown as it is.
+// What the canvas says went wrong, in the language shown already: a text shown as it is.
 std::optional<Text> said(const std::optional<std::string>& failure) {
   if (failure) return Text(*failure);
   return std::nullopt;
 }
 
+// Paints a picture of `choice`'s size with `paint` into the file it names.
 template <typename Paint>
 std::optional<Text> writePictureWith(Program& program, const PictureChoice& choice, Paint paint) {
   if (choice.width < 1 || choice.width > kMaxPictureSide || choice.height < 1 ||
@@ -38,7 +38,7 @@ std::optional<Text> writePictureWith(Program& program, const PictureChoice& choi
   if (endsWith(choice.path, ".svg")) {
     SvgPlot svg(choice.width, choice.height);
     paint(svg);
-    return said(replaceFileWith(choice.path, svg.document()));
+    return replaceFileWith(choice.path, svg.document());
   }
   if (!endsWith(choice.path, ".png")) return phrase("Tovan", "the name must end in .png or .svg");
   if (!program.sv.pictures) return phrase("Tovan", "this run cannot draw PNG pictures");

@@ -48,8 +48,7 @@ std::optional<Text> writeModel(const std::string& name, const std::string& text)
         .arg(check.error.said);
   else if (check.trailingFields)
     return phrase("Tovan", "the text written does not read back field for field");
-  if (auto failure = replaceFileWith(name, text)) return Text(*failure);
-  return std::nullopt;
+  return replaceFileWith(name, text);
 }
 
 }  // namespace
@@ -79,7 +78,7 @@ void saveTopoFile(Program& program) {
   }
   // The history beside it, written as the file is: a failure leaves the section saved.
   const std::string history = historyPathOf(*name);
-  if (const std::optional<std::string> failure =
+  if (const std::optional<Text> failure =
           replaceFileWith(history, writeJournal(program.journal.events(), contentHash(text))))
     program.message(
         phrase("Tovan", "Cannot save the history %1: %2. The section is saved without it.")

@@ -28,7 +28,7 @@ int recordedFrames(const Program& program);
 struct RecordingEnd {
   std::string path;
   int frames = 0;
-  std::optional<std::string> error;  // why the file could not be written
+  std::optional<Text> error;  // why the file could not be written
 };
 // Ends the recording in progress and writes its file; nullopt when none was in progress.
 std::optional<RecordingEnd> stopRecording(Program& program);

@@ -91,7 +91,8 @@ LoadedTopo loadTopoFile(Program& program, const std::string& name, const std::st
   }
   std::string text;
   if (const auto failure = readWholeFile(path, kMaxFileBytes, text))
-    return {nullptr, cannot(path, *failure + ".")};
+    return {nullptr,
+            phrase("Tovan", "Cannot read topographic file %1: %2.").arg(path).arg(*failure)};
   TopoParse parsed = parseTopo(text);
   if (!parsed.ok()) return {nullptr, cannot(path, refusal(parsed.error))};
   return {std::move(parsed.state), {}};
@@ -127,10 +128,8 @@ void readHistoryBeside(Program& program, const std::string& name, const std::str
     return;
   }
   std::string top;
-  std::optional<Text> failure;
-  if (auto why = readWholeFile(historyPath, kMaxHistoryBytes, history)) failure = Text(*why);
-  if (!failure)
-    if (auto why = readWholeFile(path, kMaxFileBytes, top)) failure = Text(*why);
+  std::optional<Text> failure = readWholeFile(historyPath, kMaxHistoryBytes, history);
+  if (!failure) failure = readWholeFile(path, kMaxFileBytes, top);
   JournalParse parse;
   if (!failure) {
     parse = parseJournal(history);

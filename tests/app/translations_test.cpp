@@ -356,7 +356,8 @@ std::set<std::string> wordsOf(const QString& text, const std::vector<QString>& n
 }
 
 // A message that tells why a file was refused is one sentence in the chosen language: its reason
-// and where reading stopped are translated with it, not left in English inside it.
+// and where reading stopped are translated with it, not left in English inside it: a damaged
+// topographic file opened, an exercise file that is none, a save into a folder that is not there.
 TEST(Translations, ARefusedFileIsToldWithoutAnEnglishWord) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -369,7 +370,8 @@ TEST(Translations, ARefusedFileIsToldWithoutAnEnglishWord) {
   ASSERT_TRUE(exerciseFile.open(QIODevice::WriteOnly));
   exerciseFile.write("Tovan exercise 1\nseed=1\nturns=41\n");
   exerciseFile.close();
-  const std::vector<QString> names = {top, exercise, "broken", "xyz", "TOP", "Tovan"};
+  const QString nowhere = dir.filePath("nowhere");
+  const std::vector<QString> names = {top, exercise, nowhere, "broken", "xyz", "TOP", "Tovan"};
 
   // The two messages as the program shows them in `code`.
   auto messages = [&](const std::string& code) {
@@ -385,15 +387,20 @@ TEST(Translations, ARefusedFileIsToldWithoutAnEnglishWord) {
     openTopoFile(rig.c());
     rig.files.answer = exercise.toStdString();
     rig.form().mnuExOpen.click();
+    rig.files.answer = (nowhere + "/broken.TOP").toStdString();
+    saveTopoFile(rig.c());
     return rig.messages.texts;
   };
   const std::vector<std::string> english = messages("en");
-  ASSERT_EQ(english.size(), 2u);
+  ASSERT_EQ(english.size(), 3u);
   // What the English says: the reason, the field and the line.
   EXPECT_NE(english[0].find("pyroclastic flow colour toggle \"xyz\" is not a number"),
             std::string::npos)
       << english[0];
   EXPECT_NE(english[1].find(": line 3: turns must be 8 to 40"), std::string::npos) << english[1];
+  EXPECT_NE(english[2].find(": the folder " + nowhere.toStdString() + " does not exist."),
+            std::string::npos)
+      << english[2];
   for (const std::string& code : shippedLanguages()) {
     SCOPED_TRACE(code);
     const std::vector<std::string> shown = messages(code);

@@ -16,6 +16,24 @@ QString qmName(const std::string& code) {
 
 }  // namespace
 
+std::string spokenNow(const Text& text) {
+  if (!text.context) return text.source;
+  std::vector<std::string> args;
+  for (const Text& a : text.args) args.push_back(spokenNow(a));
+  if (text.count) {
+    const int n = static_cast<int>(std::clamp<long long>(*text.count, INT_MIN, INT_MAX));
+    const QString form = QCoreApplication::translate(text.context, text.source.c_str(), nullptr, n);
+    // Untranslated, the source comes back with the count put in: the English forms then serve.
+    const bool translated =
+        form !=
+        QString::fromStdString(text.source).replace(QStringLiteral("%n"), QString::number(n));
+    return fillPlaces(translated ? form.toStdString() : englishForCount(text.source, *text.count),
+                      args);
+  }
+  return fillPlaces(QCoreApplication::translate(text.context, text.source.c_str()).toStdString(),
+                    args);
+}
+
 QtTexts::QtTexts(std::string folder, bool followDesktop)
     : folder_(std::move(folder)), followDesktop_(followDesktop) {}
 

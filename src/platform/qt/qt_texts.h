@@ -9,6 +9,10 @@
 
 namespace tovan {
 
+// `text` in the language the application speaks now (the translations installed in it), for
+// what hands on words already shown: the file system's reasons of a failed picture.
+std::string spokenNow(const Text& text);
+
 class QtTexts : public Translator {
  public:
   // `folder` holds the program's translations. A front end that must not depend on the desktop
