@@ -45,7 +45,7 @@ void BM_RerunFirstOf100(benchmark::State& state) {
   for (auto _ : state) {
     const RerunResult r = rerun(program, 1, {});
     if (!r.error.empty()) {
-      state.SkipWithError(r.error.c_str());
+      state.SkipWithError(r.error.english().c_str());
       return;
     }
     replayed += r.replayed;

@@ -1530,20 +1530,8 @@ Escrito por los desarrolladores de Tovan.</translation>
         <translation>El evento %1 no puede ejecutarse de nuevo: %2.</translation>
     </message>
     <message>
-        <source>Event %1 re-run: %2 events replayed, %3 skipped.</source>
-        <translation>Evento %1 ejecutado de nuevo: %2 eventos reproducidos, %3 omitidos.</translation>
-    </message>
-    <message>
         <source> (auto)</source>
         <translation> (automático)</translation>
-    </message>
-    <message>
-        <source>  %1 bursts</source>
-        <translation>  %1 pulsos</translation>
-    </message>
-    <message>
-        <source>  %1 cycles</source>
-        <translation>  %1 ciclos</translation>
     </message>
     <message>
         <source>  halted</source>
@@ -1572,10 +1560,6 @@ Escrito por los desarrolladores de Tovan.</translation>
     <message>
         <source>Exercises</source>
         <translation>Ejercicios</translation>
-    </message>
-    <message>
-        <source>Order: %1 of %2 pairs right. Vents: %3 of %4 within 1 km. Score: %5 %</source>
-        <translation>Orden: %1 de %2 pares correctos. Bocas: %3 de %4 a menos de 1 km. Puntuación: %5 %</translation>
     </message>
     <message>
         <source>Exercise: drill the cores, then put the units in order, oldest at the bottom</source>
@@ -1668,6 +1652,548 @@ Escrito por los desarrolladores de Tovan.</translation>
     <message>
         <source>Strombolian</source>
         <translation>Estromboliana</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>No se pudo iniciar la impresora.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>No se pudo escribir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The page could not be finished.</source>
+        <translation>No se pudo terminar la página.</translation>
+    </message>
+    <message>
+        <source>No printer is installed. File &gt; Print &gt; Print can still print the window to a PDF file.</source>
+        <translation>No hay ninguna impresora instalada. Archivo &gt; Imprimir &gt; Imprimir puede aun así imprimir la ventana en un archivo PDF.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed. %1</source>
+        <translation>No se pudo imprimir la ventana. %1</translation>
+    </message>
+    <message>
+        <source>Tovan Time View</source>
+        <translation>Tovan - Vista temporal</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>a picture is 1 to %1 pixels wide and high, not %2 x %3</source>
+        <translation>una imagen mide de 1 a %1 píxeles de ancho y de alto, no %2 x %3</translation>
+    </message>
+    <message>
+        <source>the name must end in .png or .svg</source>
+        <translation>el nombre debe terminar en .png o .svg</translation>
+    </message>
+    <message>
+        <source>this run cannot draw PNG pictures</source>
+        <translation>esta ejecución no puede dibujar imágenes PNG</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for a picture of that size</source>
+        <translation>no hay memoria suficiente para una imagen de ese tamaño</translation>
+    </message>
+    <message>
+        <source>Cannot export picture %1: %2.</source>
+        <translation>No se puede exportar la imagen %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read topographic file %1: %2.%3</source>
+        <translation>No se puede leer el archivo topográfico %1: %2.%3</translation>
+    </message>
+    <message>
+        <source>the section holds a value that a topographic file cannot keep (%1)</source>
+        <translation>la sección contiene un valor que un archivo topográfico no puede guardar (%1)</translation>
+    </message>
+    <message>
+        <source>the text written does not read back field for field</source>
+        <translation>el texto escrito no se vuelve a leer campo por campo</translation>
+    </message>
+    <message>
+        <source>%1 The section on the screen stays as it was; choose another .TOP file.</source>
+        <translation>%1 La sección en pantalla queda como estaba; elija otro archivo .TOP.</translation>
+    </message>
+    <message>
+        <source>there is no event %1</source>
+        <translation>no hay ningún evento %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Event %1 re-run: %n event(s) replayed, %2 skipped.</source>
+        <translation>
+            <numerusform>Evento %1 ejecutado de nuevo: %n evento reproducido; omitidos: %2.</numerusform>
+            <numerusform>Evento %1 ejecutado de nuevo: %n eventos reproducidos; omitidos: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n burst(s)</source>
+        <translation>
+            <numerusform>  %n pulso</numerusform>
+            <numerusform>  %n pulsos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n cycle(s)</source>
+        <translation>
+            <numerusform>  %n ciclo</numerusform>
+            <numerusform>  %n ciclos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 as opened: how its layers were laid is not known</source>
+        <translation>%1 tal como se abrió: no se sabe cómo se depositaron sus capas</translation>
+    </message>
+    <message>
+        <source>Skipped: it could not run on the ground a re-run left</source>
+        <translation>Omitido: no pudo ejecutarse sobre el terreno que dejó una nueva ejecución</translation>
+    </message>
+    <message>
+        <source>Not known: this history begins with %1 as it was opened, and that file is not at hand as it was</source>
+        <translation>Desconocido: esta historia empieza con %1 tal como se abrió, y ese archivo ya no está disponible tal como era</translation>
+    </message>
+    <message>
+        <source>Not known: this history, read from a file, did not make the section again</source>
+        <translation>Desconocido: esta historia, leída de un archivo, no volvió a producir la sección</translation>
+    </message>
+    <message>
+        <source>no file named</source>
+        <translation>no se ha indicado ningún archivo</translation>
+    </message>
+    <message>
+        <source>the size is 1x1 to %1x%2 pixels</source>
+        <translation>el tamaño va de 1x1 a %1x%2 píxeles</translation>
+    </message>
+    <message>
+        <source>the frame rate is %1 to %2 frames a second</source>
+        <translation>la frecuencia es de %1 a %2 fotogramas por segundo</translation>
+    </message>
+    <message>
+        <source>a recording is in progress</source>
+        <translation>hay una grabación en curso</translation>
+    </message>
+    <message>
+        <source>no surface to draw the frames on</source>
+        <translation>no hay ninguna superficie en la que dibujar los fotogramas</translation>
+    </message>
+    <message>
+        <source>the section before event %1 is no longer kept</source>
+        <translation>la sección anterior al evento %1 ya no se conserva</translation>
+    </message>
+    <message>
+        <source>event %1 cannot be run again</source>
+        <translation>el evento %1 no puede volver a ejecutarse</translation>
+    </message>
+    <message>
+        <source>&apos;bursts&apos; needs a whole number, not &apos;%1&apos;</source>
+        <translation>&apos;bursts&apos; necesita un número entero, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no %1 &apos;%2&apos;</source>
+        <translation>no existe %1 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;static&apos; is 0 or 1, not &apos;%1&apos;</source>
+        <translation>&apos;static&apos; vale 0 o 1, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>event %1 has no field &apos;%2&apos; a re-run can change</source>
+        <translation>el evento %1 no tiene ningún campo &apos;%2&apos; que una nueva ejecución pueda cambiar</translation>
+    </message>
+    <message>
+        <source>event %1 cannot run with these values</source>
+        <translation>el evento %1 no puede ejecutarse con estos valores</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a kind the automatic cycle runs</source>
+        <translation>&apos;%1&apos; no es un tipo que ejecute el ciclo automático</translation>
+    </message>
+    <message>
+        <source>an exercise needs at least one kind</source>
+        <translation>un ejercicio necesita al menos un tipo</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>it is not a Tovan exercise (its first line)</source>
+        <translation>no es un ejercicio de Tovan (su primera línea)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not name=value</source>
+        <translation>&apos;%1&apos; no es nombre=valor</translation>
+    </message>
+    <message>
+        <source>the seed is not a whole number</source>
+        <translation>la semilla no es un número entero</translation>
+    </message>
+    <message>
+        <source>turns must be 8 to 40</source>
+        <translation>los turnos deben ser de 8 a 40</translation>
+    </message>
+    <message>
+        <source>the level is &apos;section&apos; or &apos;boreholes&apos;</source>
+        <translation>el nivel es &apos;section&apos; o &apos;boreholes&apos;</translation>
+    </message>
+    <message>
+        <source>cores must be 3 to 12</source>
+        <translation>los testigos deben ser de 3 a 12</translation>
+    </message>
+    <message>
+        <source>tectonics is &apos;on&apos; or &apos;off&apos;</source>
+        <translation>tectonics vale &apos;on&apos; u &apos;off&apos;</translation>
+    </message>
+    <message>
+        <source>the file has no seed or no turns</source>
+        <translation>al archivo le falta la semilla o los turnos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Order: %1 of %n pair(s) right. Vents: %2 of %3 within 1 km. Score: %4 %</source>
+        <translation>
+            <numerusform>Orden: %1 de %n par correcto. Bocas: %2 de %3 a menos de 1 km. Puntuación: %4 %</numerusform>
+            <numerusform>Orden: %1 de %n pares correctos. Bocas: %2 de %3 a menos de 1 km. Puntuación: %4 %</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no exercise is open</source>
+        <translation>no hay ningún ejercicio abierto</translation>
+    </message>
+    <message>
+        <source>no cores left: this exercise allows %1</source>
+        <translation>no quedan testigos: este ejercicio permite %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no unit of this exercise</source>
+        <translation>&apos;%1&apos; no es una unidad de este ejercicio</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is in the order twice</source>
+        <translation>&apos;%1&apos; está dos veces en el orden</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no eruption&apos;s deposit</source>
+        <translation>&apos;%1&apos; no es el depósito de una erupción</translation>
+    </message>
+    <message>
+        <source>%1, %2 m</source>
+        <translation>%1, %2 m</translation>
+    </message>
+    <message>
+        <source>%1
+Basement</source>
+        <translation>%1
+Basamento</translation>
+    </message>
+    <message>
+        <source>%1
+%2: %3, %4 m thick</source>
+        <translation>%1
+%2: %3, %4 m de espesor</translation>
+    </message>
+    <message>
+        <source>%1
+Layer %2: %3, %4 m thick</source>
+        <translation>%1
+Capa %2: %3, %4 m de espesor</translation>
+    </message>
+    <message>
+        <source>the current folder</source>
+        <translation>la carpeta actual</translation>
+    </message>
+    <message>
+        <source> Reading stopped at line %1 (value %2): %3.</source>
+        <translation> La lectura se detuvo en la línea %1 (valor %2): %3.</translation>
+    </message>
+    <message>
+        <source>the file holds no numbers, so it is not a topographic file.</source>
+        <translation>el archivo no contiene números, así que no es un archivo topográfico.</translation>
+    </message>
+    <message>
+        <source>the file stops short, as if it was only partly copied or saved.%1</source>
+        <translation>el archivo se corta antes de tiempo, como si solo se hubiera copiado o guardado en parte.%1</translation>
+    </message>
+    <message>
+        <source>the file is damaged, or it is not a topographic file.%1</source>
+        <translation>el archivo está dañado, o no es un archivo topográfico.%1</translation>
+    </message>
+    <message>
+        <source>Cannot read topographic file %1: %2</source>
+        <translation>No se puede leer el archivo topográfico %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty, and the program&apos;s folder (%1) holds no file of that name.</source>
+        <translation>el archivo está vacío, y la carpeta del programa (%1) no contiene ningún archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>%1, and the program&apos;s folder (%2) holds no file of that name.</source>
+        <translation>%1, y la carpeta del programa (%2) no contiene ningún archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>there is no file of that name with anything in it, neither in the current folder (%1) nor in the program&apos;s folder (%2).</source>
+        <translation>no hay ningún archivo con ese nombre que contenga algo, ni en la carpeta actual (%1) ni en la carpeta del programa (%2).</translation>
+    </message>
+    <message>
+        <source>the file is over %1 MB, far more than any topographic file holds.</source>
+        <translation>el archivo supera los %1 MB, mucho más de lo que contiene cualquier archivo topográfico.</translation>
+    </message>
+    <message>
+        <source>The history beside %1 was not read: %2.</source>
+        <translation>No se leyó la historia junto a %1: %2.</translation>
+    </message>
+    <message>
+        <source>The history beside %1 does not belong to it and was not read.</source>
+        <translation>La historia junto a %1 no le corresponde y no se leyó.</translation>
+    </message>
+    <message>
+        <source>%1 The section starts empty; File &gt; Open reads another file.</source>
+        <translation>%1 La sección empieza vacía; Archivo &gt; Abrir lee otro archivo.</translation>
+    </message>
+    <message>
+        <source>%1 of layer %2</source>
+        <translation>%1 de la capa %2</translation>
+    </message>
+    <message>
+        <source>%1 at columns %2 and %3</source>
+        <translation>%1 en las columnas %2 y %3</translation>
+    </message>
+    <message>
+        <source>%1 at column %2</source>
+        <translation>%1 en la columna %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a whole number</source>
+        <translation>%1 %2 no es un número entero</translation>
+    </message>
+    <message>
+        <source>%1 %2 is out of range</source>
+        <translation>%1 %2 está fuera de rango</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside %3 to %4</source>
+        <translation>%1 vale %2, fuera de %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 is too large a number</source>
+        <translation>%1 %2 es un número demasiado grande</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number</source>
+        <translation>%1 %2 no es un número</translation>
+    </message>
+    <message>
+        <source>the file holds no numbers</source>
+        <translation>el archivo no contiene números</translation>
+    </message>
+    <message>
+        <source>the file ends where the %1 should follow</source>
+        <translation>el archivo termina donde debería seguir %1</translation>
+    </message>
+    <message>
+        <source>the %1 is an empty field</source>
+        <translation>%1 es un campo vacío</translation>
+    </message>
+    <message>
+        <source>vent column</source>
+        <translation>la columna del centro emisor</translation>
+    </message>
+    <message>
+        <source>vent elevation</source>
+        <translation>la altitud del centro emisor</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>el color</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>el techo</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>la cabecera</translation>
+    </message>
+    <message>
+        <source>the header %1 gives %2 layers, outside 0 to %3</source>
+        <translation>la cabecera %1 da %2 capas, fuera de 0 a %3</translation>
+    </message>
+    <message>
+        <source>pyroclastic flow colour toggle</source>
+        <translation>el alternador de color del flujo piroclástico</translation>
+    </message>
+    <message>
+        <source>Strombolian colour toggle</source>
+        <translation>el alternador de color estromboliano</translation>
+    </message>
+    <message>
+        <source>basaltic lava colour toggle</source>
+        <translation>el alternador de color de la lava basáltica</translation>
+    </message>
+    <message>
+        <source>dome colour toggle</source>
+        <translation>el alternador de color del domo</translation>
+    </message>
+    <message>
+        <source>Plinian colour toggle</source>
+        <translation>el alternador de color pliniano</translation>
+    </message>
+    <message>
+        <source>The section has changed since it was last saved or opened. Save it first?</source>
+        <translation>La sección ha cambiado desde la última vez que se guardó o se abrió. ¿Guardarla primero?</translation>
+    </message>
+    <message>
+        <source>not a Tovan history of this version</source>
+        <translation>no es una historia de Tovan de esta versión</translation>
+    </message>
+    <message>
+        <source>no hash of the topographic file</source>
+        <translation>falta la huella del archivo topográfico</translation>
+    </message>
+    <message>
+        <source>not an event</source>
+        <translation>no es un evento</translation>
+    </message>
+    <message>
+        <source>a word that is not KEY=VALUE</source>
+        <translation>una palabra que no es CLAVE=VALOR</translation>
+    </message>
+    <message>
+        <source>a wrong value of %1</source>
+        <translation>un valor erróneo de %1</translation>
+    </message>
+    <message>
+        <source>events out of order</source>
+        <translation>eventos desordenados</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <translation>se corta antes de tiempo</translation>
+    </message>
+    <message>
+        <source>Cannot read topographic file %1: %2.</source>
+        <translation>No se puede leer el archivo topográfico %1: %2.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>your share of the disk is used up</source>
+        <translation>su cuota de disco está agotada</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this computer allows</source>
+        <translation>el archivo sería mayor de lo que permite este ordenador</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>una tubería con nombre (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>that name is a link to %1, %2, not a file</source>
+        <translation>ese nombre es un enlace a %1, %2, no a un archivo</translation>
+    </message>
+    <message>
+        <source>that name belongs to %1, not a file</source>
+        <translation>ese nombre pertenece a %1, no a un archivo</translation>
+    </message>
+    <message>
+        <source>that name is a link that leads round in a circle</source>
+        <translation>ese nombre es un enlace que da vueltas en círculo</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be entered (%2)</source>
+        <translation>no se puede entrar en la carpeta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>that name is a link to %1, which is not there</source>
+        <translation>ese nombre es un enlace a %1, que no existe</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened (%1)</source>
+        <translation>no se puede abrir el archivo (%1)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>el archivo supera los %1 bytes</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>no se puede leer el archivo (%1)</translation>
+    </message>
+    <message>
+        <source>that name is a link to %1, in a folder that does not exist</source>
+        <translation>ese nombre es un enlace a %1, en una carpeta que no existe</translation>
+    </message>
+    <message>
+        <source>the file it links to, %1, is read-only</source>
+        <translation>el archivo al que enlaza, %1, es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the file is read-only, so it may not be changed</source>
+        <translation>el archivo es de solo lectura, así que no se puede cambiar</translation>
+    </message>
+    <message>
+        <source>so an existing file of that name was kept as it was</source>
+        <translation>así que un archivo existente con ese nombre se conservó tal como estaba</translation>
+    </message>
+    <message>
+        <source>so no file was made</source>
+        <translation>así que no se creó ningún archivo</translation>
+    </message>
+    <message>
+        <source>no new file can be made in the folder %1 (%2)</source>
+        <translation>no se puede crear ningún archivo nuevo en la carpeta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file could not be written to its end (%1), %2</source>
+        <translation>no se pudo escribir el archivo hasta el final (%1), %2</translation>
+    </message>
+    <message>
+        <source>the new file could not take the old one&apos;s place (%1), %2</source>
+        <translation>el archivo nuevo no pudo ocupar el lugar del antiguo (%1), %2</translation>
+    </message>
+    <message>
+        <source>so the old file was kept as it was</source>
+        <translation>así que el archivo antiguo se conservó tal como estaba</translation>
+    </message>
+    <message>
+        <source>the picture could not be made (%1)</source>
+        <translation>no se pudo crear la imagen (%1)</translation>
     </message>
 </context>
 </TS>

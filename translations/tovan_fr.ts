@@ -1530,20 +1530,8 @@ Un simulateur en coupe d&apos;éruptions volcaniques, de dépôts et de tectoniq
         <translation>L&apos;événement %1 ne peut pas être relancé : %2.</translation>
     </message>
     <message>
-        <source>Event %1 re-run: %2 events replayed, %3 skipped.</source>
-        <translation>Événement %1 relancé : %2 événements rejoués, %3 ignorés.</translation>
-    </message>
-    <message>
         <source> (auto)</source>
         <translation> (automatique)</translation>
-    </message>
-    <message>
-        <source>  %1 bursts</source>
-        <translation>  %1 bouffées</translation>
-    </message>
-    <message>
-        <source>  %1 cycles</source>
-        <translation>  %1 cycles</translation>
     </message>
     <message>
         <source>  halted</source>
@@ -1572,10 +1560,6 @@ Un simulateur en coupe d&apos;éruptions volcaniques, de dépôts et de tectoniq
     <message>
         <source>Exercises</source>
         <translation>Exercices</translation>
-    </message>
-    <message>
-        <source>Order: %1 of %2 pairs right. Vents: %3 of %4 within 1 km. Score: %5 %</source>
-        <translation>Ordre : %1 paires justes sur %2. Bouches : %3 sur %4 à moins de 1 km. Note : %5 %</translation>
     </message>
     <message>
         <source>Exercise: drill the cores, then put the units in order, oldest at the bottom</source>
@@ -1668,6 +1652,548 @@ Un simulateur en coupe d&apos;éruptions volcaniques, de dépôts et de tectoniq
     <message>
         <source>Strombolian</source>
         <translation>Strombolienne</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>L&apos;imprimante n&apos;a pas pu être démarrée.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The page could not be finished.</source>
+        <translation>La page n&apos;a pas pu être terminée.</translation>
+    </message>
+    <message>
+        <source>No printer is installed. File &gt; Print &gt; Print can still print the window to a PDF file.</source>
+        <translation>Aucune imprimante n&apos;est installée. Fichier &gt; Imprimer &gt; Imprimer peut tout de même imprimer la fenêtre dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed. %1</source>
+        <translation>La fenêtre n&apos;a pas pu être imprimée. %1</translation>
+    </message>
+    <message>
+        <source>Tovan Time View</source>
+        <translation>Tovan - Vue temporelle</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>a picture is 1 to %1 pixels wide and high, not %2 x %3</source>
+        <translation>une image mesure de 1 à %1 pixels de large et de haut, pas %2 x %3</translation>
+    </message>
+    <message>
+        <source>the name must end in .png or .svg</source>
+        <translation>le nom doit se terminer par .png ou .svg</translation>
+    </message>
+    <message>
+        <source>this run cannot draw PNG pictures</source>
+        <translation>cette exécution ne peut pas dessiner d&apos;images PNG</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for a picture of that size</source>
+        <translation>la mémoire ne suffit pas pour une image de cette taille</translation>
+    </message>
+    <message>
+        <source>Cannot export picture %1: %2.</source>
+        <translation>Impossible d&apos;exporter l&apos;image %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read topographic file %1: %2.%3</source>
+        <translation>Impossible de lire le fichier topographique %1 : %2.%3</translation>
+    </message>
+    <message>
+        <source>the section holds a value that a topographic file cannot keep (%1)</source>
+        <translation>la coupe contient une valeur qu&apos;un fichier topographique ne peut pas garder (%1)</translation>
+    </message>
+    <message>
+        <source>the text written does not read back field for field</source>
+        <translation>le texte écrit ne se relit pas champ pour champ</translation>
+    </message>
+    <message>
+        <source>%1 The section on the screen stays as it was; choose another .TOP file.</source>
+        <translation>%1 La coupe à l&apos;écran reste telle qu&apos;elle était ; choisissez un autre fichier .TOP.</translation>
+    </message>
+    <message>
+        <source>there is no event %1</source>
+        <translation>il n&apos;y a pas d&apos;événement %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Event %1 re-run: %n event(s) replayed, %2 skipped.</source>
+        <translation>
+            <numerusform>Événement %1 relancé : %n événement rejoué ; ignorés : %2.</numerusform>
+            <numerusform>Événement %1 relancé : %n événements rejoués ; ignorés : %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n burst(s)</source>
+        <translation>
+            <numerusform>  %n bouffée</numerusform>
+            <numerusform>  %n bouffées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>  %n cycle(s)</source>
+        <translation>
+            <numerusform>  %n cycle</numerusform>
+            <numerusform>  %n cycles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 as opened: how its layers were laid is not known</source>
+        <translation>%1 tel qu&apos;ouvert : on ne sait pas comment ses couches se sont déposées</translation>
+    </message>
+    <message>
+        <source>Skipped: it could not run on the ground a re-run left</source>
+        <translation>Ignoré : il n&apos;a pas pu s&apos;exécuter sur le terrain laissé par une relance</translation>
+    </message>
+    <message>
+        <source>Not known: this history begins with %1 as it was opened, and that file is not at hand as it was</source>
+        <translation>Inconnu : cet historique commence par %1 tel qu&apos;il a été ouvert, et ce fichier n&apos;est plus disponible tel qu&apos;il était</translation>
+    </message>
+    <message>
+        <source>Not known: this history, read from a file, did not make the section again</source>
+        <translation>Inconnu : cet historique, lu dans un fichier, n&apos;a pas reproduit la coupe</translation>
+    </message>
+    <message>
+        <source>no file named</source>
+        <translation>aucun fichier n&apos;est nommé</translation>
+    </message>
+    <message>
+        <source>the size is 1x1 to %1x%2 pixels</source>
+        <translation>la taille va de 1x1 à %1x%2 pixels</translation>
+    </message>
+    <message>
+        <source>the frame rate is %1 to %2 frames a second</source>
+        <translation>la cadence va de %1 à %2 images par seconde</translation>
+    </message>
+    <message>
+        <source>a recording is in progress</source>
+        <translation>un enregistrement est en cours</translation>
+    </message>
+    <message>
+        <source>no surface to draw the frames on</source>
+        <translation>aucune surface où dessiner les images</translation>
+    </message>
+    <message>
+        <source>the section before event %1 is no longer kept</source>
+        <translation>la coupe d&apos;avant l&apos;événement %1 n&apos;est plus conservée</translation>
+    </message>
+    <message>
+        <source>event %1 cannot be run again</source>
+        <translation>l&apos;événement %1 ne peut pas être relancé</translation>
+    </message>
+    <message>
+        <source>&apos;bursts&apos; needs a whole number, not &apos;%1&apos;</source>
+        <translation>&apos;bursts&apos; demande un nombre entier, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no %1 &apos;%2&apos;</source>
+        <translation>pas de %1 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;static&apos; is 0 or 1, not &apos;%1&apos;</source>
+        <translation>&apos;static&apos; vaut 0 ou 1, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>event %1 has no field &apos;%2&apos; a re-run can change</source>
+        <translation>l&apos;événement %1 n&apos;a pas de champ &apos;%2&apos; qu&apos;une relance puisse changer</translation>
+    </message>
+    <message>
+        <source>event %1 cannot run with these values</source>
+        <translation>l&apos;événement %1 ne peut pas s&apos;exécuter avec ces valeurs</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a kind the automatic cycle runs</source>
+        <translation>&apos;%1&apos; n&apos;est pas un type que le cycle automatique exécute</translation>
+    </message>
+    <message>
+        <source>an exercise needs at least one kind</source>
+        <translation>un exercice demande au moins un type</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>it is not a Tovan exercise (its first line)</source>
+        <translation>ce n&apos;est pas un exercice Tovan (sa première ligne)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not name=value</source>
+        <translation>&apos;%1&apos; n&apos;est pas nom=valeur</translation>
+    </message>
+    <message>
+        <source>the seed is not a whole number</source>
+        <translation>la graine n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>turns must be 8 to 40</source>
+        <translation>les tours doivent être de 8 à 40</translation>
+    </message>
+    <message>
+        <source>the level is &apos;section&apos; or &apos;boreholes&apos;</source>
+        <translation>le niveau est &apos;section&apos; ou &apos;boreholes&apos;</translation>
+    </message>
+    <message>
+        <source>cores must be 3 to 12</source>
+        <translation>les carottes doivent être de 3 à 12</translation>
+    </message>
+    <message>
+        <source>tectonics is &apos;on&apos; or &apos;off&apos;</source>
+        <translation>tectonics vaut &apos;on&apos; ou &apos;off&apos;</translation>
+    </message>
+    <message>
+        <source>the file has no seed or no turns</source>
+        <translation>il manque au fichier la graine ou les tours</translation>
+    </message>
+    <message numerus="yes">
+        <source>Order: %1 of %n pair(s) right. Vents: %2 of %3 within 1 km. Score: %4 %</source>
+        <translation>
+            <numerusform>Ordre : %1 sur %n paire bien placée. Bouches : %2 sur %3 à moins de 1 km. Note : %4 %</numerusform>
+            <numerusform>Ordre : %1 sur %n paires bien placées. Bouches : %2 sur %3 à moins de 1 km. Note : %4 %</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no exercise is open</source>
+        <translation>aucun exercice n&apos;est ouvert</translation>
+    </message>
+    <message>
+        <source>no cores left: this exercise allows %1</source>
+        <translation>il ne reste plus de carottes : cet exercice en permet %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no unit of this exercise</source>
+        <translation>&apos;%1&apos; n&apos;est pas une unité de cet exercice</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is in the order twice</source>
+        <translation>&apos;%1&apos; figure deux fois dans l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no eruption&apos;s deposit</source>
+        <translation>&apos;%1&apos; n&apos;est pas le dépôt d&apos;une éruption</translation>
+    </message>
+    <message>
+        <source>%1, %2 m</source>
+        <translation>%1, %2 m</translation>
+    </message>
+    <message>
+        <source>%1
+Basement</source>
+        <translation>%1
+Socle</translation>
+    </message>
+    <message>
+        <source>%1
+%2: %3, %4 m thick</source>
+        <translation>%1
+%2 : %3, %4 m d&apos;épaisseur</translation>
+    </message>
+    <message>
+        <source>%1
+Layer %2: %3, %4 m thick</source>
+        <translation>%1
+Couche %2 : %3, %4 m d&apos;épaisseur</translation>
+    </message>
+    <message>
+        <source>the current folder</source>
+        <translation>le dossier courant</translation>
+    </message>
+    <message>
+        <source> Reading stopped at line %1 (value %2): %3.</source>
+        <translation> La lecture s&apos;est arrêtée à la ligne %1 (valeur %2) : %3.</translation>
+    </message>
+    <message>
+        <source>the file holds no numbers, so it is not a topographic file.</source>
+        <translation>le fichier ne contient aucun nombre, ce n&apos;est donc pas un fichier topographique.</translation>
+    </message>
+    <message>
+        <source>the file stops short, as if it was only partly copied or saved.%1</source>
+        <translation>le fichier s&apos;arrête trop tôt, comme s&apos;il n&apos;avait été copié ou enregistré qu&apos;en partie.%1</translation>
+    </message>
+    <message>
+        <source>the file is damaged, or it is not a topographic file.%1</source>
+        <translation>le fichier est endommagé, ou ce n&apos;est pas un fichier topographique.%1</translation>
+    </message>
+    <message>
+        <source>Cannot read topographic file %1: %2</source>
+        <translation>Impossible de lire le fichier topographique %1 : %2</translation>
+    </message>
+    <message>
+        <source>the file is empty, and the program&apos;s folder (%1) holds no file of that name.</source>
+        <translation>le fichier est vide, et le dossier du programme (%1) ne contient aucun fichier de ce nom.</translation>
+    </message>
+    <message>
+        <source>%1, and the program&apos;s folder (%2) holds no file of that name.</source>
+        <translation>%1, et le dossier du programme (%2) ne contient aucun fichier de ce nom.</translation>
+    </message>
+    <message>
+        <source>there is no file of that name with anything in it, neither in the current folder (%1) nor in the program&apos;s folder (%2).</source>
+        <translation>il n&apos;y a aucun fichier non vide de ce nom, ni dans le dossier courant (%1) ni dans le dossier du programme (%2).</translation>
+    </message>
+    <message>
+        <source>the file is over %1 MB, far more than any topographic file holds.</source>
+        <translation>le fichier dépasse %1 Mo, bien plus que ce que contient un fichier topographique.</translation>
+    </message>
+    <message>
+        <source>The history beside %1 was not read: %2.</source>
+        <translation>L&apos;historique à côté de %1 n&apos;a pas été lu : %2.</translation>
+    </message>
+    <message>
+        <source>The history beside %1 does not belong to it and was not read.</source>
+        <translation>L&apos;historique à côté de %1 ne lui appartient pas et n&apos;a pas été lu.</translation>
+    </message>
+    <message>
+        <source>%1 The section starts empty; File &gt; Open reads another file.</source>
+        <translation>%1 La coupe commence vide ; Fichier &gt; Ouvrir lit un autre fichier.</translation>
+    </message>
+    <message>
+        <source>%1 of layer %2</source>
+        <translation>%1 de la couche %2</translation>
+    </message>
+    <message>
+        <source>%1 at columns %2 and %3</source>
+        <translation>%1 aux colonnes %2 et %3</translation>
+    </message>
+    <message>
+        <source>%1 at column %2</source>
+        <translation>%1 à la colonne %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a whole number</source>
+        <translation>%1 %2 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 %2 is out of range</source>
+        <translation>%1 %2 est hors limites</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside %3 to %4</source>
+        <translation>%1 vaut %2, hors de %3 à %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 is too large a number</source>
+        <translation>%1 %2 est un nombre trop grand</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number</source>
+        <translation>%1 %2 n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the file holds no numbers</source>
+        <translation>le fichier ne contient aucun nombre</translation>
+    </message>
+    <message>
+        <source>the file ends where the %1 should follow</source>
+        <translation>le fichier se termine là où devrait suivre %1</translation>
+    </message>
+    <message>
+        <source>the %1 is an empty field</source>
+        <translation>%1 est un champ vide</translation>
+    </message>
+    <message>
+        <source>vent column</source>
+        <translation>la colonne de l&apos;évent</translation>
+    </message>
+    <message>
+        <source>vent elevation</source>
+        <translation>l&apos;altitude de l&apos;évent</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>la couleur</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>le toit</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>the header %1 gives %2 layers, outside 0 to %3</source>
+        <translation>l&apos;en-tête %1 donne %2 couches, hors de 0 à %3</translation>
+    </message>
+    <message>
+        <source>pyroclastic flow colour toggle</source>
+        <translation>l&apos;alternance de couleur de l&apos;écoulement pyroclastique</translation>
+    </message>
+    <message>
+        <source>Strombolian colour toggle</source>
+        <translation>l&apos;alternance de couleur strombolienne</translation>
+    </message>
+    <message>
+        <source>basaltic lava colour toggle</source>
+        <translation>l&apos;alternance de couleur de la lave basaltique</translation>
+    </message>
+    <message>
+        <source>dome colour toggle</source>
+        <translation>l&apos;alternance de couleur du dôme</translation>
+    </message>
+    <message>
+        <source>Plinian colour toggle</source>
+        <translation>l&apos;alternance de couleur plinienne</translation>
+    </message>
+    <message>
+        <source>The section has changed since it was last saved or opened. Save it first?</source>
+        <translation>La coupe a changé depuis son dernier enregistrement ou sa dernière ouverture. L&apos;enregistrer d&apos;abord ?</translation>
+    </message>
+    <message>
+        <source>not a Tovan history of this version</source>
+        <translation>ce n&apos;est pas un historique Tovan de cette version</translation>
+    </message>
+    <message>
+        <source>no hash of the topographic file</source>
+        <translation>il manque l&apos;empreinte du fichier topographique</translation>
+    </message>
+    <message>
+        <source>not an event</source>
+        <translation>ce n&apos;est pas un événement</translation>
+    </message>
+    <message>
+        <source>a word that is not KEY=VALUE</source>
+        <translation>un mot qui n&apos;est pas CLÉ=VALEUR</translation>
+    </message>
+    <message>
+        <source>a wrong value of %1</source>
+        <translation>une valeur erronée de %1</translation>
+    </message>
+    <message>
+        <source>events out of order</source>
+        <translation>des événements dans le désordre</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <translation>le fichier s&apos;arrête trop tôt</translation>
+    </message>
+    <message>
+        <source>Cannot read topographic file %1: %2.</source>
+        <translation>Impossible de lire le fichier topographique %1 : %2.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>your share of the disk is used up</source>
+        <translation>votre part du disque est épuisée</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this computer allows</source>
+        <translation>le fichier serait plus grand que ce que permet cet ordinateur</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>une socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>autre chose qu&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>that name is a link to %1, %2, not a file</source>
+        <translation>ce nom est un lien vers %1, %2, pas vers un fichier</translation>
+    </message>
+    <message>
+        <source>that name belongs to %1, not a file</source>
+        <translation>ce nom appartient à %1, pas à un fichier</translation>
+    </message>
+    <message>
+        <source>that name is a link that leads round in a circle</source>
+        <translation>ce nom est un lien qui tourne en rond</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be entered (%2)</source>
+        <translation>impossible d&apos;entrer dans le dossier %1 (%2)</translation>
+    </message>
+    <message>
+        <source>that name is a link to %1, which is not there</source>
+        <translation>ce nom est un lien vers %1, qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened (%1)</source>
+        <translation>impossible d&apos;ouvrir le fichier (%1)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>le fichier dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>impossible de lire le fichier (%1)</translation>
+    </message>
+    <message>
+        <source>that name is a link to %1, in a folder that does not exist</source>
+        <translation>ce nom est un lien vers %1, dans un dossier qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the file it links to, %1, is read-only</source>
+        <translation>le fichier vers lequel il pointe, %1, est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file is read-only, so it may not be changed</source>
+        <translation>le fichier est en lecture seule, il ne peut donc pas être modifié</translation>
+    </message>
+    <message>
+        <source>so an existing file of that name was kept as it was</source>
+        <translation>un fichier existant de ce nom a donc été gardé tel quel</translation>
+    </message>
+    <message>
+        <source>so no file was made</source>
+        <translation>aucun fichier n&apos;a donc été créé</translation>
+    </message>
+    <message>
+        <source>no new file can be made in the folder %1 (%2)</source>
+        <translation>aucun nouveau fichier ne peut être créé dans le dossier %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file could not be written to its end (%1), %2</source>
+        <translation>le fichier n&apos;a pas pu être écrit jusqu&apos;au bout (%1), %2</translation>
+    </message>
+    <message>
+        <source>the new file could not take the old one&apos;s place (%1), %2</source>
+        <translation>le nouveau fichier n&apos;a pas pu prendre la place de l&apos;ancien (%1), %2</translation>
+    </message>
+    <message>
+        <source>so the old file was kept as it was</source>
+        <translation>l&apos;ancien fichier a donc été gardé tel quel</translation>
+    </message>
+    <message>
+        <source>the picture could not be made (%1)</source>
+        <translation>l&apos;image n&apos;a pas pu être créée (%1)</translation>
     </message>
 </context>
 </TS>

@@ -49,22 +49,19 @@ QString kmText(int column) {
 ExerciseWindow::ExerciseWindow(Program& program, ExerciseSession& session, View& view, QtPlot& plot)
     : QDialog(&view.mainWindow()), program_(program), session_(session), view_(view), plot_(plot) {
   setModal(false);
-  setWindowTitle(translated("Tovan", "Exercise"));
   setFont(uiFont(12, false));
-  auto* hint = new QLabel(
-      translated("Tovan", "Put the units in order: youngest at the top, oldest at the bottom."),
-      this);
-  hint->setWordWrap(true);
+  hint_ = new QLabel(this);
+  hint_->setWordWrap(true);
   list_ = new QListWidget(this);
   list_->setDragDropMode(QAbstractItemView::InternalMove);
   list_->setDefaultDropAction(Qt::MoveAction);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   connect(list_->model(), &QAbstractItemModel::rowsMoved, this, [this] { orderFromList(); });
-  up_ = new QPushButton(translated("Tovan", "Move &Up"), this);
-  down_ = new QPushButton(translated("Tovan", "Move &Down"), this);
-  vent_ = new QPushButton(translated("Tovan", "Mark &Vent"), this);
-  check_ = new QPushButton(translated("Tovan", "&Check"), this);
-  answer_ = new QPushButton(translated("Tovan", "Show &Answer"), this);
+  up_ = new QPushButton(this);
+  down_ = new QPushButton(this);
+  vent_ = new QPushButton(this);
+  check_ = new QPushButton(this);
+  answer_ = new QPushButton(this);
   connect(up_, &QPushButton::clicked, this, [this] { moveSelected(true); });
   connect(down_, &QPushButton::clicked, this, [this] { moveSelected(false); });
   for (const auto& [keys, younger] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Up), true},
@@ -91,9 +88,7 @@ ExerciseWindow::ExerciseWindow(Program& program, ExerciseSession& session, View&
   connect(list_, &QListWidget::currentRowChanged, this, [this] { refresh(); });
 
   core_ = new QTableWidget(0, 4, this);
-  core_->setHorizontalHeaderLabels({translated("Tovan", "Unit"), translated("Tovan", "Kind"),
-                                    translated("Tovan", "Top (m)"),
-                                    translated("Tovan", "Thickness (m)")});
+  showTexts();
   core_->verticalHeader()->hide();
   core_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   core_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -108,7 +103,7 @@ ExerciseWindow::ExerciseWindow(Program& program, ExerciseSession& session, View&
   top->addWidget(list_, 1);
   top->addLayout(side);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(hint);
+  layout->addWidget(hint_);
   layout->addLayout(top, 3);
   layout->addWidget(core_, 2);
   layout->addWidget(status_);
@@ -150,8 +145,8 @@ ExerciseWindow::ExerciseWindow(Program& program, ExerciseSession& session, View&
       drill(column);
   });
   section->setReadoutSource([this](int column, float low, float high) {
-    return session_.open() ? session_.readout(column, low, high)
-                           : readoutAt(program_.st, column, low, high);
+    return session_.open() ? session_.readoutText(column, low, high)
+                           : readoutTextAt(program_.st, column, low, high);
   });
 }
 
@@ -261,18 +256,39 @@ void ExerciseWindow::refresh() {
   refreshing_ = false;
 }
 
+void ExerciseWindow::showTexts() {
+  setWindowTitle(translated("Tovan", "Exercise"));
+  hint_->setText(
+      translated("Tovan", "Put the units in order: youngest at the top, oldest at the bottom."));
+  up_->setText(translated("Tovan", "Move &Up"));
+  down_->setText(translated("Tovan", "Move &Down"));
+  vent_->setText(translated("Tovan", "Mark &Vent"));
+  check_->setText(translated("Tovan", "&Check"));
+  answer_->setText(translated("Tovan", "Show &Answer"));
+  core_->setHorizontalHeaderLabels({translated("Tovan", "Unit"), translated("Tovan", "Kind"),
+                                    translated("Tovan", "Top (m)"),
+                                    translated("Tovan", "Thickness (m)")});
+}
+
+void ExerciseWindow::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() != QEvent::LanguageChange || !core_) return;
+  showTexts();
+  refresh();
+}
+
 void ExerciseWindow::sectionClicked(int column) {
   if (markingVent_) {
     markingVent_ = false;
-    const std::string error = session_.markVent(chosenLabel(), column);
-    if (!error.empty()) status_->setText(QString::fromStdString(error));
+    const Text error = session_.markVent(chosenLabel(), column);
+    if (!error.empty()) status_->setText(QString::fromStdString(program_.texts().render(error)));
     activateWindow();
     list_->setFocus();
     return;
   }
-  const std::string error = session_.drill(column);
+  const Text error = session_.drill(column);
   if (!error.empty()) {
-    status_->setText(QString::fromStdString(error));
+    status_->setText(QString::fromStdString(program_.texts().render(error)));
     return;
   }
   coreColumn_ = column;

@@ -44,6 +44,9 @@ class ExerciseWindow : public QDialog {
 
  private:
   void refresh();
+  // The window's own texts in the language of the moment, again when it changes.
+  void showTexts();
+  void changeEvent(QEvent* e) override;
   void paintOverlay();
   void sectionClicked(int column);
   void moveSelected(bool younger);
@@ -62,6 +65,7 @@ class ExerciseWindow : public QDialog {
   bool markingVent_ = false;
   bool refreshing_ = false;
   int coreColumn_ = 0;
+  QLabel* hint_ = nullptr;
   QListWidget* list_ = nullptr;
   QPushButton *up_ = nullptr, *down_ = nullptr, *vent_ = nullptr, *check_ = nullptr,
               *answer_ = nullptr;

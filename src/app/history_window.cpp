@@ -30,12 +30,8 @@ QString inLanguage(const char* text) {
 HistoryWindow::HistoryWindow(Program& program, HistoryMenu& menu, QWidget* parent)
     : QDialog(parent), program_(program), menu_(menu) {
   setModal(false);
-  setWindowTitle(inLanguage(kTitle));
   setFont(uiFont(12, false));
   table_ = new QTableWidget(0, 2, this);
-  table_->setHorizontalHeaderLabels(
-      {QCoreApplication::translate("Tovan", "Event"),
-       QCoreApplication::translate("Tovan", "Kind and what it used")});
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -50,18 +46,35 @@ HistoryWindow::HistoryWindow(Program& program, HistoryMenu& menu, QWidget* paren
   });
   state_ = new QLabel(this);
   state_->setWordWrap(true);
-  auto* now = new QPushButton(QCoreApplication::translate("Tovan", "Back to &Now"), this);
-  connect(now, &QPushButton::clicked, this, [this] { menu_.backToNow(); });
-  auto* close = new QPushButton(QCoreApplication::translate("Tovan", "Close"), this);
-  connect(close, &QPushButton::clicked, this, &QDialog::close);
+  now_ = new QPushButton(this);
+  connect(now_, &QPushButton::clicked, this, [this] { menu_.backToNow(); });
+  close_ = new QPushButton(this);
+  connect(close_, &QPushButton::clicked, this, &QDialog::close);
+  showTexts();
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(state_, 1);
-  buttons->addWidget(now);
-  buttons->addWidget(close);
+  buttons->addWidget(now_);
+  buttons->addWidget(close_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table_, 1);
   layout->addLayout(buttons);
   resize(620, 420);
+  refresh();
+}
+
+void HistoryWindow::showTexts() {
+  setWindowTitle(inLanguage(kTitle));
+  table_->setHorizontalHeaderLabels(
+      {QCoreApplication::translate("Tovan", "Event"),
+       QCoreApplication::translate("Tovan", "Kind and what it used")});
+  now_->setText(QCoreApplication::translate("Tovan", "Back to &Now"));
+  close_->setText(QCoreApplication::translate("Tovan", "Close"));
+}
+
+void HistoryWindow::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() != QEvent::LanguageChange || !close_) return;
+  showTexts();
   refresh();
 }
 

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace tovan {
@@ -23,12 +24,16 @@ class HistoryWindow : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  // Another language chosen: the window's own texts in it.
+  void changeEvent(QEvent* e) override;
 
  private:
+  void showTexts();
   Program& program_;
   HistoryMenu& menu_;
   QTableWidget* table_ = nullptr;
   QLabel* state_ = nullptr;
+  QPushButton *now_ = nullptr, *close_ = nullptr;
 };
 
 }  // namespace tovan

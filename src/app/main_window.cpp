@@ -109,7 +109,8 @@ int PlotWidget::keyboardColumn() const {
 
 void PlotWidget::describeColumn() {
   // Assistive tools read the section as the readout at the keyboard's column.
-  const QString text = QString::fromStdString(readoutOfColumn(core_.st, keyboardColumn()));
+  const QString text =
+      QString::fromStdString(core_.texts().render(readoutTextOfColumn(core_.st, keyboardColumn())));
   if (text != accessibleDescription()) setAccessibleDescription(text);
 }
 
@@ -267,10 +268,12 @@ void PlotWidget::mouseMoveEvent(QMouseEvent* e) {
     measureTo_ = QPointF(std::clamp(p.x(), 0.0, double(kPlotWidth)), trueElevation(p.y()));
     update();
   }
-  showReadout(QString::fromStdString((readoutSource_ ? readoutSource_(column, low, high)
-                                                     : readoutAt(core_.st, column, low, high)) +
-                                     slopeLine(core_.st, column)),
-              e->globalPosition().toPoint());
+  showReadout(
+      QString::fromStdString(
+          core_.texts().render(readoutSource_ ? readoutSource_(column, low, high)
+                                              : readoutTextAt(core_.st, column, low, high)) +
+          slopeLine(core_.st, column)),
+      e->globalPosition().toPoint());
 }
 
 void PlotWidget::mousePressEvent(QMouseEvent* e) {
@@ -313,9 +316,10 @@ void PlotWidget::chooseColumn(int column) {
                                  static_cast<float>(height()) / kPlotHeight);
   const CoreBand& top = bands.front();
   const float middle = top.bottomless() ? top.top : (top.top + top.bottom) / 2;
-  showReadout(QString::fromStdString((readoutSource_ ? readoutSource_(column_, middle, middle)
-                                                     : readoutOfColumn(core_.st, column_)) +
-                                     slopeLine(core_.st, column_)),
+  showReadout(QString::fromStdString(
+                  core_.texts().render(readoutSource_ ? readoutSource_(column_, middle, middle)
+                                                      : readoutTextOfColumn(core_.st, column_)) +
+                  slopeLine(core_.st, column_)),
               mapToGlobal(QPoint(x, std::clamp(y, 0, height()))));
 }
 

@@ -38,7 +38,7 @@ class PlotWidget : public QWidget {
   const std::function<void(int)>& drillHandler() const { return drill_; }
   // Tells what lies in the pixel row spanning the elevations low to high of a column in place of
   // the section's own readout (an exercise names no layer); none gives the readout back.
-  using ReadoutSource = std::function<std::string(int column, float low, float high)>;
+  using ReadoutSource = std::function<Text(int column, float low, float high)>;
   void setReadoutSource(ReadoutSource source) { readoutSource_ = std::move(source); }
   // The column the keyboard has chosen.
   int chosenColumn() const { return column_; }

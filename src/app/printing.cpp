@@ -1,5 +1,6 @@
 #include "app/printing.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -31,9 +32,10 @@ bool printImage(QPrinter& printer, const QImage& image, std::string* error) {
   QPainter painter;
   if (!painter.begin(&printer)) {
     if (error) {
-      *error = printer.outputFileName().isEmpty()
-                   ? "The printer could not be started."
-                   : "The file " + ss(printer.outputFileName()) + " could not be written.";
+      *error = ss(printer.outputFileName().isEmpty()
+                      ? QCoreApplication::translate("Tovan", "The printer could not be started.")
+                      : QCoreApplication::translate("Tovan", "The file %1 could not be written.")
+                            .arg(printer.outputFileName()));
     }
     return false;
   }
@@ -45,7 +47,7 @@ bool printImage(QPrinter& printer, const QImage& image, std::string* error) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(target, image);
   if (!painter.end()) {
-    if (error) *error = "The page could not be finished.";
+    if (error) *error = ss(QCoreApplication::translate("Tovan", "The page could not be finished."));
     return false;
   }
   return true;
@@ -75,9 +77,9 @@ void QtPrinter::report(const std::string& text) {
 void QtPrinter::setup() {
   // Qt's page set-up dialog refuses to work without a real printer.
   if (QPrinterInfo::availablePrinters().isEmpty()) {
-    report(
-        "No printer is installed. File > Print > Print can still print the window to a PDF "
-        "file.");
+    report(ss(QCoreApplication::translate("Tovan",
+                                          "No printer is installed. File > Print > Print can still "
+                                          "print the window to a PDF file.")));
     return;
   }
   QPageSetupDialog dialog(&printer_, &window_);
@@ -87,10 +89,12 @@ void QtPrinter::setup() {
 void QtPrinter::printWindow() {
   const QImage image = windowImage(window_, plot_);
   QPrintDialog dialog(&printer_, &window_);
-  dialog.setWindowTitle(QStringLiteral("Print"));
+  dialog.setWindowTitle(QCoreApplication::translate("Tovan", "Print"));
   if (dialog.exec() != QDialog::Accepted) return;
   std::string error;
-  if (!printImage(printer_, image, &error)) report("The window could not be printed. " + error);
+  if (!printImage(printer_, image, &error))
+    report(ss(QCoreApplication::translate("Tovan", "The window could not be printed. %1")
+                  .arg(QString::fromStdString(error))));
 }
 
 }  // namespace tovan

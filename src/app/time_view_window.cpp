@@ -72,20 +72,20 @@ void TimeViewPicture::mousePressEvent(QMouseEvent* e) {
 TimeViewWindow::TimeViewWindow(Program& program, HistoryMenu& menu, QWidget* parent)
     : QDialog(parent), program_(program), menu_(menu) {
   setModal(false);
-  setWindowTitle(QCoreApplication::translate("Tovan", kTitle));
   setFont(uiFont(12, false));
   picture_ = new TimeViewPicture(menu, this);
-  auto* save = new QPushButton(QCoreApplication::translate("Tovan", "&Export..."), this);
-  connect(save, &QPushButton::clicked, this, [this] { exportPicture(); });
-  auto* print = new QPushButton(QCoreApplication::translate("Tovan", "&Print..."), this);
-  connect(print, &QPushButton::clicked, this, [this] { this->print(); });
-  auto* close = new QPushButton(QCoreApplication::translate("Tovan", "Close"), this);
-  connect(close, &QPushButton::clicked, this, &QDialog::close);
+  save_ = new QPushButton(this);
+  connect(save_, &QPushButton::clicked, this, [this] { exportPicture(); });
+  print_ = new QPushButton(this);
+  connect(print_, &QPushButton::clicked, this, [this] { this->print(); });
+  close_ = new QPushButton(this);
+  connect(close_, &QPushButton::clicked, this, &QDialog::close);
+  showTexts();
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(save);
-  buttons->addWidget(print);
-  buttons->addWidget(close);
+  buttons->addWidget(save_);
+  buttons->addWidget(print_);
+  buttons->addWidget(close_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 6);
   layout->addWidget(picture_, 1);
@@ -109,6 +109,20 @@ void TimeViewWindow::placeUnder(const QWidget& section) {
   move(left.x() - (geometry().x() - frameGeometry().x()), main.bottom() + 1);
 }
 
+void TimeViewWindow::showTexts() {
+  setWindowTitle(QCoreApplication::translate("Tovan", kTitle));
+  save_->setText(QCoreApplication::translate("Tovan", "&Export..."));
+  print_->setText(QCoreApplication::translate("Tovan", "&Print..."));
+  close_->setText(QCoreApplication::translate("Tovan", "Close"));
+}
+
+void TimeViewWindow::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() != QEvent::LanguageChange || !close_) return;
+  showTexts();
+  refresh();
+}
+
 void TimeViewWindow::exportPicture() {
   const std::optional<PictureChoice> choice =
       program_.sv.files->exportPicture(TOVAN_TEXT("Tovan", "Export Time View"));
@@ -124,7 +138,7 @@ void TimeViewWindow::exportPicture() {
 void TimeViewWindow::print() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
-  printer.setDocName(QStringLiteral("Tovan Time View"));
+  printer.setDocName(QCoreApplication::translate("Tovan", "Tovan Time View"));
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(QCoreApplication::translate("Tovan", "Print"));
   if (dialog.exec() != QDialog::Accepted) return;

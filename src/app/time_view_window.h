@@ -48,11 +48,15 @@ class TimeViewWindow : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  // Another language chosen: the window's own texts, and its notes, in it.
+  void changeEvent(QEvent* e) override;
 
  private:
+  void showTexts();
   Program& program_;
   HistoryMenu& menu_;
   TimeViewPicture* picture_ = nullptr;
+  QPushButton *save_ = nullptr, *print_ = nullptr, *close_ = nullptr;
 };
 
 }  // namespace tovan

@@ -332,8 +332,9 @@ struct BatchSession::Impl {
     if (w[1] == "open" || w[1] == "save") {
       if (w.size() != 3) return fail(line.number, "use 'exercise " + w[1] + " FILE'");
       if (w[1] == "save" && !exercise->present()) return fail(line.number, "no exercise is open");
-      const std::string error = w[1] == "open" ? exercise->openFrom(w[2]) : exercise->saveTo(w[2]);
-      if (!error.empty()) return fail(line.number, "cannot " + w[1] + " " + w[2] + ": " + error);
+      const Text error = w[1] == "open" ? exercise->openFrom(w[2]) : exercise->saveTo(w[2]);
+      if (!error.empty())
+        return fail(line.number, "cannot " + w[1] + " " + w[2] + ": " + error.english());
       return true;
     }
     const std::string usage =
@@ -358,9 +359,9 @@ struct BatchSession::Impl {
         s.cores = static_cast<int>(*n);
         ++i;
       } else if (w[i].rfind("kinds=", 0) == 0) {
-        std::string error;
+        Text error;
         const auto kinds = exerciseKindsOf(w[i].substr(6), &error);
-        if (!kinds) return fail(line.number, error);
+        if (!kinds) return fail(line.number, error.english());
         s.kinds = *kinds;
       } else if (w[i] == "tectonics=on" || w[i] == "tectonics=off") {
         s.tectonics = w[i] == "tectonics=on";
@@ -416,8 +417,8 @@ struct BatchSession::Impl {
     const auto km = decimalNumber(w[1]);
     if (!km) return fail(line.number, "'drill' needs a distance in km, not '" + w[1] + "'");
     const int column = columnAtKm(*km);
-    const std::string error = exercise->drill(column);
-    if (!error.empty()) return fail(line.number, error);
+    const Text error = exercise->drill(column);
+    if (!error.empty()) return fail(line.number, error.english());
     for (const DrillRow& row : exercise->core(column)) out << "drill: " << drillLine(row) << "\n";
     return true;
   }
@@ -437,15 +438,15 @@ struct BatchSession::Impl {
       std::vector<std::string> labels;
       std::istringstream in(w[2]);
       for (std::string label; std::getline(in, label, ',');) labels.push_back(label);
-      const std::string error = exercise->setOrder(labels);
-      if (!error.empty()) return fail(line.number, error);
+      const Text error = exercise->setOrder(labels);
+      if (!error.empty()) return fail(line.number, error.english());
       return true;
     }
     if (w[1] == "vent" && w.size() == 4) {
       const auto km = decimalNumber(w[3]);
       if (!km) return fail(line.number, "'answer vent' needs a distance in km, not '" + w[3] + "'");
-      const std::string error = exercise->markVent(w[2], columnAtKm(*km));
-      if (!error.empty()) return fail(line.number, error);
+      const Text error = exercise->markVent(w[2], columnAtKm(*km));
+      if (!error.empty()) return fail(line.number, error.english());
       return true;
     }
     return fail(line.number, "use 'answer order L1,L2,...', 'answer vent LABEL X' or 'answer key'");
@@ -472,8 +473,8 @@ struct BatchSession::Impl {
     if (!n || *n == 0)
       return fail(line.number, "there is no event '" + w[1] + "': the history has " +
                                    std::to_string(program->journal.size()));
-    const std::string error = historyView.show(*program, static_cast<int>(*n));
-    if (!error.empty()) return fail(line.number, error);
+    const Text error = historyView.show(*program, static_cast<int>(*n));
+    if (!error.empty()) return fail(line.number, error.english());
     return true;
   }
 
@@ -492,7 +493,7 @@ struct BatchSession::Impl {
       changes.push_back({w[i].substr(0, eq), w[i].substr(eq + 1)});
     }
     const RerunResult result = rerun(*program, static_cast<int>(*n), changes);
-    if (!result.error.empty()) return fail(line.number, result.error);
+    if (!result.error.empty()) return fail(line.number, result.error.english());
     out << "rerun: " << result.replayed << " events replayed, " << result.skipped << " skipped\n";
     return true;
   }
@@ -669,7 +670,7 @@ struct BatchSession::Impl {
     const std::optional<PictureChoice> choice = pictureChoice(line);
     if (!choice) return false;
     if (const auto failure = writeTimeViewPicture(*program, journalTimeView(*program), *choice))
-      return fail(line.number, "cannot write " + choice->path + ": " + *failure);
+      return fail(line.number, "cannot write " + choice->path + ": " + failure->english());
     return true;
   }
 
@@ -717,7 +718,8 @@ struct BatchSession::Impl {
     if (line.words.size() != 1) return fail(line.number, "'stop' takes nothing after it");
     if (!isRecording(*program)) return fail(line.number, "no recording is in progress");
     const std::optional<RecordingEnd> end = stopRecording(*program);
-    if (end->error) return fail(line.number, "cannot write " + end->path + ": " + *end->error);
+    if (end->error)
+      return fail(line.number, "cannot write " + end->path + ": " + end->error->english());
     out << "recorded: " << end->frames << (end->frames == 1 ? " frame" : " frames") << " to "
         << end->path << "\n";
     return true;

@@ -17,6 +17,9 @@ namespace {
 void setMessage(Program& program, const std::string& text) {
   program.form.messageLine.setText(text);
 }
+void setMessage(Program& program, const Text& text) {
+  program.form.messageLine.setText(text);
+}
 
 // Both OKs end the same way: Erupt is the default button, ready to run.
 void readyToErupt(Form& f) {
@@ -124,7 +127,9 @@ void okStep(Program& program, const KindRow& row, OkStep step) {
         break;
       }
       calderaStyleCheck(program);
-      setMessage(program, std::string(row.box.message) + " (" + f.CaldStyle.text() + ")");
+      setMessage(program, phrase("Tovan", "%1 (%2)")
+                              .arg(Text(kTovan, row.box.message))
+                              .arg(Text(kTovan, f.CaldStyle.text())));
       break;
     case OkStep::End:
       break;
@@ -154,6 +159,7 @@ void eruptionOk(Program& program) {
   for (OkStep step : row->ok) okStep(program, *row, step);
   st.eruptKind = row->kind;
   st.eruptStatus = f.messageLine.text();
+  program.eruptStatusShown = f.messageLine.composed();
   readyToErupt(f);
 }
 
@@ -174,6 +180,7 @@ void tectonicOk(Program& program) {
   }
   readyToErupt(f);
   program.st.eruptStatus = f.messageLine.text();
+  program.eruptStatusShown = f.messageLine.composed();
 }
 
 void strengthChanged(Program& program) {

@@ -75,7 +75,9 @@ void eruptClicked(Program& program) {
   for (Control* menu : f.menus()) menu->setEnabled(false);
   f.Change.setEnabled(false);
   f.Tectonic.setEnabled(false);
-  f.messageLine.setText(st.eruptStatus);
+  f.messageLine.setText(program.eruptStatusShown.english() == st.eruptStatus
+                            ? program.eruptStatusShown
+                            : Text(st.eruptStatus));
   if (st.curPhase == kMaxLayers) f.mnuStatic.setChecked(true);
   setRunning(f, true);
   beginJournalRun(program);

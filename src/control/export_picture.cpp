@@ -20,31 +20,38 @@ bool endsWith(const std::string& path, const std::string& ending) {
   });
 }
 
+// What the canvas says went wrong, in the language shown already: a text shown as it is.
+std::optional<Text> said(const std::optional<std::string>& failure) {
+  if (failure) return Text(*failure);
+  return std::nullopt;
+}
+
 // Paints a picture of `choice`'s size with `paint` into the file it names.
 template <typename Paint>
-std::optional<std::string> writePictureWith(Program& program, const PictureChoice& choice,
-                                            Paint paint) {
+std::optional<Text> writePictureWith(Program& program, const PictureChoice& choice, Paint paint) {
   if (choice.width < 1 || choice.width > kMaxPictureSide || choice.height < 1 ||
       choice.height > kMaxPictureSide)
-    return "a picture is 1 to " + std::to_string(kMaxPictureSide) + " pixels wide and high, not " +
-           std::to_string(choice.width) + " x " + std::to_string(choice.height);
+    return phrase("Tovan", "a picture is 1 to %1 pixels wide and high, not %2 x %3")
+        .arg(std::to_string(kMaxPictureSide))
+        .arg(std::to_string(choice.width))
+        .arg(std::to_string(choice.height));
   if (endsWith(choice.path, ".svg")) {
     SvgPlot svg(choice.width, choice.height);
     paint(svg);
     return replaceFileWith(choice.path, svg.document());
   }
-  if (!endsWith(choice.path, ".png")) return std::string("the name must end in .png or .svg");
-  if (!program.sv.pictures) return std::string("this run cannot draw PNG pictures");
+  if (!endsWith(choice.path, ".png")) return phrase("Tovan", "the name must end in .png or .svg");
+  if (!program.sv.pictures) return phrase("Tovan", "this run cannot draw PNG pictures");
   const std::unique_ptr<PictureCanvas> canvas =
       program.sv.pictures->canvas(choice.width, choice.height);
-  if (!canvas) return std::string("there is not enough memory for a picture of that size");
+  if (!canvas) return phrase("Tovan", "there is not enough memory for a picture of that size");
   paint(*canvas);
-  return canvas->savePng(choice.path);
+  return said(canvas->savePng(choice.path));
 }
 
 }  // namespace
 
-std::optional<std::string> writePicture(Program& program, const PictureChoice& choice) {
+std::optional<Text> writePicture(Program& program, const PictureChoice& choice) {
   return writePictureWith(program, choice, [&](Plot& plot) {
     // What the window shows: the exaggeration, with a scale that stays true, and the overlays.
     const int factor = exaggerationOf(program.form);
@@ -62,8 +69,8 @@ std::optional<std::string> writePicture(Program& program, const PictureChoice& c
   });
 }
 
-std::optional<std::string> writeTimeViewPicture(Program& program, const TimeView& view,
-                                                const PictureChoice& choice) {
+std::optional<Text> writeTimeViewPicture(Program& program, const TimeView& view,
+                                         const PictureChoice& choice) {
   return writePictureWith(program, choice,
                           [&](Plot& plot) { paintTimeViewPicture(view, plot, choice.white); });
 }
@@ -73,7 +80,8 @@ void exportPicture(Program& program) {
       program.sv.files->exportPicture(TOVAN_TEXT("Tovan", "Export Picture"));
   if (!choice) return;
   if (const auto failure = writePicture(program, *choice)) {
-    program.message("Cannot export picture " + choice->path + ": " + *failure + ".");
+    program.message(
+        phrase("Tovan", "Cannot export picture %1: %2.").arg(choice->path).arg(*failure));
     return;
   }
   program.form.messageLine.setText(phrase("Tovan", "Picture:  %1 Saved").arg(choice->path));

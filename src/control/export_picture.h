@@ -7,6 +7,7 @@
 
 #include "model/time_view.h"
 #include "platform/services.h"
+#include "platform/texts.h"
 
 namespace tovan {
 
@@ -21,9 +22,9 @@ void exportPicture(Program& program);
 
 // Writes the section as `choice` says; the kind of file follows the name's ending, ".png" or
 // ".svg" in either case. Returns what went wrong, or nullopt.
-std::optional<std::string> writePicture(Program& program, const PictureChoice& choice);
+std::optional<Text> writePicture(Program& program, const PictureChoice& choice);
 // Writes the time view `view` the same way, on black or on white paper.
-std::optional<std::string> writeTimeViewPicture(Program& program, const TimeView& view,
-                                                const PictureChoice& choice);
+std::optional<Text> writeTimeViewPicture(Program& program, const TimeView& view,
+                                         const PictureChoice& choice);
 
 }  // namespace tovan

@@ -22,27 +22,32 @@ constexpr const char* kOpenAdvice =
     TOVAN_TEXT("Tovan", " The section on the screen stays as it was; choose another .TOP file.");
 constexpr const char* kSaveAdvice = TOVAN_TEXT(
     "Tovan", " The section is not saved: save it under another name or in another folder.");
+// A refused Open or Save: the file (%1), why (%2), what to do next (%3).
+constexpr const char* kOpenRefusal = TOVAN_TEXT("Tovan", "Cannot read topographic file %1: %2.%3");
+constexpr const char* kSaveRefusal = TOVAN_TEXT("Tovan", "Cannot save topographic file %1: %2.%3");
 
 // The name that the chosen path leaves once its folder is current, or nullopt after telling the
 // user why the folder cannot be used.
+// `refusal` names the file (%1), why (%2) and what to do next (%3).
 std::optional<std::string> enterChosen(Program& program, const std::string& chosen,
-                                       const std::string& refusal, const char* advice) {
+                                       const char* refusal, const char* advice) {
   EnteredFile entered = enterFolderOf(chosen);
   if (!entered.error.empty()) {
-    program.message(refusal + entered.name + ": " + entered.error + "." + advice);
+    program.message(
+        Text(kTovan, refusal).arg(entered.name).arg(entered.error).arg(Text(kTovan, advice)));
     return std::nullopt;
   }
   return entered.name;
 }
 
 // What stands in the way of writing the model's text to `name`, or nullopt once it is written.
-std::optional<std::string> writeModel(const std::string& name, const std::string& text) {
+std::optional<Text> writeModel(const std::string& name, const std::string& text) {
   // A file this program could not read back is not worth writing.
   if (const TopoParse check = parseTopo(text); !check.ok())
-    return "the section holds a value that a topographic file cannot keep (" + check.error.what +
-           ")";
+    return phrase("Tovan", "the section holds a value that a topographic file cannot keep (%1)")
+        .arg(check.error.said);
   else if (check.trailingFields)
-    return std::string("the text written does not read back field for field");
+    return phrase("Tovan", "the text written does not read back field for field");
   return replaceFileWith(name, text);
 }
 
@@ -53,30 +58,27 @@ void saveTopoFile(Program& program) {
       TOVAN_TEXT("Tovan", "Save Topographic File"),
       TOVAN_TEXT("Tovan", "Topographic File") + std::string(" (*.TOP)|*.TOP"), "TOP");
   if (!chosen) return;
-  const std::optional<std::string> name =
-      enterChosen(program, *chosen, "Cannot save topographic file ", kSaveAdvice);
+  const std::optional<std::string> name = enterChosen(program, *chosen, kSaveRefusal, kSaveAdvice);
   if (!name) return;
   if (*name == kProtectedTopoFile) {
     program.message(TOVAN_TEXT("Tovan", "Cannot replace TOVAN default topographic file"));
     return;
   }
   Control& messageLine = program.form.messageLine;
-  const std::string before = messageLine.text();
+  const Text before = messageLine.composed();
   messageLine.setText(phrase("Tovan", "Saving Topographic File:  %1").arg(*name));
   program.yield();
 
   const std::string text = writeTopo(program.st);
-  if (const std::optional<std::string> failure = writeModel(*name, text)) {
+  if (const std::optional<Text> failure = writeModel(*name, text)) {
     messageLine.setText(before);
-    program.message(phrase("Tovan", "Cannot save topographic file %1: %2.%3")
-                        .arg(*name)
-                        .arg(*failure)
-                        .arg(Text(kTovan, kSaveAdvice)));
+    program.message(
+        Text(kTovan, kSaveRefusal).arg(*name).arg(*failure).arg(Text(kTovan, kSaveAdvice)));
     return;
   }
   // The history beside it, written as the file is: a failure leaves the section saved.
   const std::string history = historyPathOf(*name);
-  if (const std::optional<std::string> failure =
+  if (const std::optional<Text> failure =
           replaceFileWith(history, writeJournal(program.journal.events(), contentHash(text))))
     program.message(
         phrase("Tovan", "Cannot save the history %1: %2. The section is saved without it.")
@@ -92,7 +94,7 @@ namespace {
 // Reads the file `name`, found at `path`, whole; only a file that reads whole replaces the model.
 void openFileAt(Program& program, const std::string& name, const std::string& path) {
   Control& messageLine = program.form.messageLine;
-  const std::string before = messageLine.text();
+  const Text before = messageLine.composed();
   messageLine.setText(phrase("Tovan", "Opening Topographic File:  %1").arg(name));
   setMainMenusEnabled(program, false);
   program.yield();
@@ -102,7 +104,9 @@ void openFileAt(Program& program, const std::string& name, const std::string& pa
   if (!loaded.state) {
     messageLine.setText(before);
     setMainMenusEnabled(program, true);
-    program.message(loaded.message + kOpenAdvice);
+    program.message(
+        phrase("Tovan", "%1 The section on the screen stays as it was; choose another .TOP file.")
+            .arg(loaded.message));
     return;
   }
   program.st.openPending = 1;
@@ -120,8 +124,7 @@ void openTopoFile(Program& program) {
       program.sv.files->openFile(TOVAN_TEXT("Tovan", "Open Data File"),
                                  TOVAN_TEXT("Tovan", "Data Files") + std::string(" (*.TOP)|*.TOP"));
   if (!chosen) return;
-  const std::optional<std::string> name =
-      enterChosen(program, *chosen, "Cannot read topographic file ", kOpenAdvice);
+  const std::optional<std::string> name = enterChosen(program, *chosen, kOpenRefusal, kOpenAdvice);
   if (!name) return;
   openFileAt(program, *name, locateTopoFile(program, *name));
 }

@@ -337,26 +337,26 @@ void HistoryMenu::showViewing(const Text& line) {
   f.activityPanel.setText(saved_->activity);
 }
 
-std::string HistoryMenu::choose(int number) {
+Text HistoryMenu::choose(int number) {
   if (replaying_) {
     replayChoice_ = number > 0 ? number : static_cast<int>(program_.journal.size());
     stop_ = true;
-    return "";
+    return {};
   }
-  if (rerunning_ || program_.journalRun.active) return "";  // a run is under way
+  if (rerunning_ || program_.journalRun.active) return {};  // a run is under way
   dropPending();
   const int events = static_cast<int>(program_.journal.size());
-  if (view_.viewing() && number == chosen()) return "";
+  if (view_.viewing() && number == chosen()) return {};
   if (number <= 0 || number == events) {
     backToNow();
     selected_ = number > 0 ? number : 0;
-    return "";
+    return {};
   }
-  if (number > events) return "there is no event " + std::to_string(number);
+  if (number > events) return phrase("Tovan", "there is no event %1").arg(std::to_string(number));
   enterView();
   // The runs are made again through the controls as they were: the view's greying lifted.
   saved_->restore(program_.form);
-  std::string error;
+  Text error;
   {
     const ReplayServices headless(program_, nullptr, inEvents_);
     error = view_.show(program_, number);
@@ -371,7 +371,7 @@ std::string HistoryMenu::choose(int number) {
   showViewing(viewingLine(number, events, program_.journal.events()[number - 1].kind));
   selected_ = number;
   notify();
-  return "";
+  return {};
 }
 
 void HistoryMenu::backToNow() {
@@ -614,9 +614,9 @@ void HistoryMenu::runRerun() {
                          .arg(std::to_string(number))
                          .arg(result.error));
   } else {
-    f.messageLine.setText(phrase("Tovan", "Event %1 re-run: %2 events replayed, %3 skipped.")
+    f.messageLine.setText(phrase("Tovan", "Event %1 re-run: %n event(s) replayed, %2 skipped.",
+                                 nullptr, result.replayed)
                               .arg(std::to_string(number))
-                              .arg(std::to_string(result.replayed))
                               .arg(std::to_string(result.skipped)));
   }
   notify();
@@ -642,10 +642,8 @@ std::string HistoryMenu::describe(const JournalEvent& e, const Translator& texts
   std::string text = texts.translate(kTovan, e.kind);
   if (e.automatic) text += texts.translate(kTovan, TOVAN_TEXT("Tovan", " (auto)"));
   for (const JournalParam& p : e.params) text += "  " + p.name + "=" + p.value;
-  if (e.bursts > 0)
-    text += texts.render(phrase("Tovan", "  %1 bursts").arg(std::to_string(e.bursts)));
-  if (e.cycles > 0)
-    text += texts.render(phrase("Tovan", "  %1 cycles").arg(std::to_string(e.cycles)));
+  if (e.bursts > 0) text += texts.render(phrase("Tovan", "  %n burst(s)", nullptr, e.bursts));
+  if (e.cycles > 0) text += texts.render(phrase("Tovan", "  %n cycle(s)", nullptr, e.cycles));
   if (!e.halts.empty()) text += texts.translate(kTovan, TOVAN_TEXT("Tovan", "  halted"));
   if (e.skipped)
     text += texts.translate(

@@ -49,7 +49,7 @@ class HistoryMenu {
   // Shows the section just after event `number`; the last event, or 0, is the section now.
   // Empty when shown, else why not (also on the message line). During a replay it ends the
   // replay there.
-  std::string choose(int number);
+  Text choose(int number);
   // Comes back to the section now.
   void backToNow();
   // History > Replay: every event's end state in turn, oldest first, at the pace chosen.

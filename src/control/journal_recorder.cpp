@@ -156,18 +156,27 @@ TimeView journalTimeView(const Program& program) {
     traces.push_back(e.trace.trace ? *e.trace.trace : EventTrace{});
   TimeView view = timeView(traces, program.st.layerStack());
   const bool opened = !events.empty() && events.front().kind.starts_with("Opened ");
+  // The notes are written on the picture, in the chosen language.
+  const auto said = [&program](const Text& text) {
+    return program.sv.texts ? program.sv.texts->render(text) : text.english();
+  };
   for (std::size_t i = 0; i < events.size(); ++i) {
     const JournalEvent& e = events[i];
     std::string& note = view.rows[i].note;
     if (e.kind.starts_with("Opened "))
-      note = e.kind.substr(7) + " as opened: how its layers were laid is not known";
+      note = said(phrase("Tovan", "%1 as opened: how its layers were laid is not known")
+                      .arg(e.kind.substr(7)));
     else if (e.skipped)
-      note = "Skipped: it could not run on the ground a re-run left";
+      note = said(phrase("Tovan", "Skipped: it could not run on the ground a re-run left"));
     else if (!e.trace.trace && opened)
-      note = "Not known: this history begins with " + events.front().kind.substr(7) +
-             " as it was opened, and that file is not at hand as it was";
+      note = said(phrase("Tovan",
+                         "Not known: this history begins with %1 as it was opened, and that file "
+                         "is not at hand as it was")
+                      .arg(events.front().kind.substr(7)));
     else if (!e.trace.trace)
-      note = "Not known: this history, read from a file, did not make the section again";
+      note = said(phrase("Tovan",
+                         "Not known: this history, read from a file, did not make the section "
+                         "again"));
   }
   return view;
 }

@@ -120,24 +120,26 @@ struct AnimationRecording {
   std::function<void(double)> framePresentedBefore;
 };
 
-std::optional<std::string> recordingRefusal(const RecordingChoice& c) {
-  if (c.path.empty()) return "no file named";
+std::optional<Text> recordingRefusal(const RecordingChoice& c) {
+  if (c.path.empty()) return phrase("Tovan", "no file named");
   if (c.width < 1 || c.height < 1 || c.width > kMaxRecordingWidth || c.height > kMaxRecordingHeight)
-    return "the size is 1x1 to " + std::to_string(kMaxRecordingWidth) + "x" +
-           std::to_string(kMaxRecordingHeight) + " pixels";
+    return phrase("Tovan", "the size is 1x1 to %1x%2 pixels")
+        .arg(std::to_string(kMaxRecordingWidth))
+        .arg(std::to_string(kMaxRecordingHeight));
   if (c.fps < kMinRecordingFps || c.fps > kMaxRecordingFps)
-    return "the frame rate is " + std::to_string(kMinRecordingFps) + " to " +
-           std::to_string(kMaxRecordingFps) + " frames a second";
+    return phrase("Tovan", "the frame rate is %1 to %2 frames a second")
+        .arg(std::to_string(kMinRecordingFps))
+        .arg(std::to_string(kMaxRecordingFps));
   return std::nullopt;
 }
 
-std::optional<std::string> startRecording(Program& program, const RecordingChoice& choice) {
-  if (program.recording) return "a recording is in progress";
+std::optional<Text> startRecording(Program& program, const RecordingChoice& choice) {
+  if (program.recording) return phrase("Tovan", "a recording is in progress");
   if (auto refusal = recordingRefusal(choice)) return refusal;
   std::unique_ptr<FrameCanvas> canvas;
   if (program.sv.pictures) canvas = program.sv.pictures->frameCanvas(choice.width, choice.height);
   if (!canvas || canvas->pixelWidth() != choice.width || canvas->pixelHeight() != choice.height)
-    return "no surface to draw the frames on";
+    return phrase("Tovan", "no surface to draw the frames on");
   auto rec = std::make_shared<AnimationRecording>(program, choice, std::move(canvas));
   rec->plot.paintPersistent();
   rec->framePresentedBefore = program.framePresented;

@@ -9,17 +9,18 @@
 #include <string>
 
 #include "platform/services.h"
+#include "platform/texts.h"
 
 namespace tovan {
 
 struct Program;
 
 // What a recording is refused for ("the frame rate is 5 to 30 frames a second"), or nullopt.
-std::optional<std::string> recordingRefusal(const RecordingChoice& choice);
+std::optional<Text> recordingRefusal(const RecordingChoice& choice);
 
 // Starts recording into choice.path; what went wrong, or nullopt. A recording in progress is
 // refused, not replaced.
-std::optional<std::string> startRecording(Program& program, const RecordingChoice& choice);
+std::optional<Text> startRecording(Program& program, const RecordingChoice& choice);
 bool isRecording(const Program& program);
 // Frames taken so far by the recording in progress, 0 when none.
 int recordedFrames(const Program& program);
@@ -27,7 +28,7 @@ int recordedFrames(const Program& program);
 struct RecordingEnd {
   std::string path;
   int frames = 0;
-  std::optional<std::string> error;  // why the file could not be written
+  std::optional<Text> error;  // why the file could not be written
 };
 // Ends the recording in progress and writes its file; nullopt when none was in progress.
 std::optional<RecordingEnd> stopRecording(Program& program);

@@ -496,11 +496,11 @@ bool traceHistory(Program& program) {
   return same;
 }
 
-std::string HistoryView::show(Program& program, int number) {
+Text HistoryView::show(Program& program, int number) {
   const std::vector<JournalEvent> all = program.journal.events();
   if (viewing()) back(program);
   if (number < 1 || static_cast<std::size_t>(number) > all.size())
-    return "there is no event " + std::to_string(number);
+    return phrase("Tovan", "there is no event %1").arg(std::to_string(number));
   const std::size_t index = static_cast<std::size_t>(number) - 1;
   UndoStack::Snapshot now = program.undoStack.capture(program);
   JournalEvent inputs;
@@ -510,7 +510,8 @@ std::string HistoryView::show(Program& program, int number) {
   std::size_t bound = firstOfRun(all, index);
   if (!replayable(all[index]) && !program.undoStack.stepBefore(bound)) bound = index + 1;
   if (!backTo(program, all, bound, from))
-    return "the section before event " + std::to_string(number) + " is no longer kept";
+    return phrase("Tovan", "the section before event %1 is no longer kept")
+        .arg(std::to_string(number));
   std::optional<UndoStack::Snapshot> viewed;
   if (from == index + 1) viewed = program.undoStack.capture(program);
   replayUnchanged(program, all, from, index + 1, [&](std::size_t i) {
@@ -521,7 +522,7 @@ std::string HistoryView::show(Program& program, int number) {
   now_ = std::move(now);
   nowInputs_ = std::move(inputs);
   event_ = number;
-  return "";
+  return {};
 }
 
 void HistoryView::showMade(Program& program, int number, const UndoStack::Snapshot& section) {
@@ -578,13 +579,13 @@ RerunResult rerun(Program& program, int number, const std::vector<JournalParam>&
   RerunResult result;
   const std::vector<JournalEvent> all = program.journal.events();
   if (number < 1 || static_cast<std::size_t>(number) > all.size()) {
-    result.error = "there is no event " + std::to_string(number);
+    result.error = phrase("Tovan", "there is no event %1").arg(std::to_string(number));
     return result;
   }
   const std::size_t index = static_cast<std::size_t>(number) - 1;
   const JournalEvent& e = all[index];
   if (!replayable(e)) {
-    result.error = "event " + std::to_string(number) + " cannot be run again";
+    result.error = phrase("Tovan", "event %1 cannot be run again").arg(std::to_string(number));
     return result;
   }
   const std::size_t first = firstOfRun(all, index);
@@ -595,23 +596,24 @@ RerunResult rerun(Program& program, int number, const std::vector<JournalParam>&
     if (c.name == "bursts") {
       if (c.value.empty() || c.value.find_first_not_of("0123456789") != std::string::npos ||
           c.value.size() > 9) {
-        result.error = "'bursts' needs a whole number, not '" + c.value + "'";
+        result.error = phrase("Tovan", "'bursts' needs a whole number, not '%1'").arg(c.value);
         return result;
       }
     } else if (c.name == "speed" || c.name == "gravity") {
       if (!optionNamed(program.form, c.value)) {
-        result.error = "no " + c.name + " '" + c.value + "'";
+        result.error = phrase("Tovan", "no %1 '%2'").arg(c.name).arg(c.value);
         return result;
       }
     } else if (c.name == "static" && c.value != "0" && c.value != "1") {
-      result.error = "'static' is 0 or 1, not '" + c.value + "'";
+      result.error = phrase("Tovan", "'static' is 0 or 1, not '%1'").arg(c.value);
       return result;
     } else if (!option && !(field && !e.automatic && fieldNamed(program.form, e.kind, c.name))) {
-      result.error =
-          "event " + std::to_string(number) + " has no field '" + c.name + "' a re-run can change";
+      result.error = phrase("Tovan", "event %1 has no field '%2' a re-run can change")
+                         .arg(std::to_string(number))
+                         .arg(c.name);
       return result;
     } else if (!option && fieldText(*fieldNamed(program.form, e.kind, c.name), c.value).empty()) {
-      result.error = "no " + c.name + " '" + c.value + "'";
+      result.error = phrase("Tovan", "no %1 '%2'").arg(c.name).arg(c.value);
       return result;
     }
   }
@@ -629,7 +631,8 @@ RerunResult rerun(Program& program, int number, const std::vector<JournalParam>&
   };
   std::size_t from = 0;
   if (!backTo(program, all, first, from)) {
-    result.error = "the section before event " + std::to_string(number) + " is no longer kept";
+    result.error = phrase("Tovan", "the section before event %1 is no longer kept")
+                       .arg(std::to_string(number));
     return result;
   }
   replayUnchanged(program, all, from, first, [](std::size_t) {});
@@ -658,7 +661,8 @@ RerunResult rerun(Program& program, int number, const std::vector<JournalParam>&
       program.undoStack.show(program, before);
       program.journal.replace(all);
       keepOptions();
-      result.error = "event " + std::to_string(number) + " cannot run with these values";
+      result.error =
+          phrase("Tovan", "event %1 cannot run with these values").arg(std::to_string(number));
       return result;
     }
     // A manual run that laid a layer and now lays none (the layers ran out sooner), or that

@@ -14,6 +14,7 @@
 
 #include "model/journal.h"
 #include "model/undo.h"
+#include "platform/texts.h"
 
 namespace tovan {
 
@@ -26,7 +27,7 @@ class HistoryView {
   // The event viewed, from 1; 0 when none.
   int event() const { return event_; }
   // Shows the section just after event `number`; empty when shown, else why not.
-  std::string show(Program& program, int number);
+  Text show(Program& program, int number);
   // Shows `section`, made earlier as the section just after event `number` (a replay's step).
   void showMade(Program& program, int number, const UndoStack::Snapshot& section);
   // Comes back to the section now.
@@ -48,9 +49,9 @@ struct MadeSections {
 MadeSections sectionsAfterEvents(Program& program);
 
 struct RerunResult {
-  std::string error;  // empty when it ran
-  int replayed = 0;   // the later events made again
-  int skipped = 0;    // the later events that could not run as they did
+  Text error;        // empty when it ran
+  int replayed = 0;  // the later events made again
+  int skipped = 0;   // the later events that could not run as they did
 };
 
 // Runs event `number` again with `changes` (history names and values; "bursts" ends a run at that

@@ -7,9 +7,8 @@ namespace tovan {
 
 bool settleUnsavedWork(Program& program) {
   if (!program.undoStack.unsaved(program.st)) return true;
-  switch (
-      program.sv.messages->askSave(program.texts().translate(kTovan, program.form.Main.caption()),
-                                   program.texts().translate(kTovan, kUnsavedQuestion))) {
+  switch (program.sv.messages->askSave(shownCaption(program.form.Main, program.texts()),
+                                       program.texts().translate(kTovan, kUnsavedQuestion))) {
     case SaveAnswer::Save:
       saveTopoFile(program);
       // A save that was cancelled or failed leaves the changes unsaved, and the section stays.

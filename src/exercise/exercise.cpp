@@ -54,15 +54,14 @@ std::string exerciseKindList(const std::vector<EruptionKind>& kinds) {
   return out;
 }
 
-std::optional<std::vector<EruptionKind>> exerciseKindsOf(const std::string& list,
-                                                         std::string* error) {
+std::optional<std::vector<EruptionKind>> exerciseKindsOf(const std::string& list, Text* error) {
   std::vector<EruptionKind> chosen;
   std::istringstream in(list);
   std::string name;
   while (std::getline(in, name, '+')) {
     const auto kind = exerciseKindNamed(name);
     if (!kind) {
-      if (error) *error = "'" + name + "' is not a kind the automatic cycle runs";
+      if (error) *error = phrase("Tovan", "'%1' is not a kind the automatic cycle runs").arg(name);
       return std::nullopt;
     }
     chosen.push_back(*kind);
@@ -71,7 +70,7 @@ std::optional<std::vector<EruptionKind>> exerciseKindsOf(const std::string& list
   for (EruptionKind kind : exerciseKinds())
     if (std::find(chosen.begin(), chosen.end(), kind) != chosen.end()) kinds.push_back(kind);
   if (kinds.empty()) {
-    if (error) *error = "an exercise needs at least one kind";
+    if (error) *error = phrase("Tovan", "an exercise needs at least one kind");
     return std::nullopt;
   }
   return kinds;
@@ -99,16 +98,17 @@ std::string exerciseFileText(const ExerciseSettings& s) {
   return out.str();
 }
 
-std::optional<ExerciseSettings> parseExerciseFile(const std::string& text, std::string* error) {
-  auto fail = [error](const std::string& what) -> std::optional<ExerciseSettings> {
+std::optional<ExerciseSettings> parseExerciseFile(const std::string& text, Text* error) {
+  auto fail = [error](Text what) -> std::optional<ExerciseSettings> {
     if (error) *error = what;
     return std::nullopt;
   };
   std::istringstream in(text);
   std::string line;
-  if (!std::getline(in, line)) return fail("the file is empty");
+  if (!std::getline(in, line)) return fail(phrase("Tovan", "the file is empty"));
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (line != kFileHeader) return fail("it is not a Tovan exercise (its first line)");
+  if (line != kFileHeader)
+    return fail(phrase("Tovan", "it is not a Tovan exercise (its first line)"));
   ExerciseSettings s;
   bool seen[6] = {};
   int lineNo = 1;
@@ -116,46 +116,51 @@ std::optional<ExerciseSettings> parseExerciseFile(const std::string& text, std::
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty()) continue;
-    const std::string where = "line " + std::to_string(lineNo) + ": ";
+    // What is wrong with the line, after its number.
+    const auto where = [lineNo](Text what) {
+      return phrase("Tovan", "line %1: %2").arg(std::to_string(lineNo)).arg(std::move(what));
+    };
     const size_t eq = line.find('=');
-    if (eq == std::string::npos) return fail(where + "'" + line + "' is not name=value");
+    if (eq == std::string::npos)
+      return fail(where(phrase("Tovan", "'%1' is not name=value").arg(line)));
     const std::string name = line.substr(0, eq), value = line.substr(eq + 1);
     const auto number = wholeNumber(value);
     if (name == "seed") {
       uint64_t seed = 0;
       const auto [stop, e] = std::from_chars(value.data(), value.data() + value.size(), seed);
       if (value.empty() || e != std::errc() || stop != value.data() + value.size())
-        return fail(where + "the seed is not a whole number");
+        return fail(where(phrase("Tovan", "the seed is not a whole number")));
       s.seed = seed;
       seen[0] = true;
     } else if (name == "turns") {
       if (!number || *number < kExerciseMinTurns || *number > kExerciseMaxTurns)
-        return fail(where + "turns must be 8 to 40");
+        return fail(where(phrase("Tovan", "turns must be 8 to 40")));
       s.turns = static_cast<int>(*number);
       seen[1] = true;
     } else if (name == "level") {
       if (value != "section" && value != "boreholes")
-        return fail(where + "the level is 'section' or 'boreholes'");
+        return fail(where(phrase("Tovan", "the level is 'section' or 'boreholes'")));
       s.level = value == "boreholes" ? ExerciseLevel::Boreholes : ExerciseLevel::Section;
       seen[2] = true;
     } else if (name == "cores") {
       if (!number || *number < kExerciseMinCores || *number > kExerciseMaxCores)
-        return fail(where + "cores must be 3 to 12");
+        return fail(where(phrase("Tovan", "cores must be 3 to 12")));
       s.cores = static_cast<int>(*number);
       seen[3] = true;
     } else if (name == "kinds") {
-      std::string why;
+      Text why;
       const auto kinds = exerciseKindsOf(value, &why);
-      if (!kinds) return fail(where + why);
+      if (!kinds) return fail(where(std::move(why)));
       s.kinds = *kinds;
       seen[4] = true;
     } else if (name == "tectonics") {
-      if (value != "on" && value != "off") return fail(where + "tectonics is 'on' or 'off'");
+      if (value != "on" && value != "off")
+        return fail(where(phrase("Tovan", "tectonics is 'on' or 'off'")));
       s.tectonics = value == "on";
       seen[5] = true;
     }  // a name of a later version is passed over
   }
-  if (!seen[0] || !seen[1]) return fail("the file has no seed or no turns");
+  if (!seen[0] || !seen[1]) return fail(phrase("Tovan", "the file has no seed or no turns"));
   return s;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/kinds.h"
+#include "platform/texts.h"
 
 namespace tovan {
 
@@ -39,8 +40,7 @@ std::optional<EruptionKind> exerciseKindNamed(const std::string& name);
 // "Basaltic Lava+Plinian", and back: the kinds of a `+` list in code order, each once; an error
 // when a name is no kind or the list is empty.
 std::string exerciseKindList(const std::vector<EruptionKind>& kinds);
-std::optional<std::vector<EruptionKind>> exerciseKindsOf(const std::string& list,
-                                                         std::string* error);
+std::optional<std::vector<EruptionKind>> exerciseKindsOf(const std::string& list, Text* error);
 
 // Settings brought into range: turns, cores, at least one kind.
 ExerciseSettings clampedSettings(ExerciseSettings s);
@@ -49,6 +49,6 @@ ExerciseSettings clampedSettings(ExerciseSettings s);
 std::string exerciseFileText(const ExerciseSettings& s);
 // Reads it back; nothing, with what is wrong in `error`, for a text that is no exercise file or
 // holds a value out of range.
-std::optional<ExerciseSettings> parseExerciseFile(const std::string& text, std::string* error);
+std::optional<ExerciseSettings> parseExerciseFile(const std::string& text, Text* error);
 
 }  // namespace tovan

@@ -56,9 +56,9 @@ std::optional<float> bandMiddle(const SimState& st, int column, int layer) {
 }  // namespace
 
 Text gradeText(const ExerciseGrade& g) {
-  return phrase("Tovan", "Order: %1 of %2 pairs right. Vents: %3 of %4 within 1 km. Score: %5 %")
+  return phrase("Tovan", "Order: %1 of %n pair(s) right. Vents: %2 of %3 within 1 km. Score: %4 %",
+                nullptr, g.orderCounted)
       .arg(std::to_string(g.orderRight))
-      .arg(std::to_string(g.orderCounted))
       .arg(std::to_string(g.ventsRight))
       .arg(std::to_string(g.ventsMarked))
       .arg(std::to_string(g.score));
@@ -171,17 +171,18 @@ int ExerciseSession::coresLeft() const {
   return std::max(0, settings_.cores - static_cast<int>(drilled_.size()));
 }
 
-std::string ExerciseSession::drill(int column) {
-  if (!present()) return "no exercise is open";
+Text ExerciseSession::drill(int column) {
+  if (!present()) return phrase("Tovan", "no exercise is open");
   column = std::clamp(column, 1, kColumns);
-  if (settings_.level != ExerciseLevel::Boreholes || !open_) return "";
+  if (settings_.level != ExerciseLevel::Boreholes || !open_) return {};
   if (coresLeft() == 0)
-    return "no cores left: this exercise allows " + std::to_string(settings_.cores);
+    return phrase("Tovan", "no cores left: this exercise allows %1")
+        .arg(std::to_string(settings_.cores));
   drilled_.push_back(column);
   relist();
   grade_.reset();
   notify();
-  return "";
+  return {};
 }
 
 std::vector<DrillRow> ExerciseSession::core(int column) const {
@@ -202,34 +203,35 @@ bool ExerciseSession::shows(int column) const {
 }
 
 std::string ExerciseSession::readout(int column, float low, float high) const {
-  const std::string text = readoutAt(program_.st, column, low, high);
-  const size_t line = text.find('\n');
-  if (!shows(column)) return text.substr(0, line);
-  const std::string key = "\nLayer ";
-  const size_t at = text.find(key);
-  if (at == std::string::npos) return text;
-  const size_t colon = text.find(": ", at);
-  const int layer = std::atoi(text.c_str() + at + key.size());
-  std::string label = "?";
-  for (const ExerciseUnit& u : units_)
-    if (u.layer == layer) label = u.label;
-  return text.substr(0, at) + "\n" + label + text.substr(colon);
+  return readoutText(column, low, high).english();
 }
 
-std::string ExerciseSession::setOrder(const std::vector<std::string>& labels) {
+Text ExerciseSession::readoutText(int column, float low, float high) const {
+  ReadoutOptions options;
+  options.placeOnly = !shows(column);
+  options.label = [this](int layer) {
+    std::string label = "?";
+    for (const ExerciseUnit& u : units_)
+      if (u.layer == layer) label = u.label;
+    return label;
+  };
+  return readoutTextAt(program_.st, column, low, high, options);
+}
+
+Text ExerciseSession::setOrder(const std::vector<std::string>& labels) {
   const std::vector<int> list = listed();
   std::set<std::string> seen;
   for (const std::string& label : labels) {
     const bool known = std::any_of(list.begin(), list.end(), [&](int u) {
       return units_[static_cast<size_t>(u)].label == label;
     });
-    if (!known) return "'" + label + "' is no unit of this exercise";
-    if (!seen.insert(label).second) return "'" + label + "' is in the order twice";
+    if (!known) return phrase("Tovan", "'%1' is no unit of this exercise").arg(label);
+    if (!seen.insert(label).second) return phrase("Tovan", "'%1' is in the order twice").arg(label);
   }
   answer_.order = labels;
   grade_.reset();
   notify();
-  return "";
+  return {};
 }
 
 void ExerciseSession::moveYounger(std::size_t index) {
@@ -250,12 +252,13 @@ void ExerciseSession::moveTo(std::size_t from, std::size_t to) {
   notify();
 }
 
-std::string ExerciseSession::markVent(const std::string& label, int column) {
+Text ExerciseSession::markVent(const std::string& label, int column) {
   const ExerciseUnit* u = unitLabelled(label);
-  if (!u || u->type != UnitType::Deposit) return "'" + label + "' is no eruption's deposit";
+  if (!u || u->type != UnitType::Deposit)
+    return phrase("Tovan", "'%1' is no eruption's deposit").arg(label);
   const std::vector<int> list = listed();
   if (std::find(list.begin(), list.end(), static_cast<int>(u - units_.data())) == list.end())
-    return "'" + label + "' is no unit of this exercise";
+    return phrase("Tovan", "'%1' is no unit of this exercise").arg(label);
   auto& vents = answer_.vents;
   vents.erase(
       std::remove_if(vents.begin(), vents.end(), [&](const auto& v) { return v.first == label; }),
@@ -263,7 +266,7 @@ std::string ExerciseSession::markVent(const std::string& label, int column) {
   vents.push_back({label, std::clamp(column, 1, kColumns)});
   grade_.reset();
   notify();
-  return "";
+  return {};
 }
 
 ExerciseGrade ExerciseSession::check() {
@@ -292,18 +295,19 @@ void ExerciseSession::showAnswer() {
   notify();
 }
 
-std::string ExerciseSession::saveTo(const std::string& path) const {
+Text ExerciseSession::saveTo(const std::string& path) const {
   if (const auto error = replaceFileWith(path, exerciseFileText(settings_))) return *error;
-  return "";
+  return {};
 }
 
-std::string ExerciseSession::openFrom(const std::string& path) {
-  std::string text, error;
+Text ExerciseSession::openFrom(const std::string& path) {
+  std::string text;
   if (const auto failure = readWholeFile(path, kMaxExerciseFile, text)) return *failure;
+  Text error;
   const auto settings = parseExerciseFile(text, &error);
   if (!settings) return error;
   start(*settings);
-  return "";
+  return {};
 }
 
 uint64_t ExerciseSession::freshSeed() {
@@ -408,7 +412,7 @@ void ExerciseSession::connect(Front front) {
         program_.sv.files->openFile(TOVAN_TEXT("Tovan", "Open Exercise"), kExerciseFilter);
     if (!path) return;
     if (!present() && !settleUnsavedWork(program_)) return;
-    const std::string error = openFrom(*path);
+    const Text error = openFrom(*path);
     if (!error.empty())
       program_.message(phrase("Tovan", "Cannot open the exercise %1: %2").arg(*path).arg(error));
   });
@@ -416,7 +420,7 @@ void ExerciseSession::connect(Front front) {
     const auto path =
         program_.sv.files->saveFile(TOVAN_TEXT("Tovan", "Save Exercise"), kExerciseFilter, "tvx");
     if (!path) return;
-    const std::string error = saveTo(*path);
+    const Text error = saveTo(*path);
     if (!error.empty())
       program_.message(phrase("Tovan", "Cannot save the exercise %1: %2").arg(*path).arg(error));
   });

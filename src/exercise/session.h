@@ -76,12 +76,14 @@ class ExerciseSession {
   const std::vector<int>& drilled() const { return drilled_; }
   int coresLeft() const;
   // Drills at `column` (1 to 1280); empty when drilled, else why not.
-  std::string drill(int column);
+  Text drill(int column);
   // The core of `column` with units' labels, top down.
   std::vector<DrillRow> core(int column) const;
   // What lies under the pointer, told by kind and thickness: "12.80 km, 1240 m" then
   // "B: Mafic Lava, 60 m thick"; under the cover of the boreholes level only the place.
   std::string readout(int column, float low, float high) const;
+  // The same as a composed text, for the window's language.
+  Text readoutText(int column, float low, float high) const;
   // Whether column `column` shows (the section level, or near a drilled core).
   bool shows(int column) const;
 
@@ -89,14 +91,14 @@ class ExerciseSession {
   // goes on top.
   const ExerciseAnswer& answer() const { return answer_; }
   // Sets the whole order; empty when taken, else why not (a label that is not listed, twice).
-  std::string setOrder(const std::vector<std::string>& labels);
+  Text setOrder(const std::vector<std::string>& labels);
   // Moves the unit at `index` of the order one place younger (up) or older (down).
   void moveYounger(std::size_t index);
   void moveOlder(std::size_t index);
   // Moves the unit at `from` to `to`, the rest closing up.
   void moveTo(std::size_t from, std::size_t to);
   // Marks the vent of an eruption's deposit at `column`; empty when marked, else why not.
-  std::string markVent(const std::string& label, int column);
+  Text markVent(const std::string& label, int column);
 
   // Check: the grade of the reading now; the wrong pairs are drawn until the reading changes.
   ExerciseGrade check();
@@ -108,8 +110,8 @@ class ExerciseSession {
   void showAnswer();
 
   // The exercise file of Save Exercise, and reading one to open it; empty when done, else why not.
-  std::string saveTo(const std::string& path) const;
-  std::string openFrom(const std::string& path);
+  Text saveTo(const std::string& path) const;
+  Text openFrom(const std::string& path);
 
   // Draws the cover, the letters, the fault traces, the marked vents and the wrong pairs over the
   // section drawn on `plot`; `key` uncovers the section and letters every unit, with the true

@@ -152,16 +152,25 @@ std::string coreCsv(const std::vector<CoreRow>& rows) {
 
 namespace {
 
-std::string describe(int column, float elevation, const CoreBand* band) {
-  std::string text = kmText(column, 2) + ", " +
-                     metresText(10 * static_cast<long long>(roundHalfEven(elevation * 20.0))) +
-                     " m";
-  if (!band) return text;
-  if (band->layer == 0) return text + "\nBasement";
+Text describe(int column, float elevation, const CoreBand* band, const ReadoutOptions& options) {
+  Text place = phrase("Tovan", "%1, %2 m")
+                   .arg(kmText(column, 2))
+                   .arg(metresText(10 * static_cast<long long>(roundHalfEven(elevation * 20.0))));
+  if (!band || options.placeOnly) return place;
+  if (band->layer == 0) return phrase("Tovan", "%1\nBasement").arg(std::move(place));
   const long long thickness = tenthsOfMetre(band->top) - tenthsOfMetre(band->bottom);
-  return text + "\nLayer " + std::to_string(band->layer) + ": " +
-         std::string(depositKind(band->layer, band->colour)) + ", " + metresText(thickness) +
-         " m thick";
+  const Text kind(kTovan, std::string(depositKind(band->layer, band->colour)));
+  if (options.label)
+    return phrase("Tovan", "%1\n%2: %3, %4 m thick")
+        .arg(std::move(place))
+        .arg(options.label(band->layer))
+        .arg(kind)
+        .arg(metresText(thickness));
+  return phrase("Tovan", "%1\nLayer %2: %3, %4 m thick")
+      .arg(std::move(place))
+      .arg(std::to_string(band->layer))
+      .arg(kind)
+      .arg(metresText(thickness));
 }
 
 // The layer the renderer shows in the row: the youngest drawn from below `high` up past `low`.
@@ -176,6 +185,11 @@ int layerInRow(const SimState& st, int x, float low, float high) {
 }  // namespace
 
 std::string readoutAt(const SimState& st, int column, float low, float high) {
+  return readoutTextAt(st, column, low, high).english();
+}
+
+Text readoutTextAt(const SimState& st, int column, float low, float high,
+                   const ReadoutOptions& options) {
   column = std::clamp(column, 1, kColumns);
   if (low > high) std::swap(low, high);
   const float middle = (low + high) / 2;
@@ -186,7 +200,7 @@ std::string readoutAt(const SimState& st, int column, float low, float high) {
     const CoreBand* band = middle <= 0 ? &bands.back() : nullptr;
     for (const CoreBand& b : bands)
       if (b.layer == 0 && b.bottom < middle && middle <= b.top) band = &b;
-    return describe(column, middle, band);
+    return describe(column, middle, band, options);
   }
   // The layer's band nearest the row: a layer shows in pieces where a younger one cut it.
   const CoreBand* nearest = nullptr;
@@ -196,7 +210,7 @@ std::string readoutAt(const SimState& st, int column, float low, float high) {
     const float d = std::max({b.bottom - middle, middle - b.top, 0.0f});
     if (d < distance) nearest = &b, distance = d;
   }
-  return describe(column, middle, nearest);
+  return describe(column, middle, nearest, options);
 }
 
 std::string readoutAtPoint(const SimState& st, float x, float y) {
@@ -204,9 +218,13 @@ std::string readoutAtPoint(const SimState& st, float x, float y) {
 }
 
 std::string readoutOfColumn(const SimState& st, int column) {
+  return readoutTextOfColumn(st, column).english();
+}
+
+Text readoutTextOfColumn(const SimState& st, int column) {
   column = std::clamp(column, 1, kColumns);
   const std::vector<CoreBand> bands = drillCore(st, column);
-  return describe(column, bands.front().top, &bands.front());
+  return describe(column, bands.front().top, &bands.front(), {});
 }
 
 }  // namespace tovan

@@ -8,8 +8,11 @@
 // Elevations are in units of 20 m above the datum; columns 1 to 1280.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/texts.h"
 
 namespace tovan {
 
@@ -80,5 +83,16 @@ std::string readoutAt(const SimState& st, int column, float low, float high);
 std::string readoutAtPoint(const SimState& st, float x, float y);
 // The same for a column chosen by the keyboard: at its surface, in its top band.
 std::string readoutOfColumn(const SimState& st, int column);
+
+// The readout as a composed text, to be shown in the chosen language (the functions above give
+// its English). A `label` names a layer in place of "Layer 7" ("B: Mafic Lava, 60 m thick");
+// `placeOnly` gives the first line alone.
+struct ReadoutOptions {
+  std::function<std::string(int layer)> label;
+  bool placeOnly = false;
+};
+Text readoutTextAt(const SimState& st, int column, float low, float high,
+                   const ReadoutOptions& options = {});
+Text readoutTextOfColumn(const SimState& st, int column);
 
 }  // namespace tovan

@@ -323,9 +323,10 @@ JournalParse parseJournal(std::string_view text) {
   JournalParse result;
   int lineNo = 0;
   std::size_t i = 0;
-  auto refuse = [&result, &lineNo](const std::string& what) {
+  auto refuse = [&result, &lineNo](Text what) {
     result.events.clear();
-    result.error = "line " + std::to_string(lineNo) + ": " + what;
+    result.said = phrase("Tovan", "line %1: %2").arg(std::to_string(lineNo)).arg(std::move(what));
+    result.error = result.said.english();
     return std::move(result);
   };
   while (i < text.size()) {
@@ -335,28 +336,29 @@ JournalParse parseJournal(std::string_view text) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (lineNo == 1) {
-      if (line != kHistoryHeader) return refuse("not a Tovan history of this version");
+      if (line != kHistoryHeader)
+        return refuse(phrase("Tovan", "not a Tovan history of this version"));
       continue;
     }
     if (lineNo == 2) {
       if (!line.starts_with(kHashPrefix) || line.size() != kHashPrefix.size() + 16)
-        return refuse("no hash of the topographic file");
+        return refuse(phrase("Tovan", "no hash of the topographic file"));
       result.topHash = std::string(line.substr(kHashPrefix.size()));
       continue;
     }
     if (line.empty()) continue;
-    if (!line.starts_with("event ")) return refuse("not an event");
+    if (!line.starts_with("event ")) return refuse(phrase("Tovan", "not an event"));
     const auto list = words(line.substr(6));
-    if (!list) return refuse("a word that is not KEY=VALUE");
+    if (!list) return refuse(phrase("Tovan", "a word that is not KEY=VALUE"));
     JournalEvent e;
     if (!result.events.empty()) e.panel = result.events.back().panel;
     if (const std::string bad = readEvent(*list, e); !bad.empty())
-      return refuse("a wrong value of " + bad);
+      return refuse(phrase("Tovan", "a wrong value of %1").arg(bad));
     if (e.number != static_cast<int>(result.events.size()) + 1)
-      return refuse("events out of order");
+      return refuse(phrase("Tovan", "events out of order"));
     result.events.push_back(std::move(e));
   }
-  if (lineNo < 2) return refuse("cut short");
+  if (lineNo < 2) return refuse(phrase("Tovan", "cut short"));
   return result;
 }
 

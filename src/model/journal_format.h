@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "model/journal.h"
+#include "platform/texts.h"
 
 namespace tovan {
 
@@ -34,6 +35,7 @@ struct JournalParse {
   std::vector<JournalEvent> events;
   std::string topHash;
   std::string error;  // empty when read; else what is wrong, with its line
+  Text said;          // the same, to be shown in the chosen language
   bool ok() const { return error.empty(); }
 };
 

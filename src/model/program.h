@@ -76,6 +76,9 @@ struct Program {
   // While the dike cools; a second Halt meanwhile has it drawn to its end at once.
   bool cooling = false;
   bool coolAtOnce = false;
+  // The message line an OK committed as composed, so that Erupt shows it in the chosen language:
+  // the record keeps its English (eruptStatus), which it stands for while the two agree.
+  Text eruptStatusShown;
   // Edit > Undo and Redo, and what was last saved or opened.
   UndoStack undoStack;
   // Bursts begun since the program started, by every kind: lets a script halt after the N-th

@@ -30,55 +30,71 @@ std::string locateTopoFile(Program& program, const std::string& name) {
 
 namespace {
 
-std::string currentFolder() {
+Text currentFolder() {
   std::error_code ec;
   const std::string here = std::filesystem::current_path(ec).string();
-  return ec ? std::string("the current folder") : here;
+  return ec ? phrase("Tovan", "the current folder") : Text(here);
 }
 
 // Why the text was refused, in words for the person who chose the file, then where.
-std::string refusal(const TopoError& e) {
-  const std::string where = " Reading stopped at line " + std::to_string(e.line) + " (value " +
-                            std::to_string(e.field) + "): " + e.what + ".";
+Text refusal(const TopoError& e) {
+  const Text where = phrase("Tovan", " Reading stopped at line %1 (value %2): %3.")
+                         .arg(std::to_string(e.line))
+                         .arg(std::to_string(e.field))
+                         .arg(e.said);
   switch (e.kind) {
     case TopoError::Kind::NoNumbers:
-      return "the file holds no numbers, so it is not a topographic file.";
+      return phrase("Tovan", "the file holds no numbers, so it is not a topographic file.");
     case TopoError::Kind::CutShort:
-      return "the file stops short, as if it was only partly copied or saved." + where;
+      return phrase("Tovan", "the file stops short, as if it was only partly copied or saved.%1")
+          .arg(where);
     case TopoError::Kind::Damaged:
       break;
   }
-  return "the file is damaged, or it is not a topographic file." + where;
+  return phrase("Tovan", "the file is damaged, or it is not a topographic file.%1").arg(where);
 }
 
 }  // namespace
 
 LoadedTopo loadTopoFile(Program& program, const std::string& name, const std::string& path) {
   Process& process = *program.sv.process;
+  const auto cannot = [](const std::string& file, Text why) {
+    return phrase("Tovan", "Cannot read topographic file %1: %2").arg(file).arg(std::move(why));
+  };
   if (!process.fileExists(path)) {
-    const std::string cannot = "Cannot read topographic file " + name + ": ";
-    const std::string there = "the program's folder (" + process.programFolder() + ")";
+    const std::string folder = process.programFolder();
     if (process.fileExists(name)) {
-      return {nullptr, cannot + "the file is empty, and " + there + " holds no file of that name."};
+      return {nullptr, cannot(name, phrase("Tovan",
+                                           "the file is empty, and the program's folder (%1) "
+                                           "holds no file of that name.")
+                                        .arg(folder))};
     }
     // A folder, a named pipe or a link to nothing under that name is named as what it is.
     if (const auto what = notAFile(name))
-      return {nullptr, cannot + *what + ", and " + there + " holds no file of that name."};
-    return {nullptr, cannot +
-                         "there is no file of that name with anything in it, neither in the "
-                         "current folder (" +
-                         currentFolder() + ") nor in " + there + "."};
+      return {nullptr,
+              cannot(name, phrase("Tovan",
+                                  "%1, and the program's folder (%2) holds no file of that name.")
+                               .arg(*what)
+                               .arg(folder))};
+    return {nullptr, cannot(name, phrase("Tovan",
+                                         "there is no file of that name with anything in it, "
+                                         "neither in the current folder (%1) nor in the "
+                                         "program's folder (%2).")
+                                      .arg(currentFolder())
+                                      .arg(folder))};
   }
-  const std::string cannot = "Cannot read topographic file " + path + ": ";
   if (process.fileLength(path) > static_cast<long long>(kMaxFileBytes)) {
-    return {nullptr, cannot + "the file is over " + std::to_string(kMaxFileBytes >> 20) +
-                         " MB, far more than any topographic file holds."};
+    return {nullptr,
+            cannot(path, phrase("Tovan",
+                                "the file is over %1 MB, far more than any topographic file holds.")
+                             .arg(std::to_string(kMaxFileBytes >> 20)))};
   }
   std::string text;
   if (const auto failure = readWholeFile(path, kMaxFileBytes, text))
-    return {nullptr, cannot + *failure + "."};
+    return {nullptr,
+            phrase("Tovan", "Cannot read topographic file %1: %2.").arg(path).arg(*failure)};
   TopoParse parsed = parseTopo(text);
-  if (!parsed.ok()) return {nullptr, cannot + refusal(parsed.error)};
+  if (!parsed.ok()) return {nullptr, cannot(path, refusal(parsed.error))};
   return {std::move(parsed.state), {}};
 }
 
@@ -112,17 +128,19 @@ void readHistoryBeside(Program& program, const std::string& name, const std::str
     return;
   }
   std::string top;
-  std::optional<std::string> failure = readWholeFile(historyPath, kMaxHistoryBytes, history);
+  std::optional<Text> failure = readWholeFile(historyPath, kMaxHistoryBytes, history);
   if (!failure) failure = readWholeFile(path, kMaxFileBytes, top);
   JournalParse parse;
   if (!failure) {
     parse = parseJournal(history);
-    if (!parse.ok()) failure = parse.error;
+    if (!parse.ok()) failure = parse.said;
   }
   if (failure) {
-    program.message("The history beside " + name + " was not read: " + *failure + ".");
+    program.message(
+        phrase("Tovan", "The history beside %1 was not read: %2.").arg(name).arg(*failure));
   } else if (parse.topHash != contentHash(top)) {
-    program.message("The history beside " + name + " does not belong to it and was not read.");
+    program.message(
+        phrase("Tovan", "The history beside %1 does not belong to it and was not read.").arg(name));
   } else {
     program.journal.replace(std::move(parse.events));
     if (program.historyRead) program.historyRead();
@@ -145,7 +163,8 @@ void readTopoFile(Program& program) {
     // The model stays as it was; show it (after a reset, the empty section).
     setMainMenusEnabled(program, true);
     redrawSection(program);
-    program.message(loaded.message + " The section starts empty; File > Open reads another file.");
+    program.message(phrase("Tovan", "%1 The section starts empty; File > Open reads another file.")
+                        .arg(loaded.message));
     return;
   }
   installTopo(program, *loaded.state, path);

@@ -6,6 +6,7 @@
 
 #include "model/sim_state.h"
 #include "model/topo_format.h"
+#include "platform/texts.h"
 
 namespace tovan {
 
@@ -19,7 +20,7 @@ inline constexpr const char* kProtectedTopoFile = "TOVAN.TOP";
 // refused and why, in words for the person who chose it (the caller adds what to do next).
 struct LoadedTopo {
   std::unique_ptr<SimState> state;
-  std::string message;
+  Text message;
 };
 
 // The file `name` from the current folder, unless it is missing or empty there: then from the

@@ -152,13 +152,17 @@ struct FieldName {
   int column = 0;           // first column of a top
   bool twoColumns = false;  // a half-resolution top covers two columns
 
-  std::string text() const {
-    std::string s = name;
-    if (layer > 0) s += " of layer " + std::to_string(layer);
+  Text text() const {
+    Text s(kTovan, name);
+    if (layer > 0)
+      s = phrase("Tovan", "%1 of layer %2").arg(std::move(s)).arg(std::to_string(layer));
     if (column > 0) {
-      s += twoColumns
-               ? " at columns " + std::to_string(column) + " and " + std::to_string(column + 1)
-               : " at column " + std::to_string(column);
+      s = twoColumns
+              ? phrase("Tovan", "%1 at columns %2 and %3")
+                    .arg(std::move(s))
+                    .arg(std::to_string(column))
+                    .arg(std::to_string(column + 1))
+              : phrase("Tovan", "%1 at column %2").arg(std::move(s)).arg(std::to_string(column));
     }
     return s;
   }
@@ -182,13 +186,19 @@ class TopoReader {
     const std::string_view digits = withoutPlus(f);
     const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v);
     if (r.ec != std::errc()) {
-      return fail(what.text() + " " + quoted(f) +
-                  (negativeExponent(f) ? " is not a whole number" : " is out of range"));
+      return fail((negativeExponent(f) ? phrase("Tovan", "%1 %2 is not a whole number")
+                                       : phrase("Tovan", "%1 %2 is out of range"))
+                      .arg(what.text())
+                      .arg(quoted(f)));
     }
-    if (v != std::floor(v)) return fail(what.text() + " " + quoted(f) + " is not a whole number");
+    if (v != std::floor(v))
+      return fail(phrase("Tovan", "%1 %2 is not a whole number").arg(what.text()).arg(quoted(f)));
     if (v < lo || v > hi) {
-      return fail(what.text() + " is " + shown(f) + ", outside " + wholeText(lo) + " to " +
-                  wholeText(hi));
+      return fail(phrase("Tovan", "%1 is %2, outside %3 to %4")
+                      .arg(what.text())
+                      .arg(shown(f))
+                      .arg(wholeText(lo))
+                      .arg(wholeText(hi)));
     }
     out = v;
     return true;
@@ -211,10 +221,10 @@ class TopoReader {
       } else if (rd.ec == std::errc::result_out_of_range && negativeExponent(f)) {
         v = 0;
       } else {
-        return fail(what.text() + " " + quoted(f) + " is too large a number");
+        return fail(phrase("Tovan", "%1 %2 is too large a number").arg(what.text()).arg(quoted(f)));
       }
     } else if (r.ec != std::errc()) {
-      return fail(what.text() + " " + quoted(f) + " is not a number");
+      return fail(phrase("Tovan", "%1 %2 is not a number").arg(what.text()).arg(quoted(f)));
     }
     out = v;
     return true;
@@ -224,12 +234,15 @@ class TopoReader {
   bool elevation(const FieldName& what, float& out) {
     if (!single(what, out)) return false;
     if (std::fabs(out) <= kMaxElevation) return true;
-    return fail(what.text() + " is " + formatSingleExactly(out) + ", outside " +
-                wholeText(-kMaxElevation) + " to " + wholeText(kMaxElevation));
+    return fail(phrase("Tovan", "%1 is %2, outside %3 to %4")
+                    .arg(what.text())
+                    .arg(formatSingleExactly(out))
+                    .arg(wholeText(-kMaxElevation))
+                    .arg(wholeText(kMaxElevation)));
   }
 
-  bool fail(std::string what, TopoError::Kind kind = TopoError::Kind::Damaged) {
-    error_ = {kind, std::move(what), fields_.field(), fields_.line()};
+  bool fail(Text what, TopoError::Kind kind = TopoError::Kind::Damaged) {
+    error_ = {kind, what.english(), std::move(what), fields_.field(), fields_.line()};
     return false;
   }
 
@@ -238,15 +251,16 @@ class TopoReader {
     switch (fields_.next(f)) {
       case FieldStream::Next::End:
         if (fields_.field() == 1)
-          return fail("the file holds no numbers", TopoError::Kind::NoNumbers);
-        return fail("the file ends where the " + what.text() + " should follow",
+          return fail(phrase("Tovan", "the file holds no numbers"), TopoError::Kind::NoNumbers);
+        return fail(phrase("Tovan", "the file ends where the %1 should follow").arg(what.text()),
                     TopoError::Kind::CutShort);
       case FieldStream::Next::Empty:
-        return fail("the " + what.text() + " is an empty field");
+        return fail(phrase("Tovan", "the %1 is an empty field").arg(what.text()));
       case FieldStream::Next::Field:
         break;
     }
-    if (!isNumberText(f)) return fail(what.text() + " " + quoted(f) + " is not a number");
+    if (!isNumberText(f))
+      return fail(phrase("Tovan", "%1 %2 is not a number").arg(what.text()).arg(quoted(f)));
     return true;
   }
 
@@ -257,14 +271,17 @@ class TopoReader {
 bool readLayer(TopoReader& in, LayerStack& stack, int k, bool halfResolution) {
   const int scale = halfResolution ? 2 : 1;
   double vent = 0, color = 0;
-  if (!in.integer({"vent column", k}, minVent(scale), maxVent(scale), vent)) return false;
-  if (!in.elevation({"vent elevation", k}, stack.ventElev[static_cast<size_t>(k)])) return false;
-  if (!in.integer({"colour", k}, 0, 15, color)) return false;
+  if (!in.integer({TOVAN_TEXT("Tovan", "vent column"), k}, minVent(scale), maxVent(scale), vent))
+    return false;
+  if (!in.elevation({TOVAN_TEXT("Tovan", "vent elevation"), k},
+                    stack.ventElev[static_cast<size_t>(k)]))
+    return false;
+  if (!in.integer({TOVAN_TEXT("Tovan", "colour"), k}, 0, 15, color)) return false;
   stack.ventCol[static_cast<size_t>(k)] = static_cast<int16_t>(vent * scale);
   stack.layerColor[static_cast<size_t>(k)] = static_cast<int16_t>(color);
   for (int x = 1; x <= kColumns; x += scale) {
     float v = 0;
-    if (!in.elevation({"top", k, x, halfResolution}, v)) return false;
+    if (!in.elevation({TOVAN_TEXT("Tovan", "top"), k, x, halfResolution}, v)) return false;
     stack.layerTop(x, k) = v;
     if (halfResolution) stack.layerTop(x + 1, k) = v;
   }
@@ -276,22 +293,27 @@ bool readStack(TopoReader& in, SimState& st) {
   // Any whole number reads as a header; the layer count it gives is checked below. (A finite
   // bound would be written out in full in the message, hundreds of digits long.)
   constexpr double kAny = std::numeric_limits<double>::infinity();
-  if (!in.integer({"header"}, -kAny, kAny, header)) return false;
+  if (!in.integer({TOVAN_TEXT("Tovan", "header")}, -kAny, kAny, header)) return false;
   const bool halfResolution = header < kFullHeader;
   const double layers = halfResolution ? header : header - kFullHeader;
   if (layers < 0 || layers > kMaxLayers) {
-    return in.fail("the header " + shown(wholeText(header)) + " gives " + shown(wholeText(layers)) +
-                   " layers, outside 0 to " + std::to_string(kMaxLayers));
+    return in.fail(phrase("Tovan", "the header %1 gives %2 layers, outside 0 to %3")
+                       .arg(shown(wholeText(header)))
+                       .arg(shown(wholeText(layers)))
+                       .arg(std::to_string(kMaxLayers)));
   }
   const int scale = halfResolution ? 2 : 1;
-  if (!in.integer({"vent column"}, minVent(scale), maxVent(scale), vent)) return false;
+  if (!in.integer({TOVAN_TEXT("Tovan", "vent column")}, minVent(scale), maxVent(scale), vent))
+    return false;
   st.curPhase = static_cast<int16_t>(layers);
   st.ventX = static_cast<int16_t>(vent * scale);
 
   // In the order of kColourToggles.
   static constexpr const char* kToggleNames[] = {
-      "pyroclastic flow colour toggle", "Strombolian colour toggle", "basaltic lava colour toggle",
-      "dome colour toggle", "Plinian colour toggle"};
+      TOVAN_TEXT("Tovan", "pyroclastic flow colour toggle"),
+      TOVAN_TEXT("Tovan", "Strombolian colour toggle"),
+      TOVAN_TEXT("Tovan", "basaltic lava colour toggle"), TOVAN_TEXT("Tovan", "dome colour toggle"),
+      TOVAN_TEXT("Tovan", "Plinian colour toggle")};
   static_assert(std::size(kToggleNames) == kColourToggles.size());
   for (size_t i = 0; i < kColourToggles.size(); ++i) {
     double v = 0;

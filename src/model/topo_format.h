@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "model/sim_state.h"
+#include "platform/texts.h"
 
 namespace tovan {
 
@@ -23,7 +24,8 @@ struct TopoError {
   // range, it ends before its last field, or it holds no field at all.
   enum class Kind { Damaged, CutShort, NoNumbers };
   Kind kind = Kind::Damaged;
-  std::string what;
+  std::string what;  // in English
+  Text said;         // the same, to be shown in the chosen language
   int field = 0;
   int line = 0;
 };

@@ -21,21 +21,21 @@ namespace {
 namespace fs = std::filesystem;
 
 // Why a file could not be made or written, in the words a message box shows.
-std::string reason(int error) {
+Text reason(int error) {
   switch (error) {
     case ENOSPC:
-      return "the disk is full";
+      return phrase("Tovan", "the disk is full");
     case EDQUOT:
-      return "your share of the disk is used up";
+      return phrase("Tovan", "your share of the disk is used up");
     case EFBIG:
-      return "the file would be larger than this computer allows";
+      return phrase("Tovan", "the file would be larger than this computer allows");
     case EROFS:
-      return "the disk is read-only";
+      return phrase("Tovan", "the disk is read-only");
     case EACCES:
     case EPERM:
-      return "permission denied";
+      return phrase("Tovan", "permission denied");
     default:
-      return std::generic_category().message(error);
+      return Text(std::generic_category().message(error));
   }
 }
 
@@ -49,13 +49,13 @@ bool mayWrite(const fs::path& file) {
 }
 
 // What lies at `path` (links not followed) when it is neither a file nor nothing at all.
-std::optional<std::string> otherThanAFile(const struct stat& info) {
+std::optional<Text> otherThanAFile(const struct stat& info) {
   if (S_ISREG(info.st_mode)) return std::nullopt;
-  if (S_ISDIR(info.st_mode)) return "a folder";
-  if (S_ISFIFO(info.st_mode)) return "a named pipe (FIFO)";
-  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "a device";
-  if (S_ISSOCK(info.st_mode)) return "a socket";
-  return "something other than a file";
+  if (S_ISDIR(info.st_mode)) return phrase("Tovan", "a folder");
+  if (S_ISFIFO(info.st_mode)) return phrase("Tovan", "a named pipe (FIFO)");
+  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return phrase("Tovan", "a device");
+  if (S_ISSOCK(info.st_mode)) return phrase("Tovan", "a socket");
+  return phrase("Tovan", "something other than a file");
 }
 
 // Where the links from `path` end: the first name that is not a link, whether or not anything is
@@ -78,9 +78,15 @@ fs::path endOfLinks(const fs::path& path, bool& loop) {
 }
 
 // What a name that is no file stands for, said of the name as the user gave it.
-std::string notAFileSaid(const fs::path& end, bool linked, const std::string& what) {
-  return linked ? "that name is a link to " + end.string() + ", " + what + ", not a file"
-                : "that name belongs to " + what + ", not a file";
+Text notAFileSaid(const fs::path& end, bool linked, const Text& what) {
+  return linked ? phrase("Tovan", "that name is a link to %1, %2, not a file")
+                      .arg(end.string())
+                      .arg(what)
+                : phrase("Tovan", "that name belongs to %1, not a file").arg(what);
+}
+
+Text linkLoop() {
+  return phrase("Tovan", "that name is a link that leads round in a circle");
 }
 
 fs::path folderOf(const fs::path& file) {
@@ -138,69 +144,74 @@ EnteredFile enterFolderOf(const std::string& chosen) {
   std::error_code ec;
   const std::string name = path.filename().string();
   if (!fs::is_directory(folder, ec))
-    return {name, "the folder " + folder.string() + " does not exist"};
+    return {name, phrase("Tovan", "the folder %1 does not exist").arg(folder.string())};
   fs::current_path(folder, ec);
   if (ec)
-    return {name, "the folder " + folder.string() + " cannot be entered (" + ec.message() + ")"};
+    return {name, phrase("Tovan", "the folder %1 cannot be entered (%2)")
+                      .arg(folder.string())
+                      .arg(ec.message())};
   return {name, {}};
 }
 
-std::optional<std::string> notAFile(const std::string& path) {
+std::optional<Text> notAFile(const std::string& path) {
   bool loop = false;
   const fs::path end = endOfLinks(path, loop);
-  if (loop) return std::string("that name is a link that leads round in a circle");
+  if (loop) return linkLoop();
   struct stat info {};
   const bool linked = end != fs::path(path);
   if (::lstat(end.c_str(), &info) != 0)
-    return linked ? std::optional<std::string>("that name is a link to " + end.string() +
-                                               ", which is not there")
+    return linked ? std::optional<Text>(
+                        phrase("Tovan", "that name is a link to %1, which is not there")
+                            .arg(end.string()))
                   : std::nullopt;
-  const std::optional<std::string> what = otherThanAFile(info);
+  const std::optional<Text> what = otherThanAFile(info);
   if (!what) return std::nullopt;
   return notAFileSaid(end, linked, *what);
 }
 
-std::optional<std::string> readWholeFile(const std::string& path, std::size_t maxBytes,
-                                         std::string& text) {
+std::optional<Text> readWholeFile(const std::string& path, std::size_t maxBytes,
+                                  std::string& text) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return "the file cannot be opened (" + reason(errno) + ")";
+  if (file == nullptr) return phrase("Tovan", "the file cannot be opened (%1)").arg(reason(errno));
   text.clear();
   char chunk[1 << 16];
-  std::optional<std::string> failure;
+  std::optional<Text> failure;
   for (size_t got; !failure && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) {
     text.append(chunk, got);
     if (text.size() > maxBytes)
-      failure = "the file is larger than " + std::to_string(maxBytes) + " bytes";
+      failure = phrase("Tovan", "the file is larger than %1 bytes").arg(std::to_string(maxBytes));
   }
-  if (!failure && std::ferror(file)) failure = "the file cannot be read (" + reason(errno) + ")";
+  if (!failure && std::ferror(file))
+    failure = phrase("Tovan", "the file cannot be read (%1)").arg(reason(errno));
   std::fclose(file);
   return failure;
 }
 
-std::optional<std::string> replaceFileWith(const std::string& path, std::string_view text,
-                                           const BeforeRename& beforeRename,
-                                           const OpenTemporary& openTemporary) {
+std::optional<Text> replaceFileWith(const std::string& path, std::string_view text,
+                                    const BeforeRename& beforeRename,
+                                    const OpenTemporary& openTemporary) {
   std::error_code ec;
   // Write through a link to the file it names, even one not made yet; the link itself stays.
   bool loop = false;
   const fs::path target = endOfLinks(path, loop);
   const bool linked = target != fs::path(path);
-  if (loop) return std::string("that name is a link that leads round in a circle");
+  if (loop) return linkLoop();
   struct stat info {};
   const bool existed = ::lstat(target.c_str(), &info) == 0;
   if (existed) {
     if (const auto what = otherThanAFile(info)) return notAFileSaid(target, linked, *what);
   }
   if (linked && !fs::is_directory(folderOf(target), ec))
-    return "that name is a link to " + target.string() + ", in a folder that does not exist";
+    return phrase("Tovan", "that name is a link to %1, in a folder that does not exist")
+        .arg(target.string());
   if (!mayWrite(target)) {
-    return linked ? "the file it links to, " + target.string() + ", is read-only"
-                  : std::string("the file is read-only, so it may not be changed");
+    return linked ? phrase("Tovan", "the file it links to, %1, is read-only").arg(target.string())
+                  : phrase("Tovan", "the file is read-only, so it may not be changed");
   }
   removeLeftoversOf(target);
   // What a failure leaves: the file as it was, or no file at all under a new name.
-  const std::string kept =
-      existed ? "so an existing file of that name was kept as it was" : "so no file was made";
+  const Text kept = existed ? phrase("Tovan", "so an existing file of that name was kept as it was")
+                            : phrase("Tovan", "so no file was made");
 
   const pid_t pid = ::getpid();
   std::minstd_rand names(
@@ -220,7 +231,9 @@ std::optional<std::string> replaceFileWith(const std::string& path, std::string_
   if (out == nullptr) {
     const int error = errno;
     const fs::path folder = fs::absolute(target, ec).parent_path();
-    return "no new file can be made in the folder " + folder.string() + " (" + reason(error) + ")";
+    return phrase("Tovan", "no new file can be made in the folder %1 (%2)")
+        .arg(folder.string())
+        .arg(reason(error));
   }
   std::FILE* written = out;
   if (openTemporary) {
@@ -240,7 +253,9 @@ std::optional<std::string> replaceFileWith(const std::string& path, std::string_
   note(std::fclose(out) != 0);
   if (error != 0) {
     fs::remove(temp, ec);
-    return "the file could not be written to its end (" + reason(error) + "), " + kept;
+    return phrase("Tovan", "the file could not be written to its end (%1), %2")
+        .arg(reason(error))
+        .arg(kept);
   }
 
   // The replaced file keeps its permissions.
@@ -253,8 +268,9 @@ std::optional<std::string> replaceFileWith(const std::string& path, std::string_
   if (ec) {
     std::error_code ignored;
     fs::remove(temp, ignored);
-    return "the new file could not take the old one's place (" + reason(ec.value()) + "), " +
-           (existed ? std::string("so the old file was kept as it was") : kept);
+    return phrase("Tovan", "the new file could not take the old one's place (%1), %2")
+        .arg(reason(ec.value()))
+        .arg(existed ? phrase("Tovan", "so the old file was kept as it was") : kept);
   }
   return std::nullopt;
 }
@@ -268,7 +284,7 @@ std::optional<std::string> notPrivate(const std::string& path) {
     if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
       return path + " is a link, not a folder";
     if (error == ENOTDIR) return path + " is not a folder";
-    return path + " cannot be opened (" + reason(error) + ")";
+    return path + " cannot be opened (" + reason(error).english() + ")";
   }
   struct stat info {};
   const bool known = ::fstat(fd, &info) == 0;
@@ -283,7 +299,7 @@ std::optional<std::string> notPrivate(const std::string& path) {
 PrivateFolder makePrivateFolder(const std::string& parent, const std::string& prefix) {
   std::string name = (fs::path(parent) / (prefix + "-XXXXXX")).string();
   if (::mkdtemp(name.data()) == nullptr) {
-    return {{}, "no folder can be made in " + parent + " (" + reason(errno) + ")"};
+    return {{}, "no folder can be made in " + parent + " (" + reason(errno).english() + ")"};
   }
   if (auto refused = notPrivate(name)) {
     ::rmdir(name.c_str());

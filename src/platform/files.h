@@ -1,6 +1,7 @@
 // The file system as the File menu needs it: a chosen path's folder entered, a whole file read
 // with a size limit, and a file replaced atomically. What goes wrong comes back in words for a
-// message box.
+// message box, as a text to be shown in the chosen language (the system's own words, where it
+// gives them, as they are).
 #pragma once
 
 #include <cstdio>
@@ -9,13 +10,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/texts.h"
+
 namespace tovan {
 
 // The file a dialog chose, its folder made the current folder: `name` is the file's name without
 // folder; `error`, when not empty, says why the folder could not be entered.
 struct EnteredFile {
   std::string name;
-  std::string error;
+  Text error;
 };
 EnteredFile enterFolderOf(const std::string& chosen);
 
@@ -23,12 +26,11 @@ EnteredFile enterFolderOf(const std::string& chosen);
 // ("that name belongs to a folder, not a file"): a folder, a named pipe (FIFO), a device, a
 // socket, a link that leads round in a circle, a link to a name where nothing is; nullopt for a
 // file, a link to one, or a name where nothing is.
-std::optional<std::string> notAFile(const std::string& path);
+std::optional<Text> notAFile(const std::string& path);
 
 // Reads the whole file into `text`; refuses one larger than `maxBytes`. Returns what went wrong,
 // or nullopt.
-std::optional<std::string> readWholeFile(const std::string& path, std::size_t maxBytes,
-                                         std::string& text);
+std::optional<Text> readWholeFile(const std::string& path, std::size_t maxBytes, std::string& text);
 
 // Called with the temporary file's path once it is written and on the disk, just before it is
 // renamed over the target: the one moment a save can be stopped to see what a kill leaves.
@@ -51,9 +53,9 @@ using OpenTemporary = std::function<std::FILE*(const std::string& temporary)>;
 // behind when they were killed: "NAME.tmp-PID-XXXX" whose process is no longer running, and any
 // "NAME.tmp-PID-XXXX" or "NAME.tmp-XXXX" (the form without a process id) more than a day old.
 // Nothing else is touched.
-std::optional<std::string> replaceFileWith(const std::string& path, std::string_view text,
-                                           const BeforeRename& beforeRename = {},
-                                           const OpenTemporary& openTemporary = {});
+std::optional<Text> replaceFileWith(const std::string& path, std::string_view text,
+                                    const BeforeRename& beforeRename = {},
+                                    const OpenTemporary& openTemporary = {});
 
 // A folder of this user's own for what a run keeps while it runs, made in `parent` under a name
 // no one can foresee ("PREFIX-XXXXXX", the X's random), open to no one else. `path` is empty when

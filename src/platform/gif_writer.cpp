@@ -128,14 +128,16 @@ void GifWriter::flushPending() {
   pendingCs_ = 0;
 }
 
-std::optional<std::string> GifWriter::save(const std::string& path) {
-  if (!encoder_) return "no GIF";
+std::optional<Text> GifWriter::save(const std::string& path) {
+  if (!encoder_) return Text("no GIF");
   flushPending();
   int err = 0;
   if (encoder_->gif && EGifCloseFile(encoder_->gif, &err) == GIF_ERROR && !encoder_->error)
     encoder_->error = std::string("cannot finish the GIF: ") + GifErrorString(err);
   encoder_->gif = nullptr;
-  std::optional<std::string> failure = encoder_->error;
+  // The encoder's own words stay as it gives them.
+  std::optional<Text> failure;
+  if (encoder_->error) failure = Text(*encoder_->error);
   if (!failure) failure = replaceFileWith(path, encoder_->bytes);
   delete encoder_;
   encoder_ = nullptr;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/texts.h"
+
 namespace tovan {
 
 class GifWriter {
@@ -27,7 +29,7 @@ class GifWriter {
   // The frames the file holds so far, with the one still being lengthened.
   int frames() const { return written_ + (pending_.empty() ? 0 : 1); }
   // Writes the file at `path`; what went wrong, or nullopt. The writer is then empty.
-  std::optional<std::string> save(const std::string& path);
+  std::optional<Text> save(const std::string& path);
 
  private:
   void flushPending();

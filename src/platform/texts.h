@@ -4,6 +4,8 @@
 // sentence with %1, %2... where its numbers go, so that it is translated as a whole.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,9 @@ struct Text {
   std::string source;
   const char* context = nullptr;  // null: shown as it is
   std::vector<Text> args;
+  // A text whose words follow a number (%n): its count, which picks the form, "%n burst(s)"
+  // reading "1 burst" and "2 bursts".
+  std::optional<long long> count;
 
   Text() = default;
   // Shown as it is: a number, a name, a path.
@@ -38,6 +43,7 @@ struct Text {
 
   // The text in English, its source with the arguments put in.
   std::string english() const;
+  bool empty() const { return source.empty() && args.empty(); }
 };
 
 // A text of the program's own, in `context` (always kTovan's "Tovan", written out so that the
@@ -46,6 +52,19 @@ struct Text {
 inline Text phrase(const char* context, const char* source) {
   return Text(context, source);
 }
+// A text of the program's own whose words follow `count`, which stands where %n does, its
+// English written with "(s)" where a plural adds an "s": phrase("Tovan", "%n burst(s)", nullptr,
+// n). The translation tools read the count as the fourth argument of a translate call, after its
+// disambiguation, which the program's texts never need.
+inline Text phrase(const char* context, const char* source, std::nullptr_t, long long count) {
+  Text text(context, source);
+  text.count = count;
+  return text;
+}
+
+// The English form of a counted source for `count`: "(s)" dropped for one, an "s" for any
+// other number, and the count in place of %n.
+std::string englishForCount(const std::string& source, long long count);
 
 // Puts args[0] where %1 stands, args[1] for %2, ... (up to %9); "%%" is not special.
 std::string fillPlaces(const std::string& pattern, const std::vector<std::string>& args);
@@ -56,6 +75,14 @@ class Translator {
   // The translation of `source` in `context` in the current language; `source` itself when it
   // has none (English, and every text that is data).
   virtual std::string translate(const char* context, const std::string& source) const = 0;
+  // The form of a counted source (its words following a number, %n) that the current language
+  // uses for `count`, %n left in place; empty when it has none (English: the source's own
+  // forms then serve).
+  virtual std::string translateCount(const char* context, const std::string& source,
+                                     long long count) const {
+    (void)context, (void)source, (void)count;
+    return {};
+  }
   // Chooses the language by its code ("en", "es", "fr"); false, and no change, when the program
   // has no translation for it.
   virtual bool setLanguage(const std::string& code) = 0;

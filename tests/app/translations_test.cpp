@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
@@ -16,11 +17,16 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "app/view.h"
+#include "control/file_menu.h"
+#include "exercise/session.h"
 #include "fakes/fakes.h"
 #include "platform/qt/qt_plot.h"
 #include "platform/qt/qt_texts.h"
@@ -123,30 +129,48 @@ TEST(Translations, TheSourcesLeaveNoTextUnfinishedAndKeepEveryPlace) {
                QString::fromStdString(code) + ".ts");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     QXmlStreamReader xml(&file);
-    int messages = 0;
+    int messages = 0, counted = 0;
     QString source;
+    bool numerus = false;
     while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
       if (!xml.isStartElement()) continue;
+      if (xml.name() == QStringLiteral("message"))
+        numerus = xml.attributes().value("numerus") == QStringLiteral("yes");
       if (xml.name() == QStringLiteral("source")) source = xml.readElementText();
       if (xml.name() != QStringLiteral("translation")) continue;
       ++messages;
       const QString type = xml.attributes().value("type").toString();
-      const QString translation = xml.readElementText();
       EXPECT_TRUE(type.isEmpty()) << type.toStdString() << ": " << source.toStdString();
-      EXPECT_FALSE(translation.trimmed().isEmpty()) << source.toStdString();
-      // A composed text keeps each of its places, so that no number is lost or doubled.
-      static const QRegularExpression place("%[1-9]");
-      QStringList want, got;
-      for (const auto& m : place.globalMatch(source)) want << m.captured();
-      for (const auto& m : place.globalMatch(translation)) got << m.captured();
-      want.sort();
-      got.sort();
-      EXPECT_EQ(want, got) << source.toStdString() << " -> " << translation.toStdString();
-      // Blanks that pad a status text keep it as wide.
-      EXPECT_EQ(source.size() - source.trimmed().size() > 0,
-                translation.size() - translation.trimmed().size() > 0)
-          << "[" << source.toStdString() << "] -> [" << translation.toStdString() << "]";
+      // A counted text has a form for each of the language's numbers (one and many in Spanish
+      // and French); each form keeps the count.
+      QStringList forms;
+      if (numerus) {
+        ++counted;
+        while (xml.readNextStartElement())
+          if (xml.name() == QStringLiteral("numerusform")) forms << xml.readElementText();
+        EXPECT_EQ(forms.size(), 2) << source.toStdString();
+        for (const QString& form : forms)
+          EXPECT_TRUE(form.contains("%n")) << source.toStdString() << " -> " << form.toStdString();
+      } else {
+        forms << xml.readElementText();
+      }
+      for (const QString& translation : forms) {
+        EXPECT_FALSE(translation.trimmed().isEmpty()) << source.toStdString();
+        // A composed text keeps each of its places, so that no number is lost or doubled.
+        static const QRegularExpression place("%[1-9]");
+        QStringList want, got;
+        for (const auto& m : place.globalMatch(source)) want << m.captured();
+        for (const auto& m : place.globalMatch(translation)) got << m.captured();
+        want.sort();
+        got.sort();
+        EXPECT_EQ(want, got) << source.toStdString() << " -> " << translation.toStdString();
+        // Blanks that pad a status text keep it as wide.
+        EXPECT_EQ(source.size() - source.trimmed().size() > 0,
+                  translation.size() - translation.trimmed().size() > 0)
+            << "[" << source.toStdString() << "] -> [" << translation.toStdString() << "]";
+      }
     }
+    EXPECT_GT(counted, 3);
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_GT(messages, 150);
   }
@@ -286,6 +310,112 @@ TEST_P(Fitting, EveryPanelTextFitsItsFieldAtTheDefaultSize) {
 INSTANTIATE_TEST_SUITE_P(Languages, Fitting, ::testing::Values("en", "es", "fr"),
                          [](const auto& info) { return info.param; });
 
+// A counted text takes the form its language gives the number: English and Spanish the singular
+// for one alone, French for zero and one.
+TEST(Translations, ACountedTextTakesTheFormOfItsNumberInEachLanguage) {
+  QtTexts texts(binDir().toStdString() + "/translations", false);
+  struct Case {
+    const char* code;
+    long long n;
+    const char* bursts;
+    const char* replayed;
+  };
+  const Case cases[] = {
+      {"en", 0, "  0 bursts", "Event 4 re-run: 0 events replayed, 1 skipped."},
+      {"en", 1, "  1 burst", "Event 4 re-run: 1 event replayed, 1 skipped."},
+      {"en", 2, "  2 bursts", "Event 4 re-run: 2 events replayed, 1 skipped."},
+      {"es", 0, "  0 pulsos", "Evento 4 ejecutado de nuevo: 0 eventos reproducidos; omitidos: 1."},
+      {"es", 1, "  1 pulso", "Evento 4 ejecutado de nuevo: 1 evento reproducido; omitidos: 1."},
+      {"es", 2, "  2 pulsos", "Evento 4 ejecutado de nuevo: 2 eventos reproducidos; omitidos: 1."},
+      {"fr", 0, "  0 bouffée", "Événement 4 relancé : 0 événement rejoué ; ignorés : 1."},
+      {"fr", 1, "  1 bouffée", "Événement 4 relancé : 1 événement rejoué ; ignorés : 1."},
+      {"fr", 2, "  2 bouffées", "Événement 4 relancé : 2 événements rejoués ; ignorés : 1."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.n));
+    ASSERT_TRUE(texts.setLanguage(c.code));
+    EXPECT_EQ(texts.render(phrase("Tovan", "  %n burst(s)", nullptr, c.n)), c.bursts);
+    EXPECT_EQ(texts.render(phrase("Tovan", "Event %1 re-run: %n event(s) replayed, %2 skipped.",
+                                  nullptr, c.n)
+                               .arg(std::string("4"))
+                               .arg(std::string("1"))),
+              c.replayed);
+  }
+  // The model keeps the English, whatever the language shown.
+  EXPECT_EQ(phrase("Tovan", "  %n burst(s)", nullptr, 1).english(), "  1 burst");
+}
+
+// The words of a message, apart from numbers and the names it quotes.
+std::set<std::string> wordsOf(const QString& text, const std::vector<QString>& names) {
+  QString rest = text;
+  for (const QString& name : names) rest.remove(name);
+  std::set<std::string> words;
+  static const QRegularExpression word("\\p{L}{3,}");
+  for (const auto& m : word.globalMatch(rest)) words.insert(m.captured().toLower().toStdString());
+  return words;
+}
+
+// A message that tells why a file was refused is one sentence in the chosen language: its reason
+// and where reading stopped are translated with it, not left in English inside it: a damaged
+// topographic file opened, an exercise file that is none, a save into a folder that is not there.
+TEST(Translations, ARefusedFileIsToldWithoutAnEnglishWord) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString top = dir.filePath("broken.TOP");
+  const QString exercise = dir.filePath("broken.tvx");
+  QFile topFile(top), exerciseFile(exercise);
+  ASSERT_TRUE(topFile.open(QIODevice::WriteOnly));
+  topFile.write("2001,640\r\nxyz,0,0,0,0\r\n");
+  topFile.close();
+  ASSERT_TRUE(exerciseFile.open(QIODevice::WriteOnly));
+  exerciseFile.write("Tovan exercise 1\nseed=1\nturns=41\n");
+  exerciseFile.close();
+  const QString nowhere = dir.filePath("nowhere");
+  const std::vector<QString> names = {top, exercise, nowhere, "broken", "xyz", "TOP", "Tovan"};
+
+  // The two messages as the program shows them in `code`.
+  auto messages = [&](const std::string& code) {
+    QtTexts texts(binDir().toStdString() + "/translations", false);
+    test::TestRig rig;
+    rig.c().sv.texts = &texts;
+    rig.settings.write(rig.st().settingsApp, "Options", "Language", code);
+    rig.start();
+    EXPECT_EQ(texts.language(), code);
+    ExerciseSession session(rig.c());
+    session.connect({});
+    rig.files.answer = top.toStdString();
+    openTopoFile(rig.c());
+    rig.files.answer = exercise.toStdString();
+    rig.form().mnuExOpen.click();
+    rig.files.answer = (nowhere + "/broken.TOP").toStdString();
+    saveTopoFile(rig.c());
+    return rig.messages.texts;
+  };
+  const std::vector<std::string> english = messages("en");
+  ASSERT_EQ(english.size(), 3u);
+  // What the English says: the reason, the field and the line.
+  EXPECT_NE(english[0].find("pyroclastic flow colour toggle \"xyz\" is not a number"),
+            std::string::npos)
+      << english[0];
+  EXPECT_NE(english[1].find(": line 3: turns must be 8 to 40"), std::string::npos) << english[1];
+  EXPECT_NE(english[2].find(": the folder " + nowhere.toStdString() + " does not exist."),
+            std::string::npos)
+      << english[2];
+  for (const std::string& code : shippedLanguages()) {
+    SCOPED_TRACE(code);
+    const std::vector<std::string> shown = messages(code);
+    ASSERT_EQ(shown.size(), english.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+      const auto in = wordsOf(QString::fromStdString(english[i]), names);
+      const auto out = wordsOf(QString::fromStdString(shown[i]), names);
+      std::vector<std::string> left;
+      std::set_intersection(in.begin(), in.end(), out.begin(), out.end(), std::back_inserter(left));
+      EXPECT_TRUE(left.empty()) << "English words [" << ::testing::PrintToString(left)
+                                << "] in: " << shown[i];
+    }
+  }
+}
+
 struct Script {
   int status = -1;
   QString out, err;
@@ -368,8 +498,19 @@ TEST(Translations, ChoosingALanguageShowsTheOpenWindowInItAndIsRemembered) {
   test::chooseKind(f, f.mnuStrom);
   f.Command1.click();
   test::eruptFor(rig, 1);
+  // A window of the program's own open meanwhile follows the language too.
+  f.mnuHistory.click();
+  auto* history = view.mainWindow().findChild<QDialog*>();
+  ASSERT_NE(history, nullptr);
+  ASSERT_EQ(history->windowTitle().toStdString(), "History");
   f.mnuOpt.click();
   f.mnuLangFr.click();
+  QApplication::processEvents();  // the change of language reaches the windows as an event
+  EXPECT_EQ(history->windowTitle().toStdString(), "Historique");
+  QStringList buttons;
+  for (const QPushButton* b : history->findChildren<QPushButton*>()) buttons << b->text();
+  EXPECT_TRUE(buttons.contains(QString::fromUtf8("Revenir au &présent")))
+      << buttons.join('|').toStdString();
   EXPECT_TRUE(f.mnuLangFr.checked());
   EXPECT_FALSE(f.mnuLangEn.checked());
   auto* label = qobject_cast<QLabel*>(view.widgets().widget(f.labStr));

@@ -72,7 +72,7 @@ TEST_F(HistoryMenuTest, AViewedEventShowsItsSectionWithWhatWouldChangeItGreyed) 
   const std::string title = f.Main.caption();
   for (int number : {2, 1, events() - 2}) {
     SCOPED_TRACE(number);
-    ASSERT_EQ(menu->choose(number), "");
+    ASSERT_EQ(menu->choose(number).english(), "");
     EXPECT_TRUE(writeTopo(st) == after.at(static_cast<std::size_t>(number) - 1));
     for (const Control* c : {&f.mnuSave, &f.cmdErupt, &f.mnuPar, &f.mnuUndo, &f.mnuNew, &f.mnuOpen,
                              &f.Change, &f.Tectonic})
@@ -95,11 +95,11 @@ TEST_F(HistoryMenuTest, AViewedEventShowsItsSectionWithWhatWouldChangeItGreyed) 
   EXPECT_TRUE(p.journal.events() == history);
 
   // The last event is the section now.
-  ASSERT_EQ(menu->choose(3), "");
-  ASSERT_EQ(menu->choose(events()), "");
+  ASSERT_EQ(menu->choose(3).english(), "");
+  ASSERT_EQ(menu->choose(events()).english(), "");
   EXPECT_FALSE(menu->viewing());
   EXPECT_TRUE(writeTopo(st) == now);
-  EXPECT_NE(menu->choose(events() + 1), "");
+  EXPECT_NE(menu->choose(events() + 1).english(), "");
 }
 
 // Each row's swatch is the colour of the layer its event laid, from the time view, or from the
@@ -171,7 +171,7 @@ TEST_F(HistoryMenuTest, HaltStopsAReplayWhereItIsAndAKeyAStepMovesItOn) {
 }
 
 TEST_F(HistoryMenuTest, ReRunFromHereUnchangedIsTheSameSectionAndOneUndoTakesAChangeBack) {
-  ASSERT_EQ(menu->choose(2), "");
+  ASSERT_EQ(menu->choose(2).english(), "");
   f.mnuRerun.click();
   EXPECT_FALSE(menu->viewing());
   EXPECT_EQ(menu->rerunPending(), 2);
@@ -193,7 +193,7 @@ TEST_F(HistoryMenuTest, ReRunFromHereUnchangedIsTheSameSectionAndOneUndoTakesACh
   EXPECT_LT(rig.pump.calls - before, history[1].yields + later);
 
   // Changed, the story changes; one Undo takes the whole re-run back.
-  ASSERT_EQ(menu->choose(2), "");
+  ASSERT_EQ(menu->choose(2).english(), "");
   f.mnuRerun.click();
   f.txtWind.setText("-25");
   f.Command1.click();
@@ -209,13 +209,13 @@ TEST_F(HistoryMenuTest, ReRunFromHereWantsAChosenEventThatAPanelRuns) {
   f.mnuRerun.click();  // nothing chosen
   ASSERT_EQ(rig.messages.texts.size(), 1u);
   EXPECT_NE(rig.messages.texts.back().find("Choose an event"), std::string::npos);
-  ASSERT_EQ(menu->choose(5), "");  // a turn of the automatic history
+  ASSERT_EQ(menu->choose(5).english(), "");  // a turn of the automatic history
   f.mnuRerun.click();
   ASSERT_EQ(rig.messages.texts.size(), 2u);
   EXPECT_NE(rig.messages.texts.back().find("no panel"), std::string::npos);
   EXPECT_EQ(menu->rerunPending(), 0);
   // The last event chosen is the section now, and is re-run from there.
-  ASSERT_EQ(menu->choose(events()), "");
+  ASSERT_EQ(menu->choose(events()).english(), "");
   EXPECT_FALSE(menu->viewing());
   f.mnuRerun.click();
   EXPECT_EQ(menu->rerunPending(), 0);  // an automatic turn still
@@ -224,7 +224,7 @@ TEST_F(HistoryMenuTest, ReRunFromHereWantsAChosenEventThatAPanelRuns) {
   EXPECT_EQ(rig.messages.texts.size(), 4u);  // after Back to Now, nothing is chosen
   // A panel closed before Erupt is an ordinary run.
   f.mnuNow.click();
-  ASSERT_EQ(menu->choose(1), "");
+  ASSERT_EQ(menu->choose(1).english(), "");
   f.mnuRerun.click();
   ASSERT_EQ(menu->rerunPending(), 1);
   f.Command3.click();
@@ -233,7 +233,7 @@ TEST_F(HistoryMenuTest, ReRunFromHereWantsAChosenEventThatAPanelRuns) {
   eruptFor(1);
   EXPECT_EQ(p.journal.size(), history.size() + 1);
   // That lava flow, the last event, chosen: the section now, and its panel for a re-run.
-  ASSERT_EQ(menu->choose(events() + 1), "");
+  ASSERT_EQ(menu->choose(events() + 1).english(), "");
   EXPECT_FALSE(menu->viewing());
   f.mnuRerun.click();
   EXPECT_EQ(menu->rerunPending(), events() + 1);

@@ -86,7 +86,7 @@ TEST_F(Replays, ARerunWithNothingChangedGivesTheSameSectionAndHistory) {
   for (int number : {1, 2, automaticRun(), (automaticRun() + last) / 2, last}) {
     SCOPED_TRACE(number);
     const RerunResult r = rerun(p, number, {});
-    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.error.english(), "");
     EXPECT_EQ(r.skipped, 0);
     EXPECT_EQ(static_cast<std::size_t>(r.replayed),
               history.size() - static_cast<std::size_t>(number));
@@ -101,7 +101,7 @@ TEST_F(Replays, AChangedValueChangesTheStoryAndTheOriginalValueBringsItBack) {
   ASSERT_NE(param(1, "strength"), nullptr);
   const std::string strength = param(1, "strength")->value;
   const std::string wind = param(1, "wind")->value;
-  ASSERT_EQ(rerun(p, 2, {{"strength", "1.6"}, {"wind", "-20"}}).error, "");
+  ASSERT_EQ(rerun(p, 2, {{"strength", "1.6"}, {"wind", "-20"}}).error.english(), "");
   EXPECT_FALSE(writeTopo(st) == now);
   EXPECT_EQ(param(1, "strength")->value, "1.60");
   EXPECT_EQ(param(1, "wind")->value, "-20");
@@ -117,7 +117,7 @@ TEST_F(Replays, AChangedValueChangesTheStoryAndTheOriginalValueBringsItBack) {
   EXPECT_TRUE(p.journal.events() == changedHistory);
 
   // Re-run over a re-run: the steps before the first no longer describe the events after it.
-  ASSERT_EQ(rerun(p, 2, {{"strength", strength}, {"wind", wind}}).error, "");
+  ASSERT_EQ(rerun(p, 2, {{"strength", strength}, {"wind", wind}}).error.english(), "");
   EXPECT_TRUE(writeTopo(st) == now);
   EXPECT_EQ(writeJournal(p.journal.events(), ""), writeJournal(history, ""));
 }
@@ -134,7 +134,7 @@ TEST_F(Replays, ATurnOfAnAutomaticRunTakesAChangedOptionForItselfAlone) {
   const RerunResult r = rerun(p, number, {{"gravity", "moon"}});
   EXPECT_TRUE(f.mnuGvenus.checked());
   EXPECT_EQ(st.gravity, static_cast<float>(8.77 / 20.0));
-  ASSERT_EQ(r.error, "");
+  ASSERT_EQ(r.error.english(), "");
   EXPECT_EQ(static_cast<std::size_t>(r.replayed + r.skipped) + turn + 1, p.journal.size());
   EXPECT_FALSE(writeTopo(st) == now);
   const std::vector<JournalEvent>& changed = p.journal.events();
@@ -147,13 +147,13 @@ TEST_F(Replays, ATurnOfAnAutomaticRunTakesAChangedOptionForItselfAlone) {
     }
   }
   EXPECT_EQ(changed[turn].gravityValue, 1.62f / 20.0f);
-  ASSERT_EQ(rerun(p, number, {{"gravity", history[turn].gravity}}).error, "");
+  ASSERT_EQ(rerun(p, number, {{"gravity", history[turn].gravity}}).error.english(), "");
   EXPECT_TRUE(writeTopo(st) == now);
   EXPECT_EQ(writeJournal(p.journal.events(), ""), writeJournal(history, ""));
 }
 
 TEST_F(Replays, BurstsEndsAHaltedRunAtThatBurst) {
-  ASSERT_EQ(rerun(p, 1, {{"bursts", "2"}}).error, "");
+  ASSERT_EQ(rerun(p, 1, {{"bursts", "2"}}).error.english(), "");
   const JournalEvent& e = p.journal.events().front();
   EXPECT_EQ(e.bursts, 2);
   ASSERT_EQ(e.halts.size(), 1u);
@@ -170,7 +170,7 @@ TEST_F(Replays, GotoShowsTheSectionJustAfterEachEventAndNowComesBack) {
         (a + history.size()) / 2, history.size() - 2, history.size() - 1}) {
     SCOPED_TRACE(index);
     const std::string& saved = after.at(index);
-    ASSERT_EQ(view.show(p, static_cast<int>(index) + 1), "");
+    ASSERT_EQ(view.show(p, static_cast<int>(index) + 1).english(), "");
     EXPECT_TRUE(view.viewing());
     EXPECT_TRUE(writeTopo(st) == saved);
     EXPECT_TRUE(p.journal.events() == history);  // a view changes no history
@@ -268,7 +268,7 @@ TEST_F(Replays, WhatCannotBeReRunIsRefusedAndChangesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
-    EXPECT_NE(rerun(p, c.number, c.changes).error.find(c.error), std::string::npos);
+    EXPECT_NE(rerun(p, c.number, c.changes).error.english().find(c.error), std::string::npos);
     EXPECT_TRUE(writeTopo(st) == now);
     EXPECT_TRUE(p.journal.events() == history);
   }

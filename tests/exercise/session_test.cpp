@@ -88,13 +88,13 @@ TEST_F(Exercise, TheKeyScoresFullAndItsReverseNothing) {
     session.start(settings(seed, 24));
     std::vector<std::string> order = keyOrder();
     ASSERT_EQ(order.size(), session.listed().size());
-    ASSERT_EQ(session.setOrder(order), "");
+    ASSERT_EQ(session.setOrder(order).english(), "");
     const ExerciseGrade right = session.check();
     EXPECT_GT(right.orderCounted, 0);
     EXPECT_EQ(right.orderRight, right.orderCounted);
     EXPECT_EQ(right.score, 100);
     std::reverse(order.begin(), order.end());
-    ASSERT_EQ(session.setOrder(order), "");
+    ASSERT_EQ(session.setOrder(order).english(), "");
     const ExerciseGrade wrong = session.check();
     EXPECT_EQ(wrong.orderCounted, right.orderCounted);
     EXPECT_EQ(wrong.orderRight, 0);
@@ -194,9 +194,9 @@ TEST(ExerciseFile, WrittenAndReadBack) {
   EXPECT_EQ(text,
             "Tovan exercise 1\nseed=18446744073709551615\nturns=33\nlevel=boreholes\ncores=4\n"
             "kinds=Basaltic Lava+Plinian\ntectonics=off\n");
-  std::string error;
+  Text error;
   const auto read = parseExerciseFile(text, &error);
-  ASSERT_TRUE(read) << error;
+  ASSERT_TRUE(read) << error.english();
   EXPECT_EQ(*read, s);
 
   const std::vector<std::string> bad = {
@@ -212,7 +212,7 @@ TEST(ExerciseFile, WrittenAndReadBack) {
       "Tovan exercise 1\nturns=10\n",
   };
   for (const std::string& b : bad) {
-    error.clear();
+    error = {};
     EXPECT_FALSE(parseExerciseFile(b, &error)) << b;
     EXPECT_FALSE(error.empty()) << b;
   }
@@ -223,7 +223,7 @@ TEST_F(Exercise, ASavedExerciseReopensTheSameExercise) {
   s.level = ExerciseLevel::Boreholes;
   s.cores = 5;
   session.start(s);
-  ASSERT_EQ(session.drill(200), "");
+  ASSERT_EQ(session.drill(200).english(), "");
   const std::vector<std::string> units = shown(session);
   const std::string path = (std::filesystem::temp_directory_path() /
                             ("tovan-exercise-" + std::to_string(::getpid()) + ".tvx"))
@@ -288,12 +288,12 @@ TEST_F(Exercise, BoreholesDrillTheirCoresAndNoMore) {
   EXPECT_TRUE(f.mnuExport.reachable());
   for (int column : {150, 400, 650}) {
     const size_t before = session.listed().size();
-    EXPECT_EQ(session.drill(column), "");
+    EXPECT_EQ(session.drill(column).english(), "");
     EXPECT_GE(session.listed().size(), before);
     EXPECT_TRUE(session.shows(column));
   }
   EXPECT_EQ(session.coresLeft(), 0);
-  EXPECT_NE(session.drill(900), "");
+  EXPECT_NE(session.drill(900).english(), "");
   EXPECT_EQ(session.drilled().size(), 3u);
   // Every unit listed is in the order, and met by a core.
   EXPECT_EQ(session.answer().order.size(), session.listed().size());
@@ -320,9 +320,9 @@ TEST_F(Exercise, MovingAUnitKeepsTheRest) {
   session.moveTo(0, start.size() - 1);
   EXPECT_EQ(session.answer().order.back(), start[0]);
   EXPECT_EQ(session.answer().order.front(), start[1]);
-  EXPECT_NE(session.setOrder({start[0], start[0]}), "");
-  EXPECT_NE(session.setOrder({"ZZZ"}), "");
-  EXPECT_NE(session.markVent("F1", 100), "");
+  EXPECT_NE(session.setOrder({start[0], start[0]}).english(), "");
+  EXPECT_NE(session.setOrder({"ZZZ"}).english(), "");
+  EXPECT_NE(session.markVent("F1", 100).english(), "");
 }
 
 }  // namespace

@@ -21,6 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What went wrong, in English.
+std::optional<std::string> english(const std::optional<Text>& failure) {
+  if (!failure) return std::nullopt;
+  return failure->english();
+}
+
 void put(const fs::path& path, std::string_view text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
@@ -159,7 +165,7 @@ TEST_F(ReplaceFile, ASaveRemovesOnlyItsOwnDeadOrDayOldTemporaries) {
 TEST_F(ReplaceFile, ATemporaryThatCannotBeMadeIsReportedWithItsFolder) {
   // A name that fits the folder but leaves no room for the temporary's suffix.
   const std::string name = std::string(240, 'A') + ".TOP";
-  EXPECT_EQ(replaceFileWith((folder() / name).string(), "text"),
+  EXPECT_EQ(english(replaceFileWith((folder() / name).string(), "text")),
             "no new file can be made in the folder " + folder().string() + " (File name too long)");
   EXPECT_TRUE(fs::is_empty(folder()));
 }
@@ -172,9 +178,9 @@ std::FILE* fullDisk(const std::string&) {
 TEST_F(ReplaceFile, AFullDiskIsNamedAndWhatItLeavesIsSaidOfANewNameAndOfAnOldOne) {
   put(folder() / "OLD.TOP", "old contents");
   const std::string text(100'000, '7');
-  EXPECT_EQ(replaceFileWith((folder() / "NEW.TOP").string(), text, {}, fullDisk),
+  EXPECT_EQ(english(replaceFileWith((folder() / "NEW.TOP").string(), text, {}, fullDisk)),
             "the file could not be written to its end (the disk is full), so no file was made");
-  EXPECT_EQ(replaceFileWith((folder() / "OLD.TOP").string(), text, {}, fullDisk),
+  EXPECT_EQ(english(replaceFileWith((folder() / "OLD.TOP").string(), text, {}, fullDisk)),
             "the file could not be written to its end (the disk is full), so an existing file "
             "of that name was kept as it was");
   EXPECT_EQ(contents(folder() / "OLD.TOP"), "old contents");
@@ -211,8 +217,8 @@ TEST_F(ReplaceFile, ANameThatIsNoFileIsNamedAndALinkIsWrittenThrough) {
   };
   for (const auto& r : refused) {
     SCOPED_TRACE(r.name);
-    EXPECT_EQ(replaceFileWith((f / r.name).string(), "text"), r.says);
-    EXPECT_EQ(notAFile((f / r.name).string()).value_or("a file"),
+    EXPECT_EQ(english(replaceFileWith((f / r.name).string(), "text")), r.says);
+    EXPECT_EQ(english(notAFile((f / r.name).string())).value_or("a file"),
               r.name == std::string("LOST.TOP")
                   ? "that name is a link to " + (f / "no/such/folder/X.TOP").string() +
                         ", which is not there"

@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/qt_texts.h"
 
 namespace tovan {
 
@@ -19,8 +20,12 @@ std::optional<std::string> QtCanvas::savePng(const std::string& path) {
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
   if (!writer.write(plot_.shown()))
-    return "the picture could not be made (" + ss(writer.errorString()) + ")";
-  return replaceFileWith(path, std::string_view(png.constData(), static_cast<size_t>(png.size())));
+    return spokenNow(
+        phrase("Tovan", "the picture could not be made (%1)").arg(ss(writer.errorString())));
+  if (auto failure =
+          replaceFileWith(path, std::string_view(png.constData(), static_cast<size_t>(png.size()))))
+    return spokenNow(*failure);
+  return std::nullopt;
 }
 
 std::unique_ptr<PictureCanvas> QtPictures::canvas(int width, int height) {

@@ -260,7 +260,7 @@ std::optional<PictureChoice> QtFileDialogs::exportPicture(const std::string& tit
     chooser.setNameFilters(
         {translated("Tovan", "PNG Picture (*.png)"), translated("Tovan", "SVG Drawing (*.svg)")});
     if (file->text().endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-      chooser.selectNameFilter(QStringLiteral("SVG Drawing (*.svg)"));
+      chooser.selectNameFilter(translated("Tovan", "SVG Drawing (*.svg)"));
     chooser.setDefaultSuffix(QStringLiteral("png"));
     QObject::connect(&chooser, &QFileDialog::filterSelected, [&chooser](const QString& filter) {
       chooser.setDefaultSuffix(filter.contains(QStringLiteral("svg")) ? QStringLiteral("svg")

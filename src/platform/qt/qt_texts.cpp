@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <algorithm>
+#include <climits>
 
 namespace tovan {
 namespace {
@@ -13,6 +15,24 @@ QString qmName(const std::string& code) {
 }
 
 }  // namespace
+
+std::string spokenNow(const Text& text) {
+  if (!text.context) return text.source;
+  std::vector<std::string> args;
+  for (const Text& a : text.args) args.push_back(spokenNow(a));
+  if (text.count) {
+    const int n = static_cast<int>(std::clamp<long long>(*text.count, INT_MIN, INT_MAX));
+    const QString form = QCoreApplication::translate(text.context, text.source.c_str(), nullptr, n);
+    // Untranslated, the source comes back with the count put in: the English forms then serve.
+    const bool translated =
+        form !=
+        QString::fromStdString(text.source).replace(QStringLiteral("%n"), QString::number(n));
+    return fillPlaces(translated ? form.toStdString() : englishForCount(text.source, *text.count),
+                      args);
+  }
+  return fillPlaces(QCoreApplication::translate(text.context, text.source.c_str()).toStdString(),
+                    args);
+}
 
 QtTexts::QtTexts(std::string folder, bool followDesktop)
     : folder_(std::move(folder)), followDesktop_(followDesktop) {}
@@ -35,6 +55,14 @@ std::string QtTexts::translate(const char* context, const std::string& source) c
   if (code_ == "en" || source.empty()) return source;
   const QString t = own_.translate(context, source.c_str());
   return t.isEmpty() ? source : t.toStdString();
+}
+
+std::string QtTexts::translateCount(const char* context, const std::string& source,
+                                    long long count) const {
+  if (code_ == "en" || source.empty()) return {};
+  // The translation's numerus rules pick the form (French takes the singular for 0 too).
+  const int n = static_cast<int>(std::clamp<long long>(count, INT_MIN, INT_MAX));
+  return own_.translate(context, source.c_str(), nullptr, n).toStdString();
 }
 
 bool QtTexts::setLanguage(const std::string& code) {

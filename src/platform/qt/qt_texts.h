@@ -9,6 +9,10 @@
 
 namespace tovan {
 
+// `text` in the language the application speaks now (the translations installed in it), for
+// what hands on words already shown: the file system's reasons of a failed picture.
+std::string spokenNow(const Text& text);
+
 class QtTexts : public Translator {
  public:
   // `folder` holds the program's translations. A front end that must not depend on the desktop
@@ -16,6 +20,8 @@ class QtTexts : public Translator {
   explicit QtTexts(std::string folder, bool followDesktop = true);
   ~QtTexts() override;
   std::string translate(const char* context, const std::string& source) const override;
+  std::string translateCount(const char* context, const std::string& source,
+                             long long count) const override;
   bool setLanguage(const std::string& code) override;
   std::string language() const override { return code_; }
   std::string systemLanguage() const override;
