@@ -2,6 +2,1581 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Help</name>
+    <message>
+        <source>&quot;%1X Earth Gravity&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Avalanche&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Dome (Silicic) Lava Eruption&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Earth Gravity&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Hawaiian (Basaltic) Lava Eruption&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Left&quot; or &quot;Right&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Mafic Lava&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Mars Gravity&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Mazama Type&quot; or &quot;Valles Type&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Moon Gravity&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Plinian (Pumice) Eruption&quot;, &quot;Subplinian Eruption&quot;, or &quot;Caldera Plinian Eruption (&quot; and the style &quot;)&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Plinian Tephra&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Pyroclastic Flow/Surge Eruption&quot;, or &quot;Caldera Ignimbrite Eruption (&quot; and the style &quot;)&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Pyroclastic Surge/Flow&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Sector Collapse Eruption&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Sediments&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Silicic Lava&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Strombolian (Scoria) Eruption&quot;, or &quot;Diatreme Eruption&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Strombolian Tephra&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Venus Gravity&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Earth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation type="unfinished">%1 m</translation>
+    </message>
+    <message>
+        <source>%1 m high and %2 km from the vent to its edge: %3&amp;deg; from the summit to the edge; the front of a single flow stands as steep as %4&amp;deg;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 m high, %2 km from the vent to its foot; flanks of %3&amp;deg; on average, %4&amp;deg; at the steepest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 m high; flanks of %2&amp;deg; on average, %3&amp;deg; at the steepest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 makes a vertical fault and shows the Down Side list. A positive dip drops the right side, a negative dip the left side, and the fault plane leans: the edge of the block shifts by that many columns for every %2 m of throw. So %3 gives a fault plane at %4 degrees, %5 at about %6 degrees and %7 at about %8 degrees.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&amp;times;, %2&amp;times;, %3&amp;times; or %4&amp;times;: heights above the datum are drawn stretched, so that thin layers show. The readout, the measures and the elevation scale stay true. The choice is remembered from one start to the next; %5&amp;times; at first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(not in the legend)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#Auto&quot;&gt;The automatic mode&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#Contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#Exercises&quot;&gt;Reading the rocks&lt;/a&gt;: exercises for students, and &lt;a href=&quot;#Teachers&quot;&gt;setting an exercise&lt;/a&gt; for teachers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#Files&quot;&gt;Files&lt;/a&gt;, &lt;a href=&quot;#Pictures&quot;&gt;pictures&lt;/a&gt; and &lt;a href=&quot;#Printing&quot;&gt;printing&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#History&quot;&gt;The section&apos;s history and the time view&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#Lesson&quot;&gt;A first lesson, step by step&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#Measures&quot;&gt;Measuring the section&lt;/a&gt;, and &lt;a href=&quot;howreal.html#HowReal&quot;&gt;how real is it?&lt;/a&gt;: the program beside real volcanoes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#Options&quot;&gt;The Options menu&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#Parameters&quot;&gt;The parameter panels&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#Reading&quot;&gt;Reading the section&lt;/a&gt;: what lies under the pointer, a drill core, the elevation scale and the layer boundaries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#Running&quot;&gt;Running an eruption: choose, set, OK, Erupt, Halt&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#Section&quot;&gt;What the section shows&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#Starting&quot;&gt;Starting and leaving the program&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#Undo&quot;&gt;Undo and Redo&lt;/a&gt;, and &lt;a href=&quot;#Keyboard&quot;&gt;working with the keyboard&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;tovan.html#Contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Animation&quot;&gt;&lt;/a&gt;Recording an animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Auto&quot;&gt;&lt;/a&gt;The automatic mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Calderas&quot;&gt;&lt;/a&gt;Calderas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Collapse&quot;&gt;&lt;/a&gt;Sector collapse and debris avalanches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Contents&quot;&gt;&lt;/a&gt;Tovan: a volcano in cross-section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Diatreme&quot;&gt;&lt;/a&gt;Diatremes and maars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Dome&quot;&gt;&lt;/a&gt;Silicic lava domes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Erosion&quot;&gt;&lt;/a&gt;Erosion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;EruptionPanel&quot;&gt;&lt;/a&gt;The eruption panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Exercises&quot;&gt;&lt;/a&gt;Reading the rocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Faulting&quot;&gt;&lt;/a&gt;Faulting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Files&quot;&gt;&lt;/a&gt;Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Flows&quot;&gt;&lt;/a&gt;Pyroclastic flows and surges (Pyroclastic Flow/Surge)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Heim&quot;&gt;&lt;/a&gt;The Heim coefficient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;History&quot;&gt;&lt;/a&gt;The section&apos;s history and the time view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;HowReal&quot;&gt;&lt;/a&gt;How real is it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Keyboard&quot;&gt;&lt;/a&gt;Working with the keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Lava&quot;&gt;&lt;/a&gt;Basaltic lava (Hawaiian eruptions)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Lesson&quot;&gt;&lt;/a&gt;A first lesson, step by step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Measures&quot;&gt;&lt;/a&gt;Measuring the section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Options&quot;&gt;&lt;/a&gt;The Options menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Parameters&quot;&gt;&lt;/a&gt;The parameter panels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Pictures&quot;&gt;&lt;/a&gt;Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Plinian&quot;&gt;&lt;/a&gt;Plinian eruptions and fall deposits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Printing&quot;&gt;&lt;/a&gt;Printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Reading&quot;&gt;&lt;/a&gt;Reading the section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Running&quot;&gt;&lt;/a&gt;Running an eruption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Section&quot;&gt;&lt;/a&gt;What the section shows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Starting&quot;&gt;&lt;/a&gt;Starting and leaving the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Strombolian&quot;&gt;&lt;/a&gt;Strombolian eruptions and scoria cones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Teachers&quot;&gt;&lt;/a&gt;Setting an exercise (for teachers)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;TectonicPanel&quot;&gt;&lt;/a&gt;The tectonic panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Undo&quot;&gt;&lt;/a&gt;Undo and Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;Zoom&quot;&gt;&lt;/a&gt;Large text for a projector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;A drill core anywhere.&lt;/b&gt; Click the section, and a window &quot;Drill Core at %1 km&quot; shows the column clicked as a borehole would: on the left a strip log drawn to scale, each layer a band in its colour from the surface down to the basement, with heights in metres beside it; on the right a table of each layer&apos;s number, kind, top (m) and thickness (m). Layers with no thickness in that column are left out. Heights and thicknesses are given to a tenth of a metre, so a film thinner than %2 cm, which the picture still draws a pixel high, shows as %3; the thicknesses add up to the height of the surface. Select a row to mark its band in the strip; where two bands of one colour meet, a thin black line parts them. &lt;span class=&quot;ui&quot;&gt;Copy&lt;/span&gt; (or Ctrl+C) puts the table on the clipboard as CSV, a header line &quot;Layer,Kind,Top (m),Thickness (m)&quot; and one line a row, ready for a spreadsheet. The basement&apos;s row gives only its top: the model does not know how deep it goes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;A fall deposit.&lt;/b&gt; &lt;span class=&quot;ui&quot;&gt;Parameters &amp;gt; Plinian&lt;/span&gt;, location %1, strength %2, wind %3, OK, Erupt. Halt after a few bursts. The new layer drapes the cone and the shield and thins away from the vent, faster upwind than downwind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;A landslide.&lt;/b&gt; &lt;span class=&quot;ui&quot;&gt;Parameters &amp;gt; Sector Collapse&lt;/span&gt;, scarp top at the summit of the cone (about %1), scarp base on its right flank (about %2), Heim coefficient %3, OK, Collapse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;A new flow.&lt;/b&gt; &lt;span class=&quot;ui&quot;&gt;Parameters &amp;gt; Basaltic Lava&lt;/span&gt;, location %1, OK, Erupt. Halt after %2 to %3 bursts. Watch the flow run down the slope of the old volcano and spread over the flat ground beyond its foot. Then &lt;span class=&quot;ui&quot;&gt;Edit &amp;gt; Undo&lt;/span&gt;, try location %4, and compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;A scoria cone.&lt;/b&gt; &lt;span class=&quot;ui&quot;&gt;Parameters &amp;gt; Strombolian&lt;/span&gt;, location %1, strength %2, wind %3, OK, Erupt. Halt after about %4 bursts. Compare the steep flanks of the cone with the shield beneath it. Try again with a wind of %5 and see the cone lean.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;A volcano to start from.&lt;/b&gt; &lt;span class=&quot;ui&quot;&gt;File &amp;gt; Open Sample&lt;/span&gt;. Find a lava shield, a dome, a scoria cone, a Plinian fall, a pyroclastic sheet, the yellow sediments, the magenta neck of the diatreme at %1 km and the white avalanche near %2 km. Which of them is youngest? The red marks in the basement show the vents.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Animation.&lt;/b&gt; Flying particles, eruption columns, ash clouds and avalanche dust are drawn over the section while they move, and leave trails. The layers themselves are always drawn from the model, so Options &amp;gt; Screen Refresh (or the end of the eruption) clears the trails and shows exactly what was deposited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Caldera Style&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Caldera&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Choose.&lt;/b&gt; Pick an eruption kind from the &lt;span class=&quot;ui&quot;&gt;Parameters&lt;/span&gt; menu. Its panel opens below the section in place of the legend, and the message line asks for its parameters, for example &quot;Choose Strombolian Parameters&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Close&lt;/b&gt; hides the panel and shows the legend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Close&lt;/b&gt; hides the panel and shows the legend. What OK confirmed stays in force.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Datum and basement.&lt;/b&gt; The dark blue strip at the bottom is the basement, the old crust on which the volcanoes are built. Its top edge is the datum, height %1. Everything above it is laid down by the eruptions. Faults never push a layer below the datum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Diatreme&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Dip (-%1 to %2)&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Directed Blast&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Directed blast.&lt;/b&gt; On %1 May %2 the north flank of Mount St Helens slid away and suddenly released the pressure on the magma inside. The explosion went sideways, and a blast of hot ash and rock flattened the forest over about %3 square kilometres north of the volcano. With &lt;span class=&quot;ui&quot;&gt;Directed Blast&lt;/span&gt; checked, Tovan throws the flows to one side, away from the highest ground within %4 km of the vent; the other side gets only a short spill, and the ash cloud does not drift.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Down Side&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Elevation Scale and Layer Boundaries.&lt;/b&gt; &lt;span class=&quot;ui&quot;&gt;Options &amp;gt; Elevation Scale&lt;/span&gt; draws a metre scale up the left edge of the section, a tick every %1 m and a label every %2 m. &lt;span class=&quot;ui&quot;&gt;Options &amp;gt; Layer Boundaries&lt;/span&gt; draws a black line one pixel wide where two layers meet: along the top of a layer that another covers, and up the side of an older layer beside a younger one, so that two flows of the same colour can be told apart. A layer too thin to keep a pixel of its own beside the line gets none, so that the line never hides a layer; the surface needs none, as the sky marks it. Both are off at first, so that the picture is the section alone; Tovan remembers them from one start to the next. File &amp;gt; Export Picture draws them too (black on white paper), and so does printing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Erupt.&lt;/b&gt; Press &lt;span class=&quot;ui&quot;&gt;Erupt&lt;/span&gt; (or Enter). The menus and the panel grey out. The dike rises to the surface, then the eruption runs burst after burst, each burst adding to the new layer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Eruption kinds&lt;/b&gt;: which of the five kinds the automatic cycle uses may occur (all of them at first). Where the cycle&apos;s table would choose a kind left out, it draws again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fast&lt;/b&gt;, &lt;b&gt;Normal&lt;/b&gt; and &lt;b&gt;Slow&lt;/b&gt; set how much simulated time passes between two drawn positions of a particle: %1 times, %2 time or %3 times the normal step. Fast draws fewer, coarser steps and finishes sooner; Slow shows the flight in fine detail. Each step is shown for one frame of the screen, about a sixtieth of a second: at Normal speed a Strombolian burst takes under a second and a Plinian burst a few seconds, at Slow about three times as long and at Fast a third. Fast also cuts to a third the short pauses with which the dike, the lava flows and the erosion cycles are drawn, and turns sound off. Normal and Slow draw lava at the same pace. The bottom bar shows &quot;Fast Speed&quot;, &quot;Normal Speed&quot; or &quot;Slow Speed&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Faults and erosion&lt;/b&gt;: whether faulting and erosion intervals may occur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;From the keyboard.&lt;/b&gt; Tab to the section: a dotted line marks the column chosen, at first the vent&apos;s. Left and Right move it by one column (%1 m), with Shift by one kilometre; Home and End go to the edges. The box beside it tells what lies at the column&apos;s surface. Space drills the chosen column. Enter still presses the default button, as anywhere in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Halt.&lt;/b&gt; Press &lt;span class=&quot;ui&quot;&gt;Halt&lt;/span&gt; when the volcano has grown enough. The eruption stops at the next safe point: a lava flow at its next step, an explosive eruption when the particles of the burst in flight have landed, a landslide after its current sweep. The section is redrawn and the dike cools, row by row; under a tall volcano that takes a while, and the message line says so: press Halt (or Escape) again to have the rest of the dike drawn at once. Then the message line reads &quot;Select Parameters or Continue with&quot; followed by the kind, for example &quot;Strombolian Eruption&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Heim Coef.&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keep it.&lt;/b&gt; &lt;span class=&quot;ui&quot;&gt;File &amp;gt; Save&lt;/span&gt; under a name of your own, and &lt;span class=&quot;ui&quot;&gt;File &amp;gt; Export Picture&lt;/span&gt; on white for a worksheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Layers and colours.&lt;/b&gt; Each eruption, landslide or spell of erosion adds one layer, drawn in the colour of its kind. Two eruptions of the same kind in a row get different colours, so that stacked flows can be told apart. The section holds at most %1 layers. The legend below the section (Options &amp;gt; Show Legend) names the colours; its captions read as shown here:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Level&lt;/b&gt;: &lt;i&gt;Section&lt;/i&gt; shows the whole final section; &lt;i&gt;Boreholes&lt;/i&gt; covers it, and the student drills at most the number of cores you choose (%1 to %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Location (km)&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Magnitude&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Mazama type.&lt;/b&gt; About %1,%2 years ago Mount Mazama, a large composite volcano in Oregon, erupted some %3 cubic kilometres of magma as Plinian fall and pyroclastic flows. Its summit collapsed into a basin about %4 by %5 km, which now holds Crater Lake, %6 m deep, the deepest lake in the United States. A Mazama-type caldera is the collapse of a cone: narrow and steep-walled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;OK.&lt;/b&gt; Press &lt;span class=&quot;ui&quot;&gt;OK&lt;/span&gt;. It checks the values, limits them to their ranges and writes the limited values back into the boxes, names the eruption in the message line and enables Erupt. A location outside the section is refused with a message; correct it and press OK again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;OK&lt;/b&gt; checks the locations and the particle count, limits the strength, the Heim coefficient and the particle count, writes the limited values back into their boxes, checks the caldera style, names the eruption in the message line and enables Erupt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Particles&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Patterns.&lt;/b&gt; &lt;span class=&quot;ui&quot;&gt;Options &amp;gt; Patterns&lt;/span&gt; draws every deposit with a texture of its own as well as its colour, so that the kinds can be told apart by a reader who does not see the colours apart, and on a greyscale photocopy: dots for fall tephra (small and close for Plinian pumice, larger and further apart for Strombolian scoria), short level dashes for mafic lava and short upright ones for silicic lava, long streaks for pyroclastic flows and surges, outlined blocks for the avalanche, fine level lines for sediments and small crosses for diatreme fill. The ink is black on a light colour and white on a dark one. The textures are fixed to the section, not to a layer, so they stay in place when a layer is laid over them, and they are only drawn: the section that is saved is the same with or without them. The legend&apos;s swatches show them too, and so do File &amp;gt; Export Picture and printing. While an eruption runs, its deposit grows in its colour; the texture comes with the next redraw of the section, at the end of the run at the latest. Patterns are off at first, so that the picture is the section alone; Tovan remembers the choice from one start to the next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pyroclastic flows.&lt;/b&gt; &lt;span class=&quot;ui&quot;&gt;Parameters &amp;gt; Pyroclastic Flow/Surge&lt;/span&gt;, location %1, Heim coefficient %2, OK, Erupt, Halt. Then the same with %3. The flows run farther and pond in the low ground, unlike the fall deposit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Scale.&lt;/b&gt; The black picture is a vertical slice through the ground. The white scale bar along the bottom is marked in kilometres from %1 at the left edge to %2 km at the right edge, with a tick every kilometre and a long tick every %3 km. The section is made of %4 columns, each %5 m wide, so there are %6 columns to the kilometre. Heights are counted in steps of %7 m as well. Because both directions use the same unit, the picture is close to true scale: a slope that looks like %8 degrees on the screen is roughly %9 degrees in the model. Resizing the window stretches the picture to fill it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Scarp Base&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Scarp Top&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Seed&lt;/b&gt;: a fresh one is offered; give the whole class the same seed and settings and every student gets the same section, on any machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Set.&lt;/b&gt; Type the vent location and the other values into the panel (see &lt;a href=&quot;#Parameters&quot;&gt;the parameter panels&lt;/a&gt;). Each edit greys out the Erupt button, so an eruption never starts from values that were not checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Status bars.&lt;/b&gt; The bar above the section has two parts. On the left, the message line says what to do next (&quot;Select Erupt Parameters&quot;), which eruption is set up (&quot;Strombolian (Scoria) Eruption&quot;) or which file is being read or saved. On the right, the activity panel shows &quot;Dormant&quot; when nothing runs, &quot;Dike Intruding&quot; and &quot;Dike Cooling&quot; while the dike moves, the layer and burst count during an eruption (&quot;Phase: %1&amp;nbsp;&amp;nbsp;&amp;nbsp;Burst: %2&quot;), and &quot;(Halted)&quot; after you press Halt. The bar below the section shows the date, the time, the name of the file last read (&quot;No File Loaded&quot; at first), the mode (&quot;Manual Erupt&quot; or &quot;Auto Erupt&quot;), the speed and the gravity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Strength&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Time passes.&lt;/b&gt; &lt;span class=&quot;ui&quot;&gt;Parameters &amp;gt; Tectonic&lt;/span&gt;, Faulting at %1 km, Magnitude %2, Dip %3, OK, Fault. Then Erosion, OK, Erode, and Halt after a while. Ask which layers survive best, and why.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Topics&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Turns&lt;/b&gt;: how many turns of the automatic cycle write the history, %1 to %2. Each turn is one eruption, perhaps after a faulting or an erosion interval.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Valles type.&lt;/b&gt; The Valles Caldera in New Mexico, about %1 km across, formed about %2 million years ago with the eruption of a large ignimbrite sheet. A wide block of the crust sank like a piston; no large cone was needed. Its floor later rose again in the middle as a resurgent dome.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Vents and dikes.&lt;/b&gt; A short red mark in the basement strip stands under the vent of every layer, and a black line rises from the datum to the height at which that layer&apos;s vent lay: the feeder dike, the sheet of magma that fed the eruption and froze in place. The dike of the youngest layer is drawn thicker. While an eruption starts you see its dike rise in light red; when the eruption ends the dike cools and turns black inside the deposits and red in the basement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;What lies under the pointer.&lt;/b&gt; Hold the pointer over the section and a small box beside it says where the pointer is: the distance from the left edge in km (to the column, %1 m wide) and the height above the datum in metres, for example &quot;%2 km, %3 m&quot;. Over a deposit a second line names the layer, its kind and its thickness in that column, as in &quot;Layer %4: Mafic Lava, %5 m thick&quot;; over the blue strip it says &quot;Basement&quot;; over the sky there is no second line. The box names what the picture shows under the pointer, so even a layer thinner than a pixel can be pointed at. Kinds are named as the legend names them; the magenta fill of a diatreme, which the legend has no row for, is &quot;Diatreme Fill&quot;, and a colour that no process uses (a file may carry one) is &quot;Unknown&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Which pairs count.&lt;/b&gt; A pair is counted only when the section itself can order it. The program looks down every column of the section (in the boreholes level, only the columns you drilled) and notes each unit that lies right on another one: the upper one is the younger. At a fault&apos;s trace it notes that the fault is younger than every unit it breaks there and older than every unit that lies across it. Then it follows these notes step by step: if A lies under B and B under C, A comes before C even where A and C never touch. A pair that no such chain joins, such as two deposits on opposite sides of the volcano that never touch, with no fault or layer between them to tell their ages apart, is not counted, whatever order you give it. A unit you leave out of your order loses every counted pair it is in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Wind Velocity&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;order&lt;/b&gt;: the pairs of units in the right order, out of the pairs counted;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;vents&lt;/b&gt;: the vents you marked within %1 km of the true vent, out of the vents marked;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;note&quot;&gt;A shield and a dome after forty cycles of erosion, drawn by this copy of Tovan: the crests are worn down and the yellow sediments fill the ground at their feet.&lt;/span&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;note&quot;&gt;Forty Strombolian bursts in a %1 m/s wind from the left, drawn by this copy of Tovan: a scoria cone with its crater, its downwind flank longer than the other.&lt;/span&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;note&quot;&gt;Four Basaltic Lava eruptions from one vent, drawn by this copy of Tovan: each flow spreads over the one before, in alternating colours, and the shield grows wider and higher.&lt;/span&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;note&quot;&gt;Six Plinian bursts over a basaltic shield, drawn by this copy of Tovan: the pumice fall drapes the ground and thins away from the vent.&lt;/span&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;note&quot;&gt;The time view of six events, drawn by this copy of Tovan: from the bottom, a basaltic flow (red), a Plinian fall (cyan), a second flow (magenta), a fault (its bar at %1 km), erosion, whose sediment (yellow) fills the hollows, and a caldera eruption (blue) whose caldera took what lay between %2 and %3 km.&lt;/span&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;note&quot;&gt;Two Silicic Lava eruptions on a thin basaltic flow, drawn by this copy of Tovan: short, thick flows heap up into steep domes over their vents.&lt;/span&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;note&quot;&gt;Two basaltic flows and a dome, then a fault at %1 km with a throw of %2 and a dip of %3, drawn by this copy of Tovan: the block on the right of the fault has dropped.&lt;/span&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;ui&quot;&gt;Edit &amp;gt; Undo&lt;/span&gt; (Ctrl+Z) takes the section back to where it stood before the last run of Erupt, whatever it was: an eruption, a fault, an erosion, a collapse, or a whole automatic run (the history the &quot;a&quot; switch writes at start-up is one run too). &lt;span class=&quot;ui&quot;&gt;Edit &amp;gt; Redo&lt;/span&gt; (Ctrl+Shift+Z) goes forward again. Undo goes back up to %1 runs. The layers, the vent, the colour that the next layer of each kind gets and the status bar above the section come back as they were; the values in the parameter panel stay as you left them, so you can change one and erupt again from the same start. A new run after an Undo forgets what Redo could have brought back. File &amp;gt; New and File &amp;gt; Open start afresh, with nothing to undo. The Edit menu is greyed out while a run is in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;ui&quot;&gt;Exercise &amp;gt; New Exercise...&lt;/span&gt; asks for the exercise&apos;s settings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;ui&quot;&gt;Exercise &amp;gt; Save Exercise...&lt;/span&gt; writes a small text file (&quot;.tvx&quot;) that holds the seed and the settings, not the answer: &lt;span class=&quot;ui&quot;&gt;Exercise &amp;gt; Open Exercise...&lt;/span&gt; opens the same exercise from it on any machine. &lt;span class=&quot;ui&quot;&gt;Exercise &amp;gt; Print Answer Key...&lt;/span&gt; prints the key: the whole section with every unit&apos;s letter and the true vents (in yellow), and the true order, oldest first, each unit with its event number and kind in the history and its vent. On a machine without a printer it writes the key as a PDF file. Printing the key ends the exercise, as Show Answer does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;ui&quot;&gt;File &amp;gt; Exit&lt;/span&gt; or closing the window first asks whether to save a section that has changed (see &lt;a href=&quot;#Files&quot;&gt;files&lt;/a&gt;); Cancel keeps the program open. Then it saves the window&apos;s place and size, shows the title picture for up to %1 seconds (click to skip) and closes this help window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;ui&quot;&gt;File &amp;gt; Export Picture&lt;/span&gt; saves the section as a picture file, for a worksheet or a presentation. Give the file a name ending in .png (a picture made of pixels) or .svg (a drawing that stays sharp at any size); a name without an ending gets .png. Choose its width and height in pixels (%1 to %2 each; %3 by %4 gives one pixel to every column and every %5 m of height) and its background: black, as on the screen, or white, which saves ink on a printer. On white the km labels are black; the layers keep their colours. The picture shows the section as it was last drawn, without the trails of the animation, and with the elevation scale and the layer boundaries when they are on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;ui&quot;&gt;File &amp;gt; New&lt;/span&gt; clears the section back to the bare basement. Gravity, speed and sound stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;ui&quot;&gt;File &amp;gt; Open Sample&lt;/span&gt; opens the sample section that comes with Tovan: %1 layers, most of them written by the automatic mode (lava shields, domes, scoria cones, Plinian falls, pyroclastic sheets, faults and yellow sediments), then a diatreme blasted through them near %2 km and capped by its scoria cone, and the white avalanche of a sector collapse on the flank of the western summit. It is the file TOVAN2.TOP in the program&apos;s data folder, the one the &quot;l&quot; switch reads when the current folder has none; a TOVAN2.TOP of your own in the current folder is left alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;ui&quot;&gt;File &amp;gt; Open&lt;/span&gt; reads a .TOP file (&quot;Open Data File&quot;) and draws it. Older files at half the resolution are read too. The bottom bar shows the file&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;ui&quot;&gt;File &amp;gt; Print &amp;gt; Setup&lt;/span&gt; chooses the printer, the paper and the orientation. Where no printer is installed it says so instead. &lt;span class=&quot;ui&quot;&gt;File &amp;gt; Print &amp;gt; Print&lt;/span&gt; prints the window on one page: the panels, buttons and status bars as shown, and the section as it was last drawn, without the trails of the animation. With no printer, choose to print to a PDF file in the print dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;ui&quot;&gt;File &amp;gt; Record Animation&lt;/span&gt; records the section as an animated GIF while the next runs play, to put in slides or share with a class. Give the file, its width and height in pixels (up to %1 by %2) and its frame rate (%3 to %4 frames a second), then start eruptions as usual: each is recorded as the window shows it, particles and dike included. Choose the item again (it is checked while it records) to stop and write the file. The animation keeps the pace of the run, not of the computer: a second of the run is a second of the animation, whatever the machine&apos;s speed, and its last picture, the section as the runs left it, stays for a second. The file uses the program&apos;s %5 colours exactly, and only what changes from one frame to the next is stored, so it stays small.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;ui&quot;&gt;File &amp;gt; Save&lt;/span&gt; writes the whole stratigraphy, every layer with its vent and colour, to a topographic file with the extension .TOP (&quot;Save Topographic File&quot;). It can be used once a file has been read or an eruption has run. The name TOVAN.TOP is refused (&quot;Cannot replace TOVAN default topographic file&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;ui&quot;&gt;History &amp;gt; Re-run from Here&lt;/span&gt; asks &quot;what if?&quot;. Choose an eruption, a fault or an erosion in the History window, then Re-run from Here: its parameter panel opens filled with what it used (and the Options as they stood). Change what you like, press OK, then Erupt: Tovan goes back to the section before that event, runs the changed event, animated and ending as the original did (at the same burst when it was halted), then makes every later event again, at once, with its recorded inputs, and shows the new section. Halt during the animation only hurries it to its end. One Edit &amp;gt; Undo takes the whole re-run back. A re-run with nothing changed gives the same section again. A later event that can no longer run as it did (a sector collapse with no layer left to act on or whose scarp no longer stands, or the layer limit reached sooner) is skipped: it leaves the section as it found it, and the history marks it as skipped. An automatic turn has no panel of its own and is not re-run from here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;ui&quot;&gt;History &amp;gt; Replay&lt;/span&gt; plays the whole history from its first event: the section as each event left it, one after another, with the time view&apos;s row and the History window&apos;s line following. &lt;span class=&quot;ui&quot;&gt;History &amp;gt; Replay Pace&lt;/span&gt; sets how long each event stays: Slow (%1 seconds), Normal (%2 second), Fast (%3 seconds), or A Key a Step, where the Erupt button reads Next and Enter or a click moves on. Halt, or Esc, stops the replay at the event it has reached (Esc again returns to now); the last event is the section now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;ui&quot;&gt;View &amp;gt; History&lt;/span&gt; opens a window beside the section that lists the events, oldest first: each with its number, a swatch of its deposit&apos;s colour, its kind and what it used. Choose an event there, or click its row in the time view, and the section shows as it stood just after that event: the title bar and the message line say which event you are looking at, and File &amp;gt; New, Open, Save, Undo, Redo, the Parameters menu, the panels and Erupt are greyed, because a view of the past changes nothing. Pointing at the section, drilling a core, File &amp;gt; Export Picture and printing all read the section you are viewing. Choose the last event, press Esc, or choose &lt;span class=&quot;ui&quot;&gt;History &amp;gt; Back to Now&lt;/span&gt; to come back to the section as it is now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;ui&quot;&gt;View &amp;gt; Zoom In&lt;/span&gt; makes the text of the window larger, %1 % a step up to %2 %, so that the back of the room can read it: the panels, the status bars, the legend, the numbers of the section&apos;s scale and the readout beside the pointer. The window&apos;s layout grows with the text; where the window is smaller than the layout needs at that size, it grows too. &lt;span class=&quot;ui&quot;&gt;View &amp;gt; Zoom Out&lt;/span&gt; goes back a step and &lt;span class=&quot;ui&quot;&gt;View &amp;gt; Actual Size&lt;/span&gt; back to %3 %. Tovan remembers the zoom from one start to the next. The section itself, and what a run does, stay the same at every zoom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A &lt;i&gt;caldera&lt;/i&gt; is a collapse basin, a few to tens of kilometres across. It forms when a large eruption empties the magma chamber so fast that the roof loses its support and sinks along ring faults. A crater is dug out by an eruption; a caldera falls in. Calderas form during large Plinian eruptions and during the eruption of large ignimbrites.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Plinian fall deposit over a lava shield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A basaltic shield under a silicic dome and a scoria cone, mantled by Plinian pumice, a pyroclastic flow and sediments, with Options &amp;gt; Patterns on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A particle thrown upwards at a given speed stays in the air for a time proportional to %1/g, and in that time it rises and travels sideways in proportion to %2/g too. With the same launch speed, a clot flies about %3 times as high and as far on Mars as on Earth, and about %4 times as far on the Moon; under %5 Earth gravity it flies only an eighth as far. So on Mars and the Moon the same eruption spreads its tephra over a much wider area and builds a lower, broader cone, and particles may leave the section altogether. Pyroclastic flows feel gravity too: they speed up and brake in proportion to g, so under low gravity they slow down more gently and run farther. Lava flows do not depend on the gravity setting. Tovan changes only gravity; it does not model the air of the planets, which in reality would slow particles greatly on Venus, a little on Earth, hardly at all on Mars and not at all on the airless Moon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scoria cone with its crater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A section full of layers is read as a geologist reads an outcrop or a borehole: point at the ground and ask what it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A shield and a dome worn down, with yellow sediments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A shield of basaltic flows with a scoria cone on its summit and a younger flow down its left flank, with the elevation scale and the layer boundaries on. Without the boundaries, where the light magenta flow thins out, the two light red flows of the shield would run into one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A shield of basaltic flows with a scoria cone on its summit and a younger flow on its flank, with the elevation scale and the layer boundaries on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A shield of four basaltic flows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A time view of six events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A volcano is a tall pile of loose and layered rock, often weakened by hot water that turns it to clay. A steep flank can fail in a giant landslide: a &lt;i&gt;sector collapse&lt;/i&gt;. The failed flank breaks up as it moves and runs out as a &lt;i&gt;debris avalanche&lt;/i&gt;, leaving a horseshoe-shaped scarp open on one side and a hummocky deposit that can reach tens of kilometres from the volcano. On %1 May %2 the bulging north flank of Mount St Helens, pushed out by rising magma, failed in the largest landslide in recorded history, about %3 cubic kilometres, and set off the directed blast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a pyroclastic flow or a sector collapse, the energy line falls from the run&apos;s source with the slope of the Heim coefficient until it meets the ground (or the section&apos;s edge), with the coefficient set (H/L) and the deposit&apos;s own H/L (the drop from the source to the far end of what the run laid, over its distance) written at its end. A collapse&apos;s source is its summit, over the scarp top. A flow&apos;s is above its vent, at the height its fastest flow would have fallen from to reach its launch speed: the top of the eruption column&apos;s collapse. A flow that ran both ways is measured on the side where its deposit reaches farther. Undo takes the line back with the run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An exercise gives you a section whose history you have not seen, and asks you to read it: put its units in the order they were made, oldest at the bottom, by superposition (what lies on something is younger than it) and cross-cutting (a fault is younger than the layers it breaks, and older than those that lie across it unbroken). The program wrote the history itself, and knows what really happened, so it can check your reading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animates eruptions without adding layers, so that a class can watch an eruption style again and again without filling the section. While it is checked, only Strombolian, Plinian, Pyroclastic Flow/Surge and Auto can be chosen; Basaltic Lava, Silicic Lava, Sector Collapse and Tectonic are greyed out, and the Caldera and Diatreme boxes cannot be checked. A static Strombolian eruption leaves the ground as it was; a static Plinian eruption lays no fall deposit but still lets the ground settle and cuts its vent crater after every burst. Switching it on or off hides the panel and clears the choice of eruption, so choose the kind again. Once the section holds %1 layers, Tovan turns static eruptions on by itself. In the automatic mode static eruptions replace lava by explosive eruptions and skip faults and erosion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At start a title picture appears; click it to go on, or wait %1 seconds. The window opens where you left it last time, at the same size. Letters after a dash or slash on the command line change the start: &lt;b&gt;s&lt;/b&gt; starts without sound, &lt;b&gt;f&lt;/b&gt; at fast speed, &lt;b&gt;l&lt;/b&gt; reads the default file TOVAN2.TOP, and &lt;b&gt;a&lt;/b&gt; starts the automatic mode. Letters can be combined, as in &lt;tt&gt;tovan -fa&lt;/tt&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basalt is the most common lava on Earth. It is poor in silica (about %1 to %2 percent), hot (about %3 to %4 &amp;deg;C) and runny, so its gas escapes easily and it erupts quietly, in lava fountains and flows rather than explosions. Flows can run for tens of kilometres. Many thin flows stacked on each other build a &lt;i&gt;shield volcano&lt;/i&gt;, broad and gentle, with slopes below %5 degrees, like Mauna Loa and K&amp;#299;lauea on Hawaii. When magma drains away from under the summit, the summit sinks and leaves a pit crater.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basaltic Lava</source>
+        <translation type="unfinished">Lave basaltique</translation>
+    </message>
+    <message>
+        <source>Basaltic shield (%1 bursts of basaltic lava)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Between eruptions, rain, frost, rivers and landslides wear a volcano down. Crests and peaks are rounded off and lowered, and the debris collects in the hollows and valleys as sediment. Loose tephra washes away quickly, while lava flows and domes resist for much longer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blasts out a &lt;a href=&quot;#Diatreme&quot;&gt;diatreme&lt;/a&gt; before the cone grows. Greyed out for a stronger eruption.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose &lt;span class=&quot;ui&quot;&gt;Parameters &amp;gt; Auto&lt;/span&gt; and press &lt;span class=&quot;ui&quot;&gt;Erupt&lt;/span&gt;, and Tovan writes its own volcanic history until you press Halt. The legend stays in view, and the bottom bar shows &quot;Auto Erupt&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choosing an eruption kind from the Parameters menu opens the eruption panel, set up for that kind; choosing Tectonic opens the tectonic panel. Text that does not start with a number counts as %1. Any edit greys out Erupt until the next OK. A number too large for the simulation (beyond about %2 &amp;times; %3&lt;sup&gt;%4&lt;/sup&gt;) in a box the panel shows is refused by OK with a message that names the box, such as &quot;Please enter a valid wind velocity&quot;; an OK that refuses changes nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl++</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposit&apos;s own H/L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws a metre scale up the left edge of the section: a tick every %1 m, a label every %2 m above the datum. See &lt;a href=&quot;#Reading&quot;&gt;reading the section&lt;/a&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws a thin black line where two layers meet, wherever the layer under it stays in sight, so that two flows of the same colour can be told apart. See &lt;a href=&quot;#Reading&quot;&gt;reading the section&lt;/a&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws every deposit with a texture of its own over its colour (dots, dashes, streaks, blocks, lines or crosses, by kind), in the section, the legend, exported pictures and printing, so that the kinds part without their colours. See &lt;a href=&quot;#Reading&quot;&gt;reading the section&lt;/a&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drifts the particles and clouds sideways by the wind speed times their time in the air. %1 is calm. Winds of %2 to %3 m/s are common at the height of eruption clouds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each eruption draws its own parameters, such as strength, wind, particle count and number of bursts, and shows them in the panel while it runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each turn picks the next eruption kind at random, with chances that depend on the eruption before and on the age of the section: a young section (fewer than %1 layers) favours basaltic lava and Strombolian eruptions, while an older one turns more often to silicic domes and explosive eruptions. This mirrors how the magma under many volcanoes grows richer in silica over time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edifice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit &amp;gt; Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit &amp;gt; Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elevation Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy Line (Options &amp;gt; Overlays)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy line from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eruptions: &lt;a href=&quot;#Lava&quot;&gt;basaltic lava&lt;/a&gt;, &lt;a href=&quot;#Dome&quot;&gt;silicic lava domes&lt;/a&gt;, &lt;a href=&quot;#Strombolian&quot;&gt;Strombolian eruptions&lt;/a&gt;, &lt;a href=&quot;#Diatreme&quot;&gt;diatremes&lt;/a&gt;, &lt;a href=&quot;#Plinian&quot;&gt;Plinian eruptions&lt;/a&gt;, &lt;a href=&quot;#Flows&quot;&gt;pyroclastic flows and surges (Pyroclastic Flow/Surge)&lt;/a&gt;, &lt;a href=&quot;#Heim&quot;&gt;the Heim coefficient&lt;/a&gt;, &lt;a href=&quot;#Calderas&quot;&gt;calderas&lt;/a&gt;, &lt;a href=&quot;#Collapse&quot;&gt;sector collapse&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every deposit still in the section is a &lt;b&gt;unit&lt;/b&gt; with a letter, A, B, C, ..., drawn at the thickest part of each piece of it: a layer cut in two by a crater is one unit, with its letter on both pieces. Every fault is a unit F1, F2, ... drawn at its trace, a black line up to the top of what it cut; every erosion interval whose sediments are still there is a unit E1, E2, ... (its sediments, and the surface it cut). The letters go from left to right by where they are drawn, so they tell you nothing about age. Pointing at the section tells the unit, its kind and its thickness there; a click on the section (or &lt;b&gt;Space&lt;/b&gt; on the column chosen with &lt;b&gt;Left&lt;/b&gt; and &lt;b&gt;Right&lt;/b&gt;) drills a core, which the exercise window lists top down with each band&apos;s unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every step of a lesson can be done without the mouse. Alt and the underlined letter opens a menu (Alt+P for Parameters), and the underlined letter then chooses an item. When a panel opens, its first box has the focus, with its value selected so that typing replaces it; Tab moves to the next box. A blue frame shows which control has the focus; the section shows it by a dotted line at its chosen column (see &lt;a href=&quot;#Reading&quot;&gt;reading the section&lt;/a&gt;). Enter presses the button drawn as the default: OK after every change of a value, then Erupt, and Halt while a run is in progress; Space presses the button that has the focus. Escape closes the open panel, as its Close button does, and presses Halt while a run is in progress. In a box, Ctrl+Z and Ctrl+Shift+Z are the Edit menu&apos;s Undo and Redo, not an undo of the typing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fall (measured)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fierstein, J. and Nathenson, M. (%1). Another look at the calculation of fallout tephra volumes. Bulletin of Volcanology %2, %3&amp;ndash;%4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &amp;gt; Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &amp;gt; New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &amp;gt; New, File &amp;gt; Open, File &amp;gt; Open Sample and leaving the program give up the section in the window. If it has changed since it was last saved or opened, Tovan first asks &quot;The section has changed since it was last saved or opened. Save it first?&quot;. &lt;b&gt;Save&lt;/b&gt; (Alt+S) saves it as File &amp;gt; Save does and then goes on; if you cancel that save, or it fails, the section stays. &lt;b&gt;Discard&lt;/b&gt; (Alt+D) goes on without saving. &lt;b&gt;Cancel&lt;/b&gt; (Escape) leaves everything as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &amp;gt; Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &amp;gt; Print &amp;gt; Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &amp;gt; Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fink, J. H. and Anderson, S. W. (%1). Lava domes and coulees. In: Sigurdsson, H. (ed.), Encyclopedia of Volcanoes. Academic Press, %2&amp;ndash;%3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flanks: scoria cones, domes and shields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glicken, H. (%1). Rockslide-debris avalanche of May %2, %3, Mount St. Helens Volcano, Washington. U.S. Geological Survey Open-File Report %4-%5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gravity</source>
+        <translation type="unfinished">Gravité</translation>
+    </message>
+    <message>
+        <source>Gravity (m/s&amp;sup2;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-distance (km)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hayashi, J. N. and Self, S. (%1). A comparison of pyroclastic flow and debris avalanche mobility. Journal of Geophysical Research %2 (B6), %3&amp;ndash;%4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heim coefficient set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help &amp;gt; Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold &lt;span class=&quot;ui&quot;&gt;Shift&lt;/span&gt; and drag on the section: a line follows the pointer, with its horizontal distance (km), its height difference (m, positive when the end is higher than the start) and its angle (degrees). Esc clears it. A plain click still drills a core.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far flows and avalanches run: H/L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How hard the bursts throw their particles. On an empty section choosing the kind sets it to %1. OK limits it to the range and shows it with two decimals. A Plinian strength below %2 makes a subplinian eruption.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How real is it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hs&amp;uuml;, K. J. (%1). Catastrophic debris streams (sturzstroms) generated by rockfalls. Geological Society of America Bulletin %2, %3&amp;ndash;%4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Tovan a dome eruption first cuts a small crater at the vent through the older layers; its dike stops a little below the surface. Then thick, short flows heap up into a dome. Use &lt;span class=&quot;ui&quot;&gt;Parameters &amp;gt; Silicic Lava&lt;/span&gt;; only the location is needed. The message line reads &quot;Dome (Silicic) Lava Eruption&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Tovan an eruption column first rises over the vent and widens into a cone; at Normal speed it climbs for about three seconds. Then in every burst flow particles race out along the ground, speed up on downhill slopes, brake by friction, stop, and add to the deposit where they stop. An ash cloud billows above them, spreads under its ceiling and drifts with the wind. Each burst also lays a thin sheet: over all the ground its flows crossed in the first burst and from the sixth on, over a strip round the vent in between. The deposit drains into the low ground. How far the flows run is set by the &lt;a href=&quot;#Heim&quot;&gt;Heim coefficient&lt;/a&gt;. The message line reads &quot;Pyroclastic Flow/Surge Eruption&quot;. With &lt;span class=&quot;ui&quot;&gt;Static Eruption&lt;/span&gt; checked the flows run and come to rest but lay nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Tovan choose &lt;span class=&quot;ui&quot;&gt;Parameters &amp;gt; Tectonic&lt;/span&gt;, select &lt;span class=&quot;ui&quot;&gt;Erosion&lt;/span&gt;, press OK and then &lt;span class=&quot;ui&quot;&gt;Erode&lt;/span&gt;. Erosion runs in cycles until you press Halt, each cycle smoothing the profile a little more widely; the cycle in progress when you press Halt still finishes. Material taken from the high ground is cut out of every layer it passes through; what fills the low ground is a new yellow sediment layer. Scoria, pumice, flow deposits, avalanche debris and sediment erode fastest, basaltic lava half as fast, dome lava twenty times more slowly, and diatreme fill not at all. The message line reads &quot;Erosion Interval&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Tovan choose &lt;span class=&quot;ui&quot;&gt;Parameters &amp;gt; Tectonic&lt;/span&gt;, select &lt;span class=&quot;ui&quot;&gt;Faulting&lt;/span&gt;, give the fault&apos;s location, throw (Magnitude) and dip, and press OK and then &lt;span class=&quot;ui&quot;&gt;Fault&lt;/span&gt;. Every layer on the down-thrown side is lowered by the throw. A fault with a dip other than %1 leans, so that the edge of the lowered block shifts sideways from layer to layer. The fault runs once and stops by itself; the activity panel counts the older layers down as they are put back in order. The message line reads &quot;Faulting Interval&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Tovan each burst drives a column of white and grey pumice up from the vent, billowing sideways as it rises; it spreads into an umbrella cloud that drifts with the wind, and the pumice rains out of it onto the ground. Once the column has risen, the cloud drifts and the fallout comes down faster. After each burst the fall deposit mantles the ground: the first burst covers the whole area the fallout reached with a thin layer, the next few bursts thicken a band round the vent that widens from burst to burst, later bursts cover the whole area again, and wherever the fallout reaches farther than ever before it is thickened too. So the layer, in light cyan or light blue, is thickest at the vent and thins away from it, and farther downwind than upwind. Between bursts it is painted outward from the vent and the activity panel reads &quot;Dormant&quot;. A higher strength means a taller column, a wider spread and more particles. A strength below %1 is labelled &quot;Subplinian Eruption&quot;; %2 and above, &quot;Plinian (Pumice) Eruption&quot;. From %3 up the &lt;span class=&quot;ui&quot;&gt;Caldera&lt;/span&gt; box can be checked (see &lt;a href=&quot;#Calderas&quot;&gt;calderas&lt;/a&gt;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Tovan each burst sends two flow fronts out from the vent, one to each side. A front moves on while the ground ahead lies lower than the flow, so the lava follows the slopes and fills the hollows. Each burst lays a new skin over the flows of the bursts before it, which thickens the shield near the vent. After more than five bursts the summit sinks into a pit crater. Use &lt;span class=&quot;ui&quot;&gt;Parameters &amp;gt; Basaltic Lava&lt;/span&gt;; only the location is needed. The message line then reads &quot;Hawaiian (Basaltic) Lava Eruption&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Tovan each burst throws a set of glowing clots from the vent (the &lt;b&gt;Particles&lt;/b&gt; box, up to %1). They fly in arcs, drifted by the wind, and cool as they go: yellow at first, then light red, red and grey, leaving trails; from the second burst on, some black dots wipe out bits of the older trails. Each clot lands as a brown dot and raises the ground where it lands, so burst after burst a scoria cone grows, leaning downwind. After each burst the loose scoria of the new layer slides until no slope is steeper than its angle of repose, and a small crater is cut at the vent. Between bursts the new layer is painted in green, outward from the vent, and the activity panel reads &quot;Dormant&quot;; during a burst it shows the phase and burst numbers, for example &quot;Phase: %2&amp;nbsp;&amp;nbsp;&amp;nbsp;Burst: %3&quot;. Successive cones alternate between dark and light green. A higher strength throws the clots faster, so they fly higher and farther and build a wider cone. Halt ends the eruption once the clots of the burst in flight are down. The message line reads &quot;Strombolian (Scoria) Eruption&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Tovan you give the &lt;span class=&quot;ui&quot;&gt;Scarp Top&lt;/span&gt; (the head of the slide, usually near the summit) and the &lt;span class=&quot;ui&quot;&gt;Scarp Base&lt;/span&gt; (its foot on the flank) in kilometres, and the Heim coefficient. The slide moves from the top towards the base and beyond it. Material is cut out of the flank between the two and two parts in three of it are laid down, in white, in the lowest ground of the run-out zone. Grey dust marks the moving avalanche. The run-out stops where the ground rises above the energy line drawn from the summit at the slope of the Heim coefficient. The hollows fill first; then the avalanche builds a fan. The slide pauses %1 seconds after every sweep of the flank, at every speed, and ends by itself when the swept zone has shrunk; Halt ends it after the sweep in progress. It uses a Heim coefficient of at most %2 and at least %3. Use &lt;span class=&quot;ui&quot;&gt;Parameters &amp;gt; Sector Collapse&lt;/span&gt;; the Erupt button reads &quot;Collapse&quot; and each click runs one collapse. The message line reads &quot;Sector Collapse Eruption&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Tovan, check the &lt;span class=&quot;ui&quot;&gt;Caldera&lt;/span&gt; box of a Plinian eruption (strength %1 or more) or of a pyroclastic flow eruption (Heim coefficient %2 or less), and choose the style in the &lt;span class=&quot;ui&quot;&gt;Caldera Style&lt;/span&gt; list. During the eruption a block of the whole layer stack sinks under the vent along ring faults, a little with every burst, and for the first bursts its walls are cut back: a Mazama-type block is narrow and steep-walled, a Valles-type block about %3 km across at full strength; at the end the older layers are cut down where the caldera floor lies below them, and the activity panel shows &quot;(Collapsing)&quot;. A Mazama-type caldera needs a cone: the ground at the vent must stand at least %4 m higher than the ground %5 km away on at least one side. Otherwise OK says &quot;Composite cone structure not found for Mazama Type, using Valles Type&quot; and makes a Valles-type caldera. The message line reads, for example, &quot;Caldera Plinian Eruption (Mazama Type)&quot; or &quot;Caldera Ignimbrite Eruption (Valles Type)&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Tovan, check the &lt;span class=&quot;ui&quot;&gt;Diatreme&lt;/span&gt; box of a weak Strombolian eruption (strength %1 or less). The eruption first blasts out a funnel-shaped crater down to the datum, through the older layers; while it digs, the clots that land do not build anything. Then the falling scoria refills it, drawn in magenta, and once the pipe is full to just below the old ground, a new layer opens and a green cone builds on top. The message line reads &quot;Diatreme Eruption&quot;. Erosion in Tovan never wears away diatreme fill.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the &lt;b&gt;boreholes&lt;/b&gt; level the section is covered: you see the landscape, and below the ground only the cores you drill, a narrow strip each. You may drill as many cores as the exercise allows (the window says how many are left); only the units your cores meet are listed, and a fault is met by a core within %1 km of its trace. Export Picture draws the section as you see it, under its cover; Print is disabled, since it would show what the cover hides.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished">Nature</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large collapse of the same dome (%1 km&amp;sup2; cut)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lava flows and a dome cut by a fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer Boundaries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legend caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lets a &lt;a href=&quot;#Calderas&quot;&gt;caldera&lt;/a&gt; sink under the vent during the eruption. Checking it shows the Caldera Style list. Greyed out outside its range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many volcanoes stand where the crust is being pulled apart, in rifts such as Iceland or the East African Rift. There the crust breaks along &lt;i&gt;normal faults&lt;/i&gt;: the block above a sloping fault plane slides down relative to the block below it. The vertical offset is the &lt;i&gt;throw&lt;/i&gt;; the angle of the fault plane is its &lt;i&gt;dip&lt;/i&gt;. Every layer cut by the fault is offset by the same amount, so a fault shows as a step in the ground and a matching step in each layer beneath.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message line after OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More particles lay more material per burst and draw more slowly. Typing a strength or Heim coefficient fills in a count between %1 and %2 to match it (for Strombolian eruptions, %3 times the strength). You may type your own count afterwards; OK reduces a count above %4 to %5 and refuses one below %6 with &quot;Please enter a valid particle count&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK turns anything but &quot;Mazama Type&quot; into &quot;Valles Type&quot;, and a Mazama type without a cone at the vent into a Valles type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once the section holds more than %1 layers, a turn starts with a fault one time in five; once it holds more than %2 layers, it starts with a spell of erosion one time in ten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Erupt and one Halt make one layer. Press Erupt again to add another layer of the same kind with the same values, or choose new parameters. &lt;span class=&quot;ui&quot;&gt;Close&lt;/span&gt; on the panel puts the legend back; the values you confirmed with OK stay in force and Erupt keeps its state.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plinian</source>
+        <translation type="unfinished">Plinienne</translation>
+    </message>
+    <message>
+        <source>Plinian, Pyroclastic Flow/Surge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plinian, strength %1, six bursts, no wind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pliny the Younger described the eruption of Vesuvius in AD %1 that buried Pompeii; such eruptions carry his name. Silicic magma rich in gas froths into pumice and shatters into ash in the vent, and the mixture rushes out at hundreds of metres per second. It draws in air, heats it, becomes lighter than the air around it and rises as a convecting &lt;i&gt;eruption column&lt;/i&gt;, %2 to more than %3 km high. Where the column has the same density as the air around it, it spreads sideways as an &lt;i&gt;umbrella cloud&lt;/i&gt;, which the wind carries away. Pumice and ash rain out of the cloud. The column of Pinatubo (Philippines) in %4 rose about %5 km. Weaker eruptions of the same kind, with lower columns, are called &lt;i&gt;subplinian&lt;/i&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porter, S. C. (%1). Distribution, morphology, and size frequency of cinder cones on Mauna Kea volcano, Hawaii. Geological Society of America Bulletin %2, %3&amp;ndash;%4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts the colour legend back in place of the parameter panel. The chosen eruption stays chosen; choose its menu item again to get its panel back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pyle, D. M. (%1). The thickness, volume and grainsize of tephra fall deposits. Bulletin of Volcanology %2, %3&amp;ndash;%4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pyroclastic Flow/Surge</source>
+        <translation type="unfinished">Écoulement/déferlante pyroclastique</translation>
+    </message>
+    <message>
+        <source>Pyroclastic flow on flat ground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;sup2;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real pyroclastic density currents have H/L from about %1 for the most mobile to about %2 (Sheridan %3; Hayashi and Self %4). Real avalanches run farther, for their drop, the larger they are: the debris avalanche of Mount St Helens in %5, about %6 km&amp;sup3;, ran about %7 km (Glicken %8), and large avalanches reach H/L of %9 and less (Hs&amp;uuml; %10; Siebert %11).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real volcanoes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redraws the section from the model: it clears the trails of particles, clouds and dust and shows exactly the layers that were laid down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rowland, S. K. and Garbeil, H. (%1). Slopes of oceanic basalt volcanoes. In: Remote Sensing of Active Volcanism, AGU Geophysical Monograph %2, %3&amp;ndash;%4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run (measured)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoria cone (%1 Strombolian bursts)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sector Collapse</source>
+        <translation type="unfinished">Effondrement de flanc</translation>
+    </message>
+    <message>
+        <source>Sector Collapse and Tectonic are greyed out while the section is empty: there is nothing yet to collapse, fault or erode. A collapse runs once per click of its button, which reads &quot;Collapse&quot;; a fault runs once and stops by itself; erosion runs until Halt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sector collapse is never chosen automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &lt;b&gt;Faulting&lt;/b&gt; or &lt;b&gt;Erosion&lt;/b&gt; first; OK stays greyed out until one is selected. The Erupt button then reads &quot;Fault&quot; or &quot;Erode&quot;. OK sets the message line to &quot;Faulting Interval&quot; or &quot;Erosion Interval&quot; and enables the button. Of the fault boxes OK checks only the Magnitude; the boxes are read when the fault runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the gravity under which the particles of Strombolian, Plinian and pyroclastic eruptions move. The bottom bar shows the choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheridan, M. F. (%1). Emplacement of pyroclastic flows: a review. Geological Society of America Special Paper %2, %3&amp;ndash;%4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows every menu, panel, status text and message, and this help, in English, Spanish (Español) or French (Français). Tovan starts in the desktop&apos;s language, then in the one last chosen. The help&apos;s pictures and figures are the same in every language. The words of &lt;span class=&quot;ui&quot;&gt;tovan-batch&lt;/span&gt; scripts (and the names of the items they choose, such as &lt;code&gt;mnuPatterns&lt;/code&gt;) stay English, and so do the history and exercise files; a script prints in English unless it asks for a language with &lt;code&gt;language es&lt;/code&gt; or &lt;code&gt;language fr&lt;/code&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siebert, L. (%1). Large volcanic debris avalanches: characteristics of source areas, deposits, and associated eruptions. Journal of Volcanology and Geothermal Research %2, %3&amp;ndash;%4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silicic Lava</source>
+        <translation type="unfinished">Lave silicique</translation>
+    </message>
+    <message>
+        <source>Silicic dome (%1 bursts of dome lava)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silicic lavas (dacite and rhyolite, about %1 to %2 percent silica) are cooler, roughly %3 to %4 &amp;deg;C, and millions of times stiffer than basalt. They squeeze out of the vent like toothpaste and pile up into a steep-sided &lt;i&gt;lava dome&lt;/i&gt; a few hundred metres high, moving only metres a day. Mount St Helens grew domes of this kind from %5 to %6 and again from %7 to %8. The front of a growing dome often breaks off and falls as a hot avalanche of blocks and ash: a small pyroclastic flow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small collapse of a dome (%1 km&amp;sup2; of section cut)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished">Vitesse</translation>
+    </message>
+    <message>
+        <source>Started with the &quot;a&quot; switch (see &lt;a href=&quot;#Starting&quot;&gt;starting the program&lt;/a&gt;), the automatic mode begins by itself as soon as the window opens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static Eruption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strombolian</source>
+        <translation type="unfinished">Strombolienne</translation>
+    </message>
+    <message>
+        <source>Strombolian, Plinian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strombolian, Plinian, Pyroclastic Flow/Surge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tectonic steps: &lt;a href=&quot;#Faulting&quot;&gt;faulting&lt;/a&gt;, &lt;a href=&quot;#Erosion&quot;&gt;erosion&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &lt;a href=&quot;#Heim&quot;&gt;Heim coefficient&lt;/a&gt; of the flows: the smaller, the farther they run. On an empty section choosing the kind sets it to %1; a value above %2 is replaced by %3. OK limits it to the range and shows it with two decimals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;Exercise&lt;/b&gt; window beside the section lists the units, youngest at the top. Drag a unit to its place, or choose it and press &lt;span class=&quot;ui&quot;&gt;Move Up&lt;/span&gt; and &lt;span class=&quot;ui&quot;&gt;Move Down&lt;/span&gt; (&lt;b&gt;Ctrl+Up&lt;/b&gt; and &lt;b&gt;Ctrl+Down&lt;/b&gt;). For an eruption&apos;s deposit you may also mark where its vent was: choose the unit, press &lt;span class=&quot;ui&quot;&gt;Mark Vent&lt;/span&gt;, then click the section there (or choose the column with the keys and press &lt;b&gt;Space&lt;/b&gt;). &lt;span class=&quot;ui&quot;&gt;Check&lt;/span&gt; (also &lt;span class=&quot;ui&quot;&gt;Exercise &amp;gt; Check&lt;/span&gt;) grades the reading:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;time view&lt;/b&gt; draws the history as a chronostratigraphic (or Wheeler) diagram, on the section&apos;s distance axis: one row for each event, the oldest at the bottom and the newest at the top, and in each row what that event laid down at each distance. A deposit that is still in the section is drawn in its layer&apos;s colour, full; where a later crater, caldera, collapse, erosion or fault took it away, it is drawn pale and hatched. A line across the middle of a row marks the ground that an eruption&apos;s crater or caldera, a collapse or erosion removed, and an upright bar marks where a fault cut the ground. &lt;span class=&quot;ui&quot;&gt;View &amp;gt; Time View&lt;/span&gt; opens it in a window under the section, as wide as the section, so that its distances stand under the section&apos;s; its &lt;span class=&quot;ui&quot;&gt;Export&lt;/span&gt; button saves it as a PNG or SVG picture, on black or on white, and &lt;span class=&quot;ui&quot;&gt;Print&lt;/span&gt; prints it. (The script runner, &lt;code&gt;tovan-batch&lt;/code&gt;, draws it too, with its &lt;code&gt;timeview&lt;/code&gt; action.) When a history is read with its file, Tovan makes again what each event did by running the history once more, unseen, from where it began: the empty section, or the file it began with (&quot;Opened NAME&quot;) when that file lies beside the one read. Where it cannot know (that file is not at hand as it was), and for an event a re-run skipped, the row says so in words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Heim coefficient is the height a landslide or flow falls, H, divided by the distance it runs, L: H/L. Draw a straight line that falls from the starting point at this slope: the &lt;i&gt;energy line&lt;/i&gt;. Wherever the ground lies below the line, the moving mass still has speed to spare, and the gap between line and ground measures how fast it goes. Where the ground rises to meet the line, the mass stops. A small Heim coefficient means a gentle energy line and a long run. A rock fall of a few boulders has a Heim coefficient near %1, the slope of a scree. Small block-and-ash flows from collapsing domes have about %2 to %3. Large pumice flows and large volcanic debris avalanches have %4 or less and can run for tens of kilometres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Heim coefficient of the avalanche. Choosing the kind replaces a value above %1 by %2. A value of %3 or more brings the warning &quot;If Heim Coef. too large, avalanche may unrealistic!&quot; once you have finished typing it (Enter, leaving the box, or OK); the collapse itself uses at most %4 and at least %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The core is the column as the section draws it. Where a crater cut into older layers and a later eruption filled it, the fill shows inside the older layers, and so it does in the core: an older layer can appear twice, above and below the fill. Where a caldera sank below the datum and was filled only part way, the blue strip shows above the fill, and the core has a Basement row there too. There is one core window: a click elsewhere moves it to the new column. It follows the section: after a run, an Undo, a New or an Open it shows its column as it now is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fall deposit is thickest and coarsest near the vent and thins away from it. The biggest pumice falls out first, close to the column, and the cloud spreads over a wider and wider area as it travels, so each square kilometre farther out receives less. The deposit thins more slowly downwind than upwind. Because it falls from the sky, it drapes the land like snow, with almost the same thickness on ridges as in valleys. That is how geologists tell a fall deposit from a flow deposit, which is thick in the valleys and thin on the ridges.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The foot of the failing flank; the slide runs from the top towards it and beyond. OK refuses a value outside the range with &quot;Please enter a valid scarp base location&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history is always written at Normal speed, Earth gravity and a speed calibration of %1, whatever the Options say and however fast the machine is, so the same seed gives the same exercise everywhere; the Options are left as they were. A history that leaves fewer than two thirds of its deposits in sight is drawn again from the next seed (the same next seed on every machine).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The island volcano Stromboli, north of Sicily, has erupted in the same way for more than two thousand years. Large bubbles of gas rise through basaltic magma and burst at the surface every few minutes, each burst throwing out clots of glowing magma. The clots fly on ballistic paths, like thrown stones, and cool from yellow-white to red to black on the way. They land as &lt;i&gt;scoria&lt;/i&gt; (frothy, cindery rock), &lt;i&gt;lapilli&lt;/i&gt; (%1 to %2 mm) and &lt;i&gt;bombs&lt;/i&gt; (larger than %3 mm). The scoria piles up around the vent into a &lt;i&gt;scoria cone&lt;/i&gt; (cinder cone) with a crater on top. Loose scoria cannot stand steeper than its angle of repose, so the cone&apos;s flanks stand at about %4 to %5 degrees. Wind carries the smaller clots downwind, so cones grow lopsided. The cone of Par&amp;iacute;cutin in Mexico grew from a cornfield to over %6 m between %7 and %8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The measuring line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mobility of a flow or an avalanche is told by H/L, the drop from its source to the far end of its deposit over the distance (the slope of the energy line). The program&apos;s pyroclastic flows and sector collapses both run on the energy line of the Heim coefficient you give. A flow&apos;s line starts above its vent at the height its fastest flow would have fallen from to reach its launch speed (the top of the column&apos;s collapse); a collapse&apos;s at its summit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The options last until the program ends; every start begins with sound on (when the computer has a sound device), Earth gravity and normal speed. Elevation Scale, Layer Boundaries, Patterns and the Language are remembered from one start to the next. The whole menu is greyed out while an eruption runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pairs you had wrong are drawn on the section as red arrows, from the older unit&apos;s letter to the younger one&apos;s, where the section shows the two touching (at most forty). They stay until you change your reading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program (measured)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The readout under the pointer ends with the ground&apos;s slope at that column, in degrees, positive where the ground rises to the right: the straight line through the ground of the five columns (%1 m) around it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script runner, &lt;code&gt;tovan-batch&lt;/code&gt;, sets and answers exercises too: &lt;code&gt;exercise SEED TURNS [section|boreholes N] [kinds=LIST] [tectonics=on|off]&lt;/code&gt;, &lt;code&gt;units&lt;/code&gt;, &lt;code&gt;drill X&lt;/code&gt;, &lt;code&gt;answer order L1,L2,...&lt;/code&gt;, &lt;code&gt;answer vent LABEL X&lt;/code&gt;, &lt;code&gt;grade&lt;/code&gt; and &lt;code&gt;answer key&lt;/code&gt;, and &lt;code&gt;exercise save FILE&lt;/code&gt; and &lt;code&gt;exercise open FILE&lt;/code&gt; for the file. So a teacher can make the answer keys of a whole set of seeds at once, or mark readings handed in as lists of letters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The section is drawn at true scale: a column and an elevation unit are both %1 m, so slopes, run-outs and thicknesses can be measured and set beside real volcanoes (see &lt;a href=&quot;howreal.html#HowReal&quot;&gt;how real is it?&lt;/a&gt;). Nothing here changes the section: the overlays and the exaggeration are drawn over it, and Export Picture and Print show them as the window does (Print shows the measuring line too).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The section is drawn at true scale: a column and an elevation unit are both %1 m. So you can measure it as you would a real landscape, with the tools of the window (the slope in the pointer&apos;s readout, a Shift-drag that measures a line, the thinning chart, the energy line) or with the &lt;span class=&quot;ui&quot;&gt;slope&lt;/span&gt;, &lt;span class=&quot;ui&quot;&gt;measure&lt;/span&gt;, &lt;span class=&quot;ui&quot;&gt;thinning&lt;/span&gt; and &lt;span class=&quot;ui&quot;&gt;energyline&lt;/span&gt; lines of a &lt;span class=&quot;ui&quot;&gt;tovan-batch&lt;/span&gt; script. This page sets what the program makes beside what is measured on real volcanoes. Every figure of the program below was measured by this very build, from the seeded scripts in the folder &lt;span class=&quot;ui&quot;&gt;data/howreal&lt;/span&gt; of the source (each script says what it builds); the published figures are given with their sources.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The thickness of a real Plinian fall deposit falls off exponentially with distance from the vent: plotted on a logarithmic thickness axis against distance it lies on a straight line, or on two or three straight segments (Pyle %1; Fierstein and Nathenson %2). The distance over which the thickness halves (the half-distance) measures how widely the eruption spread its tephra. The &lt;span class=&quot;ui&quot;&gt;Thinning Chart&lt;/span&gt; of the View menu draws the youngest Plinian layer in that way, with each side&apos;s fitted line, its half-distance and R&amp;sup2; (%3 for a perfect straight line).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The thinning of a fall deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The throw: how far the down-thrown block drops. %1 drops it by %2 m. %3 does nothing. A layer top at or below the datum is not lowered, and the up-thrown side never moves, however large the throw. OK refuses a throw beyond %4 (or below -%5) with &quot;Please enter a valid fault magnitude&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vent wanders between turns, by steps that depend on the two eruption kinds. It stays between %1 km and %2 km from the left edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole lesson can be done from the keyboard: Alt+F, M opens the sample; Alt+P, B chooses Basaltic Lava with its location ready to type; Enter presses OK, then Erupt, then Halt; Ctrl+Z undoes, Ctrl+S saves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The youngest Plinian layer&apos;s thickness against the distance from its vent, on a logarithmic thickness axis: downwind (filled) and upwind (hollow) as two series, each with its fitted straight line (an exponential thinning), the distance over which the thickness halves and R&amp;sup2;. With no wind, right is downwind. Choose another layer in the chart&apos;s list, or click a layer&apos;s row in the drill core while the chart is open. &lt;span class=&quot;ui&quot;&gt;Copy&lt;/span&gt; puts the points on the clipboard as CSV; &lt;span class=&quot;ui&quot;&gt;Export PNG&lt;/span&gt; and &lt;span class=&quot;ui&quot;&gt;Export SVG&lt;/span&gt; write the chart to a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thinning Chart (View menu)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Throws the flows to one side, away from the highest ground within %1 km of the vent; the wind box is then not used for the flows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Topographic files are plain text, so a class can keep a volcano and come back to it in the next lesson, or a teacher can prepare a landscape in advance. The default file is TOVAN2.TOP; the &quot;l&quot; switch reads it at start and at every File &amp;gt; New, from the current folder or else from the program&apos;s data folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tovan Help</source>
+        <translation type="unfinished">Aide de Tovan</translation>
+    </message>
+    <message>
+        <source>Tovan keeps the story of the section as it is written: every run is an event of its history, with what it was (the eruption kind, &quot;Faulting&quot; or &quot;Erosion&quot;), the layer it opened, every parameter it used and how it ended (by itself, or by Halt). An automatic run makes one event a turn, and one for each of its faulting and erosion intervals. &lt;span class=&quot;ui&quot;&gt;File &amp;gt; Save&lt;/span&gt; writes the history beside the topographic file, as NAME.TOP.history, a text file one event a line; &lt;span class=&quot;ui&quot;&gt;File &amp;gt; Open&lt;/span&gt; reads it when it was saved with that very file. A file opened without a history of its own starts one with the event &quot;Opened NAME&quot;, and File &amp;gt; New starts an empty one. Undo takes back a run&apos;s events with it, and Redo brings them back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tovan moves each flow particle like a block sliding with friction, with the Heim coefficient as its coefficient of friction: a particle speeds up while it lies below the energy line drawn from the vent and slows down above it. A low Heim coefficient also launches the flows faster and gives more particles per burst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tovan shows a slice through the ground, %1 km wide, and lets you build volcanoes on it one eruption at a time. Every eruption adds one coloured layer of rock. Lava flows build shields and domes, explosive eruptions build scoria cones and blankets of pumice, hot flows of ash fill the valleys, and calderas, landslides, faults and erosion cut into everything that lies below. After a few eruptions the section reads like a real volcanic landscape, and you can see how it was made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns the sounds on and off. Each process has its own sound: the dike rising and cooling, lava, a dome, Strombolian bursts, a Plinian column, pyroclastic surges, the settling of the ground at the end of an explosive eruption, erosion, faults and landslides. The item is greyed out when the computer has no sound device, whatever the speed. Fast speed turns sound off and greys the item; choose Normal or Slow speed to be able to turn it on again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two silicic domes on a basaltic flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit and range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical Exaggeration (View menu)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View &amp;gt; Actual Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View &amp;gt; Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View &amp;gt; Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weak fall, strength %1, one burst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When an eruption column becomes too heavy to rise, or a dome front collapses, a hot mixture of gas, ash and rock pours down the volcano: a &lt;i&gt;pyroclastic density current&lt;/i&gt;, at several hundred degrees Celsius and often faster than %1 km/h. &lt;i&gt;Pyroclastic flows&lt;/i&gt; are dense; they hug the ground, follow valleys and fill them. Their deposit, &lt;i&gt;ignimbrite&lt;/i&gt;, is an unsorted mixture of ash and pumice, thick in the valleys and thin or absent on the ridges. &lt;i&gt;Pyroclastic surges&lt;/i&gt; are dilute and turbulent; they can climb over ridges and leave thin, cross-bedded layers. Fine ash rises from the top of a moving flow as an ash cloud. In %2 a pyroclastic current from Mount Pel&amp;eacute;e destroyed the town of Saint-Pierre on Martinique in minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When rising magma meets groundwater, the water flashes to steam and blasts the rock apart. Such &lt;i&gt;phreatomagmatic&lt;/i&gt; explosions, repeated many times, carve a funnel-shaped pipe down into the crust, the &lt;i&gt;diatreme&lt;/i&gt;, which fills with broken rock and falling tephra. At the surface they leave a &lt;i&gt;maar&lt;/i&gt;: a wide crater cut below the old ground, ringed by a low rim of ejecta, like the maars of the Eifel in Germany. Because the fill of a diatreme is often harder than the rock around it, erosion can leave it standing as a hill; Shiprock in New Mexico is such an eroded pipe. Kimberlite pipes, the source of most diamonds, are diatremes too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where it simplifies: a scoria cone&apos;s flanks are set by the ground relaxing after each burst down to a limiting slope, as loose scoria slides until it rests at its angle of repose; the average above takes in the cone&apos;s foot, where it tapers into a thin apron of tephra, so it is gentler than the steepest flank. A dome is built by stiff lava that spreads only a little way from the vent, so it grows taller and steeper with every burst it is given, beyond most real domes if it is given many. A shield is built of flows that each end in a steep front: compare its slope from the summit to the edge with a real shield&apos;s, and look at a single flow&apos;s edge, which is abrupt, as the front of a thick lava flow is, where a real shield&apos;s surface is a smooth taper of thousands of thin flows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where it simplifies: the program lays its fall in whole elevation units of %1 m, a band around the vent for each of the first bursts and a blanket over the whole fall area for the others. So the deposit does thin away from the vent, but in steps of %2 m, and far out it is an even blanket of one or two units: its points lie far from a straight line (an R&amp;sup2; well below %3) and its half-distance is long. A single burst lays one unit wherever it falls: a blanket of even thickness, which does not thin at all (&quot;none&quot; above). Real fall deposits thin from metres to millimetres; the thinnest layer the section can hold is %4 m thick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where it simplifies: the program&apos;s flows come to rest close to where the energy line meets the ground, so the deposit&apos;s H/L is close to the coefficient set. The most mobile flows, with coefficients below about %1, run off the %2 km section from a vent in its middle, so the section cannot show them whole. An avalanche runs out as far as the energy line of the coefficient set, whatever its size: the program has no rule that makes a larger avalanche more mobile, so the small and the large collapse above have the same H/L. To show the trend, give a larger collapse a smaller coefficient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the fault cuts the ground. Faults lie between %1 km and %2 km: a value outside that range is moved to its nearer end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the slide starts, near the summit. OK refuses a value outside the range with &quot;Please enter a valid scarp top location&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the vent is. OK refuses a value outside %1 to %2 with &quot;Please enter a valid vent location&quot;. When the eruption starts, a vent closer than %3 km to the left edge is moved to %4 km, and one farther than %5 km to %6 km.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which side drops at a vertical fault (dip %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While an exercise is open, nothing shows a layer&apos;s number, the phase count or the history: the readout and the cores name the deposit kind, its unit and its thickness only; Save, Undo and Redo, the Parameters menu and Erupt, New, Open, Open Sample and the History menu are disabled. &lt;span class=&quot;ui&quot;&gt;Exercise &amp;gt; Save Exercise&lt;/span&gt; still saves the exercise. &lt;span class=&quot;ui&quot;&gt;Show Answer&lt;/span&gt; ends the exercise: the window lists the true order, youngest at the top, with each unit&apos;s event in the history and its vent, and everything is enabled again, so the history can be looked at.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the patterns on: a basaltic shield (level dashes) under a silicic dome (upright dashes) and a scoria cone (large dots), mantled by Plinian pumice (small dots), a pyroclastic flow (streaks) and the sediments that erosion spread (fine lines).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wood, C. A. (%1). Morphometric evolution of cinder cones. Journal of Volcanology and Geothermal Research %2, %3&amp;ndash;%4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a few degrees (Rowland and Garbeil %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about %1 to %2&amp;deg;: loose scoria stands at its angle of repose (Porter %3; Wood %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all but Sector Collapse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>basaltic lava flows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check box; Plinian strength %1 or more, Heim coefficient %2 or less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check box; strength %1 or less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>debris avalanche of a sector collapse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>downwind (right)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green, light green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>km from the left edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>km from the left edge, %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>light cyan, light blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>light grey, grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>light red, light magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m/s; positive blows to the right, negative to the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no unit; %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no unit; %1 to %2 for Strombolian, %3 to %4 for Plinian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no unit; used between %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>particles per burst, at most %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pumice and ash fall from Plinian eruptions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pyroclastic flow and surge deposits (ignimbrite)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red, brown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scoria from Strombolian eruptions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sediment laid down by erosion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silicic lava domes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>steep-sided, tens to hundreds of metres high (Fink and Anderson %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the &lt;b&gt;score&lt;/b&gt;: %1 &amp;times; (pairs right + vents right) / (pairs counted + vents marked), rounded to a whole percentage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fill of a diatreme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>upwind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>whole number, -%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>whole steps of %1 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with Caldera checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Tovan</name>
     <message>
         <source>
@@ -1668,6 +3243,34 @@ Un simulateur en coupe d&apos;éruptions volcaniques, de dépôts et de tectoniq
     <message>
         <source>Strombolian</source>
         <translation>Strombolienne</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No help topic named &quot;%1&quot; in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the contents</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
