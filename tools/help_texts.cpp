@@ -1,10 +1,8 @@
 // Writes the pieces of the help's pages (see platform/help_pages.h) as a C++ file of marked texts
 // that the translation tools read beside the program's sources, so that a paragraph added to the
-// help is in the translations' sources the next time they are updated. A page's template (a name
-// ending in ".in") has its measured figures as @name@; each stands for a number.
+// help is in the translations' sources the next time they are updated.
 #include <fstream>
 #include <iostream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,10 +18,6 @@ std::string quoted(const std::string& text) {
     out += c;
   }
   return out + "\"";
-}
-
-bool endsWith(const std::string& s, const std::string& end) {
-  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
 }  // namespace
@@ -42,9 +36,7 @@ int main(int argc, char** argv) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    std::string page = text.str();
-    if (endsWith(argv[i], ".in")) page = std::regex_replace(page, std::regex("@[a-z0-9_]+@"), "0");
-    for (const tovan::HelpPiece& piece : tovan::helpPieces(page)) keys.insert(piece.key);
+    for (const tovan::HelpPiece& piece : tovan::helpPieces(text.str())) keys.insert(piece.key);
   }
   std::ofstream out(argv[1]);
   out << "// Written by tovan-help-texts for the translation tools; not compiled.\n";

@@ -1575,6 +1575,10 @@
         <source>yellow</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
 </context>
 <context>
     <name>Tovan</name>
@@ -3246,31 +3250,31 @@ Escrito por los desarrolladores de Tovan.</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <source>The help file %1 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo de ayuda %1.</translation>
     </message>
     <message>
         <source>The help file %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de ayuda %1.</translation>
     </message>
     <message>
         <source>No help topic named &quot;%1&quot; in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún tema de ayuda llamado «%1» en %2.</translation>
     </message>
     <message>
         <source>Go to the contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al contenido</translation>
     </message>
 </context>
 </TS>

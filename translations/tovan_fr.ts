@@ -1575,6 +1575,10 @@
         <source>yellow</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
 </context>
 <context>
     <name>Tovan</name>
@@ -3246,31 +3250,31 @@ Un simulateur en coupe d&apos;éruptions volcaniques, de dépôts et de tectoniq
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>The help file %1 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;aide %1 est introuvable.</translation>
     </message>
     <message>
         <source>The help file %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;aide %1 n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>No help topic named &quot;%1&quot; in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune rubrique d&apos;aide nommée « %1 » dans %2.</translation>
     </message>
     <message>
         <source>Go to the contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au sommaire</translation>
     </message>
 </context>
 </TS>
