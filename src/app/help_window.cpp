@@ -42,7 +42,12 @@ class HelpBrowser : public QTextBrowser {
   void changeEvent(QEvent* event) override {
     QTextBrowser::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) return;
-    if (source().isValid()) reload();
+    const QUrl shown = source();
+    if (shown.isValid()) {
+      // The page is read again (which forgets the topic); the reader stays at their topic.
+      reload();
+      if (shown.hasFragment()) scrollToAnchor(shown.fragment());
+    }
     languageChanged_();
   }
 
