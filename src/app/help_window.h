@@ -7,9 +7,12 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/services.h"
 
+class QAction;
 class QTextBrowser;
 class QTextDocument;
 
@@ -36,12 +39,15 @@ class QtHelpViewer : public HelpViewer {
 
  private:
   void makeWindow();
+  // The window's title and buttons in the language chosen.
+  void showTexts();
   void complain(const QString& text, const QString& contentsLink);
 
   std::function<void(QWidget&)> placer_;
   QPointer<QWidget> window_;
   QTextBrowser* browser_ = nullptr;
   std::string lastShown_;
+  std::vector<std::pair<QAction*, const char*>> captions_;  // buttons and their English texts
 };
 
 // True when the document holds an anchor named `name`.

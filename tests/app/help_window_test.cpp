@@ -6,13 +6,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QToolBar>
+#include <QTranslator>
 #include <QUrl>
 #include <QWidget>
+
+#include "platform/help_pages.h"
 
 namespace tovan {
 namespace {
@@ -161,6 +166,72 @@ TEST(HelpFile, ShowsThePictureOfEveryScript) {
   scripts.sort();
   EXPECT_FALSE(scripts.isEmpty());
   EXPECT_EQ(shown, scripts);
+}
+
+std::string readFile(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+
+QString translationsFolder() {
+  return qEnvironmentVariable("TOVAN_BIN_DIR") + "/translations";
+}
+
+// Every piece of both shipped pages, the figures of "How real is it?" as this build measured
+// them, has a translation in every language the program ships, and the translation keeps the
+// piece's markup and its places for the numbers (so a link, an anchor and a figure survive).
+TEST(HelpTranslations, EveryPieceOfTheShippedHelpIsTranslatedWhole) {
+  const std::string bin = qEnvironmentVariable("TOVAN_BIN_DIR").toStdString();
+  for (const char* code : {"es", "fr"}) {
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral("tovan_%1").arg(code), translationsFolder()))
+        << code;
+    for (const char* page : {"tovan.html", "howreal.html"}) {
+      const std::string html = readFile(bin + "/" + page);
+      const std::vector<HelpPiece> pieces = helpPieces(html);
+      ASSERT_GT(pieces.size(), 20u) << page;
+      for (const HelpPiece& piece : pieces) {
+        const std::string translation =
+            translator.translate(kHelpContext, piece.key.c_str()).toStdString();
+        EXPECT_EQ(helpMismatch(piece.key, translation), "")
+            << code << ", " << page << ": " << piece.key;
+      }
+    }
+  }
+}
+
+// The viewer shows the help in the language chosen, at the same topics, and shows it again in
+// English when the language changes back, with its buttons.
+TEST(HelpViewer, ShowsTheHelpInTheLanguageChosen) {
+  QTranslator spanish;
+  ASSERT_TRUE(spanish.load(QStringLiteral("tovan_es"), translationsFolder()));
+  const QString heading =
+      spanish.translate(kHelpContext, "<a name=\"Options\"></a>The Options menu");
+  ASSERT_FALSE(heading.isEmpty());
+  const QString spanishHeading = QString(heading).remove(QRegularExpression("<[^>]*>"));
+  ASSERT_NE(spanishHeading, "The Options menu");
+
+  QtHelpViewer viewer;
+  QCoreApplication::installTranslator(&spanish);
+  viewer.open(shippedHelpFile(), "Options");
+  QApplication::processEvents();
+  QTextBrowser* browser = viewer.browser();
+  EXPECT_EQ(topLine(browser), spanishHeading);
+  EXPECT_TRUE(hasAnchor(*browser->document(), "Parameters"));
+  EXPECT_NE(viewer.window()->windowTitle(), "Tovan Help");
+  QStringList buttons;
+  for (QAction* a : viewer.window()->findChild<QToolBar*>()->actions()) buttons << a->text();
+  EXPECT_TRUE(buttons.contains(spanish.translate("Tovan", "Parameters")))
+      << buttons.join(", ").toStdString();
+
+  QCoreApplication::removeTranslator(&spanish);
+  QApplication::processEvents();
+  EXPECT_EQ(topLine(browser), "The Options menu");
+  EXPECT_EQ(viewer.window()->windowTitle(), "Tovan Help");
+  buttons.clear();
+  for (QAction* a : viewer.window()->findChild<QToolBar*>()->actions()) buttons << a->text();
+  EXPECT_TRUE(buttons.contains("Parameters")) << buttons.join(", ").toStdString();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -203,6 +204,37 @@ TEST_F(HistoryMenuTest, ReRunFromHereUnchangedIsTheSameSectionAndOneUndoTakesACh
   f.mnuUndo.click();
   EXPECT_TRUE(writeTopo(st) == now);
   EXPECT_TRUE(p.journal.events() == history);
+}
+
+// The window's picture as a re-run's animation begins is the section just before its event, as
+// viewing the event before it paints it, not a section the headless runs were still making.
+TEST_F(HistoryMenuTest, AReRunsAnimationBeginsOnTheSectionBeforeItsEvent) {
+  const auto drawing = [this] {
+    std::vector<test::RecordingPlot::Call> calls;
+    for (const auto& c : rig.plot.calls)
+      if (c.op == "box" || c.op == "pixel" || c.op == "line") calls.push_back(c);
+    return calls;
+  };
+  rig.plot.calls.clear();
+  ASSERT_EQ(menu->choose(1).english(), "");
+  const std::vector<test::RecordingPlot::Call> before = drawing();
+  ASSERT_GT(before.size(), 100u);
+  f.mnuNow.click();
+
+  ASSERT_EQ(menu->choose(2).english(), "");
+  f.mnuRerun.click();
+  f.Command1.click();
+  rig.plot.calls.clear();
+  std::vector<test::RecordingPlot::Call> atStart;
+  rig.pump.onYield = [&] {
+    if (atStart.empty()) atStart = drawing();
+  };
+  f.cmdErupt.click();
+  rig.pump.onYield = nullptr;
+  // The animation's own first strokes follow the painted section.
+  ASSERT_GE(atStart.size(), before.size());
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), atStart.begin()))
+      << atStart.size() << " drawing calls, " << before.size() << " when viewing event 1";
 }
 
 TEST_F(HistoryMenuTest, ReRunFromHereWantsAChosenEventThatAPanelRuns) {
