@@ -177,8 +177,13 @@ void ExerciseWindow::refresh() {
     refreshing_ = false;
     return;
   }
-  // A drill core window of the section before would name the exercise's layers.
-  if (session_.open() && view_.drillCore()) view_.drillCore()->hide();
+  // A drill core window of the section before would name the exercise's layers, and a history
+  // or time view left open would list the exercise's answer.
+  if (session_.open()) {
+    for (QWidget* w : std::initializer_list<QWidget*>{view_.drillCore(), view_.historyWindow(),
+                                                      view_.timeViewWindow()})
+      if (w) w->hide();
+  }
   const std::string chosen = chosenLabel();
   list_->clear();
   const auto unitOf = [&](const std::string& label) { return session_.unitLabelled(label); };

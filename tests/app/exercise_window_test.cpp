@@ -139,6 +139,17 @@ TEST_F(ExerciseInWindow, TheReadoutNamesNoLayerUntilTheAnswerIsShown) {
     layer = layer || readAt(column).find("Layer") != std::string::npos;
   EXPECT_TRUE(layer);
   EXPECT_FALSE(window->checkButton()->isEnabled());
+
+  // The next exercise does not begin with the last one's answer, or its own, on the screen.
+  ExerciseSettings next;
+  next.seed = 43;
+  next.turns = 10;
+  session->start(next);
+  QApplication::processEvents();
+  ASSERT_TRUE(session->open());
+  EXPECT_FALSE(view->historyWindow()->isVisible());
+  EXPECT_FALSE(view->timeViewWindow()->isVisible());
+  EXPECT_FALSE(f.mnuHistory.enabled());
 }
 
 TEST_F(ExerciseInWindow, TheAnswerKeyIsWrittenAsAPdf) {
