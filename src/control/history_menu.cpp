@@ -24,14 +24,14 @@ Text viewingLine(int number, int events, const std::string& kind) {
                 "returns.")
       .arg(std::to_string(number))
       .arg(std::to_string(events))
-      .arg(Text(kTovan, kind));
+      .arg(eventKindText(kind));
 }
 
 Text replayLine(int number, int events, const std::string& kind) {
   return phrase("Tovan", "Replay: event %1 of %2 (%3). Halt stops it here.")
       .arg(std::to_string(number))
       .arg(std::to_string(events))
-      .arg(Text(kTovan, kind));
+      .arg(eventKindText(kind));
 }
 
 // The services a replay runs on: the window's while `live` says so, else none: no events
@@ -494,14 +494,14 @@ void HistoryMenu::rerunFromHere() {
                "Event %1 (%2) has no panel to run it again from: Re-run from Here "
                "runs an eruption, a fault or an erosion chosen in the Parameters menu.")
             .arg(std::to_string(number))
-            .arg(Text(kTovan, e.kind)));
+            .arg(eventKindText(e.kind)));
     return;
   }
   backToNow();
   f.mnuPar.click();
   if (!item->reachable()) {
     program_.message(
-        phrase("Tovan", "The Parameters menu does not offer %1 now.").arg(Text(kTovan, e.kind)));
+        phrase("Tovan", "The Parameters menu does not offer %1 now.").arg(eventKindText(e.kind)));
     return;
   }
   // What an undo step keeps of the record, as it stands before the panel moves it.
@@ -517,7 +517,7 @@ void HistoryMenu::rerunFromHere() {
   f.messageLine.setText(
       phrase("Tovan", "Re-run of event %1 (%2): change what it used, press OK, then Erupt.")
           .arg(std::to_string(number))
-          .arg(Text(kTovan, e.kind)));
+          .arg(eventKindText(e.kind)));
   notify();
 }
 
@@ -639,7 +639,7 @@ int HistoryMenu::depositColour(std::size_t i) {
 
 std::string HistoryMenu::describe(const JournalEvent& e, const Translator& texts) {
   // The parameters' names and values are the journal's own, and stay as it writes them.
-  std::string text = texts.translate(kTovan, e.kind);
+  std::string text = texts.render(eventKindText(e.kind));
   if (e.automatic) text += texts.translate(kTovan, TOVAN_TEXT("Tovan", " (auto)"));
   for (const JournalParam& p : e.params) text += "  " + p.name + "=" + p.value;
   if (e.bursts > 0) text += texts.render(phrase("Tovan", "  %n burst(s)", nullptr, e.bursts));

@@ -73,6 +73,12 @@ JournalEvent openedEvent(const std::string& name) {
   return e;
 }
 
+Text eventKindText(const std::string& kind) {
+  constexpr std::string_view opened = "Opened ";
+  if (kind.starts_with(opened)) return phrase("Tovan", "Opened %1").arg(kind.substr(opened.size()));
+  return Text(kTovan, kind);
+}
+
 std::string menuName(const KindRow& row) {
   return withoutAccessKey(row.menuCaption);
 }

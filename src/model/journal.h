@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/random.h"
+#include "platform/texts.h"
 
 namespace tovan {
 
@@ -146,6 +147,8 @@ class Journal {
 
 // The kind of an event that opened a file: "Opened NAME".
 JournalEvent openedEvent(const std::string& name);
+// An event's kind as a person reads it: a kind's name, or "Opened %1" with the file's name.
+Text eventKindText(const std::string& kind);
 // The kind as the Parameters menu names it, without its access key.
 std::string menuName(const KindRow& row);
 

@@ -26,8 +26,10 @@
 
 #include "app/view.h"
 #include "control/file_menu.h"
+#include "control/history_menu.h"
 #include "exercise/session.h"
 #include "fakes/fakes.h"
+#include "model/journal.h"
 #include "platform/qt/qt_plot.h"
 #include "platform/qt/qt_texts.h"
 
@@ -327,9 +329,9 @@ TEST(Translations, ACountedTextTakesTheFormOfItsNumberInEachLanguage) {
       {"es", 0, "  0 pulsos", "Evento 4 ejecutado de nuevo: 0 eventos reproducidos; omitidos: 1."},
       {"es", 1, "  1 pulso", "Evento 4 ejecutado de nuevo: 1 evento reproducido; omitidos: 1."},
       {"es", 2, "  2 pulsos", "Evento 4 ejecutado de nuevo: 2 eventos reproducidos; omitidos: 1."},
-      {"fr", 0, "  0 bouffée", "Événement 4 relancé : 0 événement rejoué ; ignorés : 1."},
-      {"fr", 1, "  1 bouffée", "Événement 4 relancé : 1 événement rejoué ; ignorés : 1."},
-      {"fr", 2, "  2 bouffées", "Événement 4 relancé : 2 événements rejoués ; ignorés : 1."},
+      {"fr", 0, "  0 salve", "Événement 4 relancé : 0 événement rejoué ; ignorés : 1."},
+      {"fr", 1, "  1 salve", "Événement 4 relancé : 1 événement rejoué ; ignorés : 1."},
+      {"fr", 2, "  2 salves", "Événement 4 relancé : 2 événements rejoués ; ignorés : 1."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.n));
@@ -343,6 +345,20 @@ TEST(Translations, ACountedTextTakesTheFormOfItsNumberInEachLanguage) {
   }
   // The model keeps the English, whatever the language shown.
   EXPECT_EQ(phrase("Tovan", "  %n burst(s)", nullptr, 1).english(), "  1 burst");
+}
+
+// An event that opened a file reads in the language shown, with the file's name as it is; the
+// journal keeps its English kind.
+TEST(Translations, AnOpenedFilesEventIsNamedInEachLanguage) {
+  QtTexts texts(binDir().toStdString() + "/translations", false);
+  const JournalEvent opened = openedEvent("VALLEY.TOP");
+  EXPECT_EQ(opened.kind, "Opened VALLEY.TOP");
+  for (const auto& [code, shown] :
+       {std::pair{"en", "Opened VALLEY.TOP"}, std::pair{"es", "Archivo abierto: VALLEY.TOP"},
+        std::pair{"fr", "Fichier ouvert : VALLEY.TOP"}}) {
+    ASSERT_TRUE(texts.setLanguage(code));
+    EXPECT_EQ(HistoryMenu::describe(opened, texts), shown) << code;
+  }
 }
 
 // The words of a message, apart from numbers and the names it quotes.
