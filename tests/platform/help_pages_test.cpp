@@ -88,6 +88,18 @@ TEST(HelpPages, TranslatesEachPieceAndPutsTheEnglishNumbersBack) {
   EXPECT_EQ(translatedHelpPage(kPage, [](const std::string& key) { return key; }), kPage);
 }
 
+// A long paragraph's places run past %9; each still takes its own number.
+TEST(HelpPages, PlacesPastNineTakeTheirOwnNumbers) {
+  const std::string page = "<p>Runs of 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 11 km.</p>";
+  const std::vector<HelpPiece> pieces = helpPieces(page);
+  ASSERT_EQ(pieces.size(), 1u);
+  ASSERT_EQ(pieces[0].key, "Runs of %1, %2, %3, %4, %5, %6, %7, %8, %9, %10 and %11 km.");
+  const std::string french = translatedHelpPage(page, [](const std::string&) {
+    return std::string("%11 et %10 km, puis %1, %2, %3, %4, %5, %6, %7, %8, %9.");
+  });
+  EXPECT_EQ(french, "<p>11 et 10 km, puis 1, 2, 3, 4, 5, 6, 7, 8, 9.</p>");
+}
+
 TEST(HelpPages, AMismatchSaysWhatTheTranslationLost) {
   struct Case {
     const char* key;
