@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 
 namespace tovan {
 namespace {
@@ -27,17 +26,10 @@ uint32_t pixelOf(int color) {
 }
 
 // The first row that may hold a colour other than black in any of columns [c0, c1).
-int inkedFrom(const std::vector<int>& ink, int c0, int c1) {
-  int inked = std::numeric_limits<int>::max();
+int inkedFrom(const std::vector<int>& ink, int floor, int c0, int c1) {
+  int inked = floor;
   for (int c = c0; c < c1; ++c) inked = std::min(inked, ink[static_cast<size_t>(c)]);
   return inked;
-}
-
-// Rows [r0, r1) of the image whose ink is `from` have been copied into the one whose ink is `to`:
-// where the first may be inked within them, the second may be from there on.
-void copyInk(const std::vector<int>& from, std::vector<int>& to, int r0, int r1) {
-  for (size_t c = 0; c < to.size(); ++c)
-    if (from[c] < r1) to[c] = std::min(to[c], std::max(from[c], r0));
 }
 
 int floorToInt(double v) {
@@ -98,6 +90,7 @@ void QtPlot::resize(int widthPx, int heightPx) {
   rowSaved_.assign(static_cast<size_t>(h_), 0);
   persistentInk_.assign(static_cast<size_t>(w_), h_);
   shownInk_.assign(static_cast<size_t>(w_), h_);
+  persistentInkFloor_ = shownInkFloor_ = h_;
   dirty_ = true;
 }
 
@@ -115,6 +108,7 @@ void QtPlot::setPersistent(bool on) {
   if (!persistentInShown_) {
     persistent_.swap(shown_);
     persistentInk_.swap(shownInk_);
+    std::swap(persistentInkFloor_, shownInkFloor_);
     std::fill(rowSaved_.begin(), rowSaved_.end(), 0);
     persistentInShown_ = true;
     return;
@@ -124,7 +118,7 @@ void QtPlot::setPersistent(bool on) {
   for (int r = 0; r < h_; ++r)
     if (rowSaved_[static_cast<size_t>(r)]) {
       std::memcpy(shown_.scanLine(r), persistent_.constScanLine(r), bytes);
-      copyInk(persistentInk_, shownInk_, r, r + 1);
+      shownInkFloor_ = std::min(shownInkFloor_, r);
     }
 }
 
@@ -137,7 +131,7 @@ void QtPlot::saveRows(int r0, int r1) const {
     if (!unsaved) return;
     r = static_cast<int>(static_cast<const uint8_t*>(unsaved) - saved);
     std::memcpy(persistent_.scanLine(r), shown_.constScanLine(r), bytes);
-    copyInk(shownInk_, persistentInk_, r, r + 1);
+    persistentInkFloor_ = std::min(persistentInkFloor_, r);
     saved[r] = 1;
   }
 }
@@ -159,6 +153,7 @@ void QtPlot::clear() {
   if (!persistentOn_) dirty_ = true;
   target().fill(0xFF000000u);
   std::fill(targetInk().begin(), targetInk().end(), h_);
+  (persistentOn_ ? persistentInkFloor_ : shownInkFloor_) = h_;
   bits_ = nullptr;
 }
 
@@ -240,7 +235,8 @@ inline void QtPlot::fill(uint32_t* bits, Span cols, Span rows, uint32_t rgb) {
   if (c0 >= c1 || r0 >= r1) return;
   // Live black over rows known black changes nothing, and so needs nothing saved. (On the
   // persistent picture the ink is known only once its rows are back in persistent_.)
-  if (rgb == pixelOf(0) && !persistentOn_) r0 = std::max(r0, inkedFrom(shownInk_, c0, c1));
+  if (rgb == pixelOf(0) && !persistentOn_)
+    r0 = std::max(r0, inkedFrom(shownInk_, shownInkFloor_, c0, c1));
   if (r0 >= r1) return;
   // Whichever image is drawn on, the picture's rows must be in persistent_ first.
   if (persistentInShown_) saveRows(r0, r1);
@@ -250,7 +246,7 @@ inline void QtPlot::fill(uint32_t* bits, Span cols, Span rows, uint32_t rgb) {
 inline void QtPlot::paint(uint32_t* bits, int c0, int c1, int r0, int r1, uint32_t rgb) {
   std::vector<int>& ink = targetInk();
   if (rgb == pixelOf(0)) {
-    r0 = std::max(r0, inkedFrom(ink, c0, c1));
+    r0 = std::max(r0, inkedFrom(ink, persistentOn_ ? persistentInkFloor_ : shownInkFloor_, c0, c1));
     if (r0 >= r1) return;
   } else {
     for (int c = c0; c < c1; ++c)

@@ -119,6 +119,9 @@ class QtPlot : public Plot {
   // again and again; the rows above the ink need no painting, so such a line costs the rows it
   // changes rather than a whole column of cache misses.
   mutable std::vector<int> persistentInk_, shownInk_;
+  // And for every column: rows copied in from another image may be inked from the first of them
+  // on (a row saved goes to the persistent picture, which the next full redraw clears).
+  mutable int persistentInkFloor_ = 0, shownInkFloor_ = 0;
   bool persistentOn_ = false;
   bool dirty_ = true;
   int penWidth_ = 1;

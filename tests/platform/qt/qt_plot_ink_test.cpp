@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "model/section.h"
 #include "model/sim_state.h"
@@ -192,22 +193,47 @@ TEST_P(KnownBlack, BlackCoversWhatEachWayOfDrawingLeft) {
           [x](Plot& q, int c) { q.line(static_cast<float>(x), 690, static_cast<float>(x), 1, c); },
           kBlack);
   };
+  auto persistent = [](bool on) {
+    return [on](Pair& p) { p.both([on](Plot& q, int) { q.setPersistent(on); }, 1); };
+  };
+  auto clear = [](Pair& p) { p.both([](Plot& q, int) { q.clear(); }, 1); };
+  enum Step { kOn, kOff, kClear, kStroke, kBlackColumns };
+  struct Order {
+    const char* what;
+    std::vector<Step> steps;
+  };
+  const Order orders[] = {
+      {"live", {kOn, kClear, kOff, kStroke, kBlackColumns}},
+      {"persistent", {kOn, kClear, kStroke, kBlackColumns, kOff}},
+      {"persistent, then live", {kOn, kClear, kStroke, kOff, kBlackColumns}},
+      {"live, then persistent", {kOn, kClear, kOff, kStroke, kOn, kBlackColumns, kOff}},
+      {"on the picture handed over, then live",
+       {kOn, kClear, kOff, kOn, kStroke, kOff, kBlackColumns}},
+  };
   for (const Case& c : cases)
-    for (const bool persistent : {false, true})
-      for (const bool handedOver : {false, true}) {
-        Pair pair(w, h);
-        pair.both([](Plot& q, int) { q.setPersistent(true); }, 1);
-        pair.both([](Plot& q, int) { q.clear(); }, 1);
-        if (!persistent) pair.both([](Plot& q, int) { q.setPersistent(false); }, 1);
-        c.draw(pair);
-        if (handedOver) pair.both([persistent](Plot& q, int) { q.setPersistent(!persistent); }, 1);
-        blackColumns(pair);
-        pair.both([](Plot& q, int) { q.setPersistent(false); }, 1);
-        EXPECT_TRUE(pair.fast.shown() == pair.painted.shown())
-            << c.what << (persistent ? ", persistent" : ", live")
-            << (handedOver ? ", handed over" : "");
-        EXPECT_TRUE(pair.fast.persistent() == pair.painted.persistent()) << c.what;
-      }
+    for (const Order& order : orders) {
+      Pair pair(w, h);
+      for (const Step step : order.steps) switch (step) {
+          case kOn:
+            persistent(true)(pair);
+            break;
+          case kOff:
+            persistent(false)(pair);
+            break;
+          case kClear:
+            clear(pair);
+            break;
+          case kStroke:
+            c.draw(pair);
+            break;
+          case kBlackColumns:
+            blackColumns(pair);
+            break;
+        }
+      EXPECT_TRUE(pair.fast.shown() == pair.painted.shown()) << c.what << ", " << order.what;
+      EXPECT_TRUE(pair.fast.persistent() == pair.painted.persistent())
+          << c.what << ", " << order.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, KnownBlack,
