@@ -176,6 +176,21 @@ void BM_FillPlot(benchmark::State& state) {
 }
 BENCHMARK(BM_FillPlot)->Unit(benchmark::kMicrosecond);
 
+// The same fill, but into two images in turn, as the redraw does (it paints the image the screen
+// showed before the last one): the price of a picture that has left the cache.
+void BM_FillPlotInTurn(benchmark::State& state) {
+  QImage images[2] = {QImage(kWidthPx, kHeightPx, QImage::Format_RGB32),
+                      QImage(kWidthPx, kHeightPx, QImage::Format_RGB32)};
+  int turn = 0;
+  for (auto _ : state) {
+    QImage& image = images[turn ^= 1];
+    image.fill(0xFF000000u);
+    benchmark::DoNotOptimize(image.constBits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FillPlotInTurn)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace tovan
 

@@ -189,10 +189,17 @@ void LayerRows::keepAll() {
 void LayerRows::paint(const Plot::Pixels& pixels, std::span<const uint32_t> rgbOfLayer,
                       std::optional<uint32_t> boundaryRgb) {
   std::vector<LayerRun> here, next;
+  // The first row each cell paints, top first: the marks lie within the runs.
+  auto inked = [&pixels](const Cell& cell, std::span<const LayerRun> runs) {
+    if (!pixels.inkTop || runs.empty()) return;
+    for (int c = cell.c0; c < cell.c1; ++c)
+      pixels.inkTop[c] = std::min(pixels.inkTop[c], runs.front().row0);
+  };
   if (!boundaryRgb) {
     for (size_t i = 0; i < cells_.size(); ++i) {
       runs(i, here);
       paintCell(pixels, cells_[i].c0, cells_[i].c1, here, rgbOfLayer, nullptr);
+      inked(cells_[i], here);
     }
     return;
   }
@@ -216,6 +223,7 @@ void LayerRows::paint(const Plot::Pixels& pixels, std::span<const uint32_t> rgbO
     }
     const Cell& cell = cells_[i];
     paintCell(pixels, cell.c0, cell.c1, here, rgbOfLayer, &*boundaryRgb);
+    inked(cell, here);
     for (int p = cell.c0; p < cell.c1; ++p) {
       const bool leftHere = p > cell.c0, rightHere = p + 1 < cell.c1;
       if (leftHere && rightHere) continue;

@@ -71,10 +71,13 @@ class Plot {
   // The pixels of the current target as 0xFFRRGGBB words, row r at bits + r * stride, for a pass
   // that writes many runs itself (the layers of a full redraw): every row is ready to be changed,
   // and the surface counts them as drawn. Valid until the next call on the surface. Null bits on a
-  // surface without pixels of its own.
+  // surface without pixels of its own. Where `inkTop` is given, inkTop[c] is the first row of
+  // pixel column c that may hold a colour other than black: the pass lowers it to the first row
+  // it paints in column c, whatever the colour.
   struct Pixels {
     uint32_t* bits = nullptr;
     ptrdiff_t stride = 0;
+    int* inkTop = nullptr;
   };
   virtual Pixels pixels() { return {}; }
 };

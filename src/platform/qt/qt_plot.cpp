@@ -25,6 +25,13 @@ uint32_t pixelOf(int color) {
   return 0xFF000000u | paletteRgb(color);
 }
 
+// The first row that may hold a colour other than black in any of columns [c0, c1).
+int inkedFrom(const std::vector<int>& ink, int floor, int c0, int c1) {
+  int inked = floor;
+  for (int c = c0; c < c1; ++c) inked = std::min(inked, ink[static_cast<size_t>(c)]);
+  return inked;
+}
+
 int floorToInt(double v) {
   return static_cast<int>(std::floor(std::clamp(v, -kFar, kFar)));
 }
@@ -81,6 +88,9 @@ void QtPlot::resize(int widthPx, int heightPx) {
   bits_ = nullptr;
   persistentInShown_ = false;
   rowSaved_.assign(static_cast<size_t>(h_), 0);
+  persistentInk_.assign(static_cast<size_t>(w_), h_);
+  shownInk_.assign(static_cast<size_t>(w_), h_);
+  persistentInkFloor_ = shownInkFloor_ = h_;
   dirty_ = true;
 }
 
@@ -97,6 +107,8 @@ void QtPlot::setPersistent(bool on) {
   dirty_ = true;
   if (!persistentInShown_) {
     persistent_.swap(shown_);
+    persistentInk_.swap(shownInk_);
+    std::swap(persistentInkFloor_, shownInkFloor_);
     std::fill(rowSaved_.begin(), rowSaved_.end(), 0);
     persistentInShown_ = true;
     return;
@@ -104,8 +116,10 @@ void QtPlot::setPersistent(bool on) {
   // Already handed over: show the picture again by putting back the rows live drawing changed.
   const auto bytes = static_cast<size_t>(shown_.bytesPerLine());
   for (int r = 0; r < h_; ++r)
-    if (rowSaved_[static_cast<size_t>(r)])
+    if (rowSaved_[static_cast<size_t>(r)]) {
       std::memcpy(shown_.scanLine(r), persistent_.constScanLine(r), bytes);
+      shownInkFloor_ = std::min(shownInkFloor_, r);
+    }
 }
 
 void QtPlot::saveRows(int r0, int r1) const {
@@ -117,6 +131,7 @@ void QtPlot::saveRows(int r0, int r1) const {
     if (!unsaved) return;
     r = static_cast<int>(static_cast<const uint8_t*>(unsaved) - saved);
     std::memcpy(persistent_.scanLine(r), shown_.constScanLine(r), bytes);
+    persistentInkFloor_ = std::min(persistentInkFloor_, r);
     saved[r] = 1;
   }
 }
@@ -137,6 +152,8 @@ void QtPlot::clear() {
   }
   if (!persistentOn_) dirty_ = true;
   target().fill(0xFF000000u);
+  std::fill(targetInk().begin(), targetInk().end(), h_);
+  (persistentOn_ ? persistentInkFloor_ : shownInkFloor_) = h_;
   bits_ = nullptr;
 }
 
@@ -213,14 +230,28 @@ inline QtPlot::Span QtPlot::widened(Span s) const {
 
 inline void QtPlot::fill(uint32_t* bits, Span cols, Span rows, uint32_t rgb) {
   const int c0 = std::max(cols.lo, 0), c1 = std::min(cols.hi, w_);
-  const int r0 = std::max(rows.lo, 0), r1 = std::min(rows.hi, h_);
+  int r0 = std::max(rows.lo, 0);
+  const int r1 = std::min(rows.hi, h_);
   if (c0 >= c1 || r0 >= r1) return;
+  // Live black over rows known black changes nothing, and so needs nothing saved. (On the
+  // persistent picture the ink is known only once its rows are back in persistent_.)
+  if (rgb == pixelOf(0) && !persistentOn_)
+    r0 = std::max(r0, inkedFrom(shownInk_, shownInkFloor_, c0, c1));
+  if (r0 >= r1) return;
   // Whichever image is drawn on, the picture's rows must be in persistent_ first.
   if (persistentInShown_) saveRows(r0, r1);
   paint(bits, c0, c1, r0, r1, rgb);
 }
 
-inline void QtPlot::paint(uint32_t* bits, int c0, int c1, int r0, int r1, uint32_t rgb) const {
+inline void QtPlot::paint(uint32_t* bits, int c0, int c1, int r0, int r1, uint32_t rgb) {
+  std::vector<int>& ink = targetInk();
+  if (rgb == pixelOf(0)) {
+    r0 = std::max(r0, inkedFrom(ink, persistentOn_ ? persistentInkFloor_ : shownInkFloor_, c0, c1));
+    if (r0 >= r1) return;
+  } else {
+    for (int c = c0; c < c1; ++c)
+      ink[static_cast<size_t>(c)] = std::min(ink[static_cast<size_t>(c)], r0);
+  }
   uint32_t* p = bits + r0 * stride_ + c0;
   const int n = c1 - c0;
   if (n == 1) {
@@ -295,8 +326,11 @@ void QtPlot::slantedLine(uint32_t* bits, float x1, float y1, float x2, float y2,
   for (;;) {
     if (penWidth_ == 1) {
       if (static_cast<unsigned>(x) < static_cast<unsigned>(w_) &&
-          static_cast<unsigned>(y) < static_cast<unsigned>(h_))
+          static_cast<unsigned>(y) < static_cast<unsigned>(h_)) {
         bits[y * stride_ + x] = rgb;
+        int& inkHere = targetInk()[static_cast<size_t>(x)];
+        if (rgb != pixelOf(0)) inkHere = std::min(inkHere, y);
+      }
     } else {
       fill(bits, {x - offset, x - offset + penWidth_}, {y - offset, y - offset + penWidth_}, rgb);
     }
@@ -324,7 +358,8 @@ void QtPlot::box(float x1, float y1, float x2, float y2, int color) {
 
 void QtPlot::point(float x, float y, int color) {
   if (std::isnan(x) || std::isnan(y)) return;
-  const Span cols = widened(xAxis_.cell(x)), rows = widened(yAxis_.cell(y));
+  // The particles fly on whole columns: their cells come from the table the layer lines use.
+  const Span cols = columnSpan(x), rows = widened(yAxis_.cell(y));
   if (bits_) {
     const int c0 = std::max(cols.lo, 0), c1 = std::min(cols.hi, w_);
     const int r0 = std::max(rows.lo, 0), r1 = std::min(rows.hi, h_);
@@ -364,7 +399,7 @@ void QtPlot::setTextScale(double scale) {
 Plot::Pixels QtPlot::pixels() {
   if (w_ == 0 || h_ == 0) return {};
   if (persistentInShown_) saveRows(0, h_);
-  return {beginDraw(), stride_};
+  return {beginDraw(), stride_, targetInk().data()};
 }
 
 void QtPlot::text(float x, float y, std::string_view text, int color) {
@@ -383,11 +418,21 @@ void QtPlot::text(float x, float y, std::string_view text, int color) {
   if (!persistentOn_) dirty_ = true;
   if (persistentInShown_) gatherPersistent();
   bits_ = nullptr;
+  const QFontMetrics metrics(*font_);
+  const QString label = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QPoint at(px, py + metrics.ascent());
+  // The glyphs lie within the text's bounding box; a line of text around it leaves room for any
+  // overhang.
+  const QRect box = metrics.boundingRect(label).translated(at);
+  const int margin = metrics.height();
+  std::vector<int>& ink = targetInk();
+  for (int c = std::max(box.left() - margin, 0); c <= std::min(box.right() + margin, w_ - 1); ++c)
+    ink[static_cast<size_t>(c)] =
+        std::min(ink[static_cast<size_t>(c)], std::max(box.top() - margin, 0));
   QPainter painter(&target());
   painter.setFont(*font_);
   painter.setPen(QColor::fromRgb(pixelOf(color)));
-  painter.drawText(QPoint(px, py + QFontMetrics(*font_).ascent()),
-                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  painter.drawText(at, label);
 }
 
 }  // namespace tovan

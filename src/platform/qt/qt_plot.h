@@ -93,8 +93,11 @@ class QtPlot : public Plot {
   Span widened(Span s) const;
   // Clips, saves the rows if need be, paints.
   void fill(uint32_t* bits, Span cols, Span rows, uint32_t rgb);
-  // Pixels [c0, c1) x [r0, r1), inside the image.
-  void paint(uint32_t* bits, int c0, int c1, int r0, int r1, uint32_t rgb) const;
+  // Pixels [c0, c1) x [r0, r1) of the target, inside the image. Black leaves out the rows the
+  // target's ink says are black already.
+  void paint(uint32_t* bits, int c0, int c1, int r0, int r1, uint32_t rgb);
+  // The ink of the target image.
+  std::vector<int>& targetInk() { return persistentOn_ ? persistentInk_ : shownInk_; }
   void anyLine(float x1, float y1, float x2, float y2, int color);
   void slantedLine(uint32_t* bits, float x1, float y1, float x2, float y2, uint32_t rgb);
 
@@ -111,6 +114,14 @@ class QtPlot : public Plot {
   // changes.
   mutable bool persistentInShown_ = false;
   mutable std::vector<uint8_t> rowSaved_;
+  // For each image, by pixel column, the first row that may hold a colour other than black: the
+  // rows above it are black. Erosion draws black from the ground up to the top of the picture
+  // again and again; the rows above the ink need no painting, so such a line costs the rows it
+  // changes rather than a whole column of cache misses.
+  mutable std::vector<int> persistentInk_, shownInk_;
+  // And for every column: rows copied in from another image may be inked from the first of them
+  // on (a row saved goes to the persistent picture, which the next full redraw clears).
+  mutable int persistentInkFloor_ = 0, shownInkFloor_ = 0;
   bool persistentOn_ = false;
   bool dirty_ = true;
   int penWidth_ = 1;
