@@ -175,12 +175,15 @@ void holdHaltedMark(Program& program) {
   program.haltedAt = -1;
 }
 
+// Lowers layer q's top to no higher than any younger layer's. The passes run from the youngest
+// layer but one down, so layer q + 1 already lies no higher than every layer above it: its top
+// stands for them all, and a pass costs one comparison a column, not one a younger layer.
 void clipPass(Program& program, int q) {
   SimState& st = program.st;
+  const int above = std::min(q + 1, static_cast<int>(st.curPhase));
   for (int x = 1; x <= kColumns; ++x) {
     float& top = st.layerTop(x, q);
-    for (int younger = st.curPhase; younger >= q; --younger)
-      top = std::min(top, st.layerTop(x, younger));
+    top = std::min(top, st.layerTop(x, above));
   }
 }
 
