@@ -50,6 +50,10 @@ void launchParticles(Program& program) {
 }
 
 Text burstText(const Program& program) {
+  return burstText(program, program.st.burstNo);
+}
+
+Text burstText(const Program& program, int burstNo) {
   const SimState& st = program.st;
   const Form& f = program.form;
   const std::string phase = std::to_string(st.curPhase);
@@ -61,9 +65,9 @@ Text burstText(const Program& program) {
   if (automatic)
     return phrase("Tovan", "Auto Phase: %1   Burst: %2 of %3")
         .arg(phase)
-        .arg(std::to_string(st.burstNo))
+        .arg(std::to_string(burstNo))
         .arg(std::to_string(st.burstMax));
-  return phrase("Tovan", "Phase: %1   Burst: %2").arg(phase).arg(std::to_string(st.burstNo));
+  return phrase("Tovan", "Phase: %1   Burst: %2").arg(phase).arg(std::to_string(burstNo));
 }
 
 std::string burstStatus(const Program& program) {

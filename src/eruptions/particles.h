@@ -33,8 +33,9 @@ void drawAutomaticWind(Program& program);
 
 // "Phase: 3   Burst: 12", "Auto Phase: 3   Burst: 12 of 20", or "Static Phase: 3".
 std::string burstStatus(const Program& program);
-// The same as the window shows it, translated as a whole.
+// The same as the window shows it, translated as a whole; with `burstNo`, for that burst.
 Text burstText(const Program& program);
+Text burstText(const Program& program, int burstNo);
 
 // The start of a burst: burstNo counts on, tStep back to 0, the status text, the launch.
 void beginBurst(Program& program);

@@ -77,24 +77,6 @@ void aimBlast(Program& program) {
   if (summit > vent) st.windDrift = -st.windDrift;
 }
 
-// "Phase: 3   Burst: 1" while the column rises, as the first burst will show it.
-Text firstBurstStatus(const Program& program) {
-  const SimState& st = program.st;
-  const Form& f = program.form;
-  const std::string phase = formatFixed(st.curPhase, 0);
-  const bool automatic = f.mnuAuto.checked();
-  if (f.mnuStatic.checked())
-    return (automatic ? phrase("Tovan", "Static Auto Phase: %1")
-                      : phrase("Tovan", "Static Phase: %1"))
-        .arg(phase);
-  if (automatic)
-    return phrase("Tovan", "Auto Phase: %1   Burst: %2 of %3")
-        .arg(phase)
-        .arg(std::string("1"))
-        .arg(formatFixed(st.burstMax, 0));
-  return phrase("Tovan", "Phase: %1   Burst: %2").arg(phase).arg(std::string("1"));
-}
-
 // One time step of one flow particle: its acceleration along the path from the vent's ground,
 // where that puts it, whether it came to rest, its dot and the ash cloud above it.
 void moveFlow(Program& program, int i, RunOut& burst) {
@@ -229,7 +211,8 @@ void pyroclasticEruption(Program& program) {
   st.burstNo = 0;
   Plot& plot = *program.sv.plot;
   plot.setPenWidth(2);
-  f.activityPanel.setText(firstBurstStatus(program));
+  // "Phase: 3   Burst: 1" while the column rises, as the first burst will show it.
+  f.activityPanel.setText(burstText(program, 1));
   riseColumn(program);
 
   do {
