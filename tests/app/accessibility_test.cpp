@@ -11,6 +11,7 @@
 
 #include "app/main_window.h"
 #include "app/view.h"
+#include "app/windowed_program.h"
 #include "fakes/fakes.h"
 #include "model/core_sample.h"
 #include "model/section.h"
@@ -19,15 +20,9 @@
 namespace tovan {
 namespace {
 
-struct Assistive : ::testing::Test {
-  QtPlot plot;
-  test::TestRig rig{&plot};
-  Form& f = rig.form();
-  SimState& st = rig.st();
-  std::unique_ptr<View> view;
+struct Assistive : test::WindowedProgram {
   void SetUp() override {
-    view = std::make_unique<View>(rig.c(), plot);
-    rig.start();
+    WindowedProgram::SetUp();
     QApplication::processEvents();
   }
   QAccessibleInterface* of(QObject* o) { return QAccessible::queryAccessibleInterface(o); }

@@ -20,6 +20,7 @@
 
 #include "app/exercise_dialog.h"
 #include "app/view.h"
+#include "app/windowed_program.h"
 #include "exercise/session.h"
 #include "fakes/fakes.h"
 #include "platform/qt/qt_plot.h"
@@ -27,16 +28,11 @@
 namespace tovan {
 namespace {
 
-struct ExerciseInWindow : ::testing::Test {
-  QtPlot plot;
-  test::TestRig rig{&plot};
-  Form& f = rig.form();
-  std::unique_ptr<View> view;
+struct ExerciseInWindow : test::WindowedProgram {
   std::unique_ptr<ExerciseSession> session;
   std::unique_ptr<ExerciseWindow> window;
   void SetUp() override {
-    view = std::make_unique<View>(rig.c(), plot);
-    rig.start();
+    WindowedProgram::SetUp();
     session = std::make_unique<ExerciseSession>(rig.c());
     window = std::make_unique<ExerciseWindow>(rig.c(), *session, *view, plot);
     ExerciseSettings s;

@@ -14,6 +14,7 @@
 
 #include "app/printing.h"
 #include "app/view.h"
+#include "app/windowed_program.h"
 #include "fakes/fakes.h"
 #include "model/topo_format.h"
 #include "platform/qt/qt_plot.h"
@@ -21,19 +22,13 @@
 namespace tovan {
 namespace {
 
-struct HistoryWindows : ::testing::Test {
-  QtPlot plot;
-  test::TestRig rig{&plot};
-  Form& f = rig.form();
-  SimState& st = rig.st();
-  std::unique_ptr<View> view;
+struct HistoryWindows : test::WindowedProgram {
   std::vector<std::string> after;  // the section just after each event, as a save writes it
   std::vector<QImage> drawn;       // and as the window drew it
   std::string now;
 
   void SetUp() override {
-    view = std::make_unique<View>(rig.c(), plot);
-    rig.start();
+    WindowedProgram::SetUp();
     st.speedCal = 100;
     rig.c().rng.seed(5);
     QApplication::setActiveWindow(&view->mainWindow());

@@ -12,20 +12,16 @@
 #include <QTest>
 
 #include "app/view.h"
+#include "app/windowed_program.h"
 #include "fakes/fakes.h"
 #include "platform/qt/qt_plot.h"
 
 namespace tovan {
 namespace {
 
-struct Keyboard : ::testing::Test {
-  QtPlot plot;
-  test::TestRig rig{&plot};
-  Form& f = rig.form();
-  std::unique_ptr<View> view;
+struct Keyboard : test::WindowedProgram {
   void SetUp() override {
-    view = std::make_unique<View>(rig.c(), plot);
-    rig.start();
+    WindowedProgram::SetUp();
     rig.st().speedCal = 100;
     QApplication::setActiveWindow(&main());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "app/view.h"
+#include "app/windowed_program.h"
 #include "fakes/fakes.h"
 #include "model/kind_table.h"
 #include "model/measures.h"
@@ -21,15 +22,9 @@
 namespace tovan {
 namespace {
 
-struct MeasuresWindow : ::testing::Test {
-  QtPlot plot;
-  test::TestRig rig{&plot};
-  Form& f = rig.form();
-  SimState& st = rig.st();
-  std::unique_ptr<View> view;
+struct MeasuresWindow : test::WindowedProgram {
   void SetUp() override {
-    view = std::make_unique<View>(rig.c(), plot);
-    rig.start();
+    WindowedProgram::SetUp();
     QApplication::setActiveWindow(&view->mainWindow());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view->mainWindow()));
   }

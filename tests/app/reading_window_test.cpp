@@ -11,6 +11,7 @@
 #include <map>
 
 #include "app/view.h"
+#include "app/windowed_program.h"
 #include "fakes/fakes.h"
 #include "model/section.h"
 #include "platform/qt/qt_plot.h"
@@ -18,15 +19,9 @@
 namespace tovan {
 namespace {
 
-struct Reading : ::testing::Test {
-  QtPlot plot;
-  test::TestRig rig{&plot};
-  Form& f = rig.form();
-  SimState& st = rig.st();
-  std::unique_ptr<View> view;
+struct Reading : test::WindowedProgram {
   void SetUp() override {
-    view = std::make_unique<View>(rig.c(), plot);
-    rig.start();
+    WindowedProgram::SetUp();
     st.speedCal = 100;
     QApplication::setActiveWindow(&view->mainWindow());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view->mainWindow()));

@@ -10,20 +10,16 @@
 
 #include "app/main_window.h"
 #include "app/view.h"
+#include "app/windowed_program.h"
 #include "fakes/fakes.h"
 #include "platform/qt/qt_plot.h"
 
 namespace tovan {
 namespace {
 
-struct Zoom : ::testing::Test {
-  QtPlot plot;
-  test::TestRig rig{&plot};
-  Form& f = rig.form();
-  std::unique_ptr<View> view;
+struct Zoom : test::WindowedProgram {
   void SetUp() override {
-    view = std::make_unique<View>(rig.c(), plot);
-    rig.start();
+    WindowedProgram::SetUp();
     QApplication::processEvents();
   }
   MainWindow& main() { return view->mainWindow(); }
