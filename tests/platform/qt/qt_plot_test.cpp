@@ -259,6 +259,27 @@ TEST(QtPlot, LiveDrawingLiesOverThePersistentPicture) {
   EXPECT_EQ(countNot(plot.shown(), kBlack) + countNot(plot.persistent(), kBlack), 0);
 }
 
+// A slanted line one pixel wide runs from its first pixel to its last, one pixel a step of its
+// longer side, however soon the shorter side reaches its end (a fault's scarp, an avalanche's
+// path).
+TEST(QtPlot, ASlantedLineReachesBothItsEnds) {
+  struct Line {
+    int x1, y1, x2, y2;
+  };
+  for (const Line l :
+       {Line{0, 0, 100, 50}, Line{10, 5, 13, 40}, Line{200, 80, 150, 79}, Line{7, 60, 30, 2}}) {
+    SCOPED_TRACE(std::to_string(l.x1) + "," + std::to_string(l.y1) + " to " + std::to_string(l.x2) +
+                 "," + std::to_string(l.y2));
+    QtPlot plot(1280, 690);  // a pixel a unit
+    plot.line(static_cast<float>(l.x1), static_cast<float>(l.y1), static_cast<float>(l.x2),
+              static_cast<float>(l.y2), 15);
+    EXPECT_EQ(plot.shown().pixel(l.x1, l.y1), kWhite);
+    EXPECT_EQ(plot.shown().pixel(l.x2, l.y2), kWhite);
+    EXPECT_EQ(countNot(plot.shown(), kBlack),
+              std::max(std::abs(l.x2 - l.x1), std::abs(l.y2 - l.y1)) + 1);
+  }
+}
+
 TEST(QtPlot, AnEmptySurfaceTakesEveryCall) {
   QtPlot plot(0, 0);  // a minimized window
   for (bool on : {true, false, false}) {
