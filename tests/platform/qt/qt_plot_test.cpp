@@ -277,6 +277,12 @@ TEST(QtPlot, ASlantedLineReachesBothItsEnds) {
     EXPECT_EQ(plot.shown().pixel(l.x2, l.y2), kWhite);
     EXPECT_EQ(countNot(plot.shown(), kBlack),
               std::max(std::abs(l.x2 - l.x1), std::abs(l.y2 - l.y1)) + 1);
+    // On a surface twice as large its ends land on the pixels twice as far out.
+    QtPlot large(2560, 1380);
+    large.line(static_cast<float>(l.x1), static_cast<float>(l.y1), static_cast<float>(l.x2),
+               static_cast<float>(l.y2), 15);
+    EXPECT_EQ(large.shown().pixel(2 * l.x1, 2 * l.y1), kWhite);
+    EXPECT_EQ(large.shown().pixel(2 * l.x2, 2 * l.y2), kWhite);
   }
 }
 
