@@ -70,6 +70,12 @@ TEST(SvgPlot, TextIsEscapedAndSlantedLinesAreStrokes) {
                      "stroke-width=\"3\""),
             std::string::npos)
       << doc;
+  // A stroke that starts off the picture starts at the centre of its pixel there too.
+  SvgPlot off(1280, 690);
+  off.line(-3, -1, 20, 30, 15);
+  const std::string offDoc = off.document();
+  EXPECT_NE(offDoc.find("<line x1=\"-2.5\" y1=\"-0.5\" x2=\"20.5\" y2=\"30.5\""), std::string::npos)
+      << offDoc;
 }
 
 }  // namespace
