@@ -67,12 +67,6 @@ class Stretch {
   int end_ = 0;
 };
 
-// The top of run i is the top of a layer under another, where the layer keeps a pixel below the
-// line.
-bool topMarked(std::span<const LayerRun> runs, size_t i) {
-  return i > 0 && runs[i - 1].row1 == runs[i].row0 && runs[i].row1 - runs[i].row0 >= 2;
-}
-
 // The runs of one cell, top first; with `mark`, the tops of layers under others in it.
 void paintCell(const Plot::Pixels& pixels, int c0, int c1, std::span<const LayerRun> runs,
                std::span<const uint32_t> rgbOfLayer, const uint32_t* mark) {
@@ -150,7 +144,112 @@ void markSides(const Plot::Pixels& pixels, int p, const Owners& left, const Owne
   }
 }
 
+// 256 neighbouring columns at once, four to a vector, a layer at a time (each layer's tops are
+// read in one sweep along it): the rows where their stacks are ordered, as appendRuns finds them
+// one column at a time (the same rows, exactly), and the columns it must find alone.
+constexpr int kBlockColumns = LayerRows::kBlockColumns, kLanes = 4,
+              kGroups = kBlockColumns / kLanes;
+// The block's ends of one layer lie this many apart: not a multiple of the cache's ways, so that
+// the walk down one column's ends keeps them all in the cache.
+constexpr int kEndsStride = kBlockColumns + 32;
+using Floats = float __attribute__((vector_size(kLanes * sizeof(float))));
+using Ints = int32_t __attribute__((vector_size(kLanes * sizeof(int32_t))));
+using Shorts = int16_t __attribute__((vector_size(kLanes * sizeof(int16_t))));
+// The vectors never cross a call (every function taking one is inlined), so the warning that
+// their calling convention differs between instruction sets does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// Axis::at of four values, in float: below 2^13 pixels v * scale lies within 2^-10 of the exact
+// quotient, so where the floors a 256th of a pixel either side agree they are its floor. The rest
+// go one at a time.
+[[gnu::always_inline]] inline Ints rowsAt(const Axis& axis, Floats v) {
+  constexpr float kMargin = 1.0f / 256, kFar = 1 << 13;
+  const auto scale = static_cast<float>(axis.scale);
+  const Floats q = v * scale;
+  const Ints settled =
+      (q > 2 * kMargin) & (q < kFar) &
+      (__builtin_convertvector(q - kMargin, Ints) == __builtin_convertvector(q + kMargin, Ints));
+  uint64_t words[2];
+  std::memcpy(words, &settled, sizeof words);
+  Ints rows = __builtin_convertvector(settled ? q : 0, Ints);
+  if ((words[0] & words[1]) == ~uint64_t{0}) return rows;
+  for (int lane = 0; lane < kLanes; ++lane)
+    if (!settled[lane]) rows[lane] = axis.at(v[lane]);
+  return rows;
+}
+
+// Columns x to x + 255: ends[k * kEndsStride + c] is the row below those layers curPhase down to
+// k show in column x + c (0 while none shows), starts[c] the first row any shows. Going down an
+// ordered stack each layer that shows starts within those rows and may add rows below them.
+// disordered[c] is set for the columns where a layer starts beside the rows above it: their ends
+// mean nothing.
+void orderedEnds(const SimState& st, int x, const Axis& rows, int height, int16_t* ends,
+                 int* starts, bool* disordered) {
+  struct Column {
+    Floats top;
+    Ints topRow, lo, hi, any, disordered;
+  };
+  std::array<Column, kGroups> columns;
+  auto tops = [&st, x](int k, int group) {
+    Floats v;
+    std::memcpy(&v, st.layerTop.layer(k).data() + x + group * kLanes, sizeof v);
+    return v;
+  };
+  for (int g = 0; g < kGroups; ++g) {
+    Column& c = columns[static_cast<size_t>(g)];
+    c.top = tops(st.curPhase, g);
+    c.topRow = rowsAt(rows, kDatumY - c.top);
+    c.lo = c.hi = c.any = c.disordered = Ints{};
+  }
+  for (int k = st.curPhase; k >= 1; --k) {
+    for (int g = 0; g < kGroups; ++g) {
+      Column& c = columns[static_cast<size_t>(g)];
+      const Floats base = tops(k - 1, g);
+      const Ints baseRow = rowsAt(rows, kDatumY - base);
+      const Ints r0 = c.topRow > 0 ? c.topRow : 0;
+      const Ints r1 = baseRow + 1 < height ? baseRow + 1 : height;
+      const Ints present = (c.top > base) & (r0 < r1);
+      c.top = base;
+      c.topRow = baseRow;
+      const Ints first = present & ~c.any;
+      c.any |= present;
+      c.lo = first ? r0 : c.lo;
+      const Ints from = first ? r0 : c.hi;
+      c.disordered |= present & ((r0 < c.lo) | (r0 > from));
+      c.hi = present & (r1 > from) ? r1 : from;
+      const Shorts end = __builtin_convertvector(c.hi, Shorts);
+      std::memcpy(ends + k * kEndsStride + g * kLanes, &end, sizeof end);
+    }
+  }
+  for (int g = 0; g < kGroups; ++g)
+    for (int lane = 0; lane < kLanes; ++lane) {
+      const Column& c = columns[static_cast<size_t>(g)];
+      starts[g * kLanes + lane] = c.lo[lane];
+      disordered[g * kLanes + lane] = c.disordered[lane] != 0;
+    }
+}
+
+// The runs of column c of orderedEnds' block, top first, from run on; returns the end of them.
+// Room for curPhase + 1: the slot after the last run is written too.
+LayerRun* orderedRuns(const int16_t* ends, int start, int curPhase, int c, LayerRun* runs) {
+  int above = start;
+  size_t n = 0;
+  for (int k = curPhase; k >= 1; --k) {
+    const int end = ends[k * kEndsStride + c];
+    runs[n] = {above, end, k};
+    // Without a branch: whether a layer adds rows follows no pattern.
+    const int adds = end > above;
+    n += static_cast<size_t>(adds);
+    above += (end - above) & -adds;
+  }
+  return runs + n;
+}
+
 }  // namespace
+
+bool topMarked(std::span<const LayerRun> runs, size_t i) {
+  return i > 0 && runs[i - 1].row1 == runs[i].row0 && runs[i].row1 - runs[i].row0 >= 2;
+}
 
 LayerRows::LayerRows(const SimState& st, int width, int height)
     : st_(st), width_(std::max(width, 0)), height_(std::max(height, 0)) {
@@ -167,6 +266,11 @@ LayerRows::LayerRows(const SimState& st, int width, int height)
     }
     cells_.push_back({c0, c1, x, x});
     std::fill(cellOf_.begin() + c0, cellOf_.begin() + c1, static_cast<int>(cells_.size() - 1));
+  }
+  // Rows as 16-bit numbers: every surface a window can have.
+  if (st_.curPhase > 0 && height_ < (1 << 15)) {
+    ends_.resize(static_cast<size_t>(st_.curPhase + 1) * kEndsStride);
+    found_.resize(static_cast<size_t>(st_.curPhase) + 1);
   }
 }
 
@@ -188,13 +292,13 @@ void LayerRows::keepAll() {
 
 void LayerRows::paint(const Plot::Pixels& pixels, std::span<const uint32_t> rgbOfLayer,
                       std::optional<uint32_t> boundaryRgb) {
-  std::vector<LayerRun> here, next;
   // The first row each cell paints, top first: the marks lie within the runs.
   auto inked = [&pixels](const Cell& cell, std::span<const LayerRun> runs) {
     if (!pixels.inkTop || runs.empty()) return;
     for (int c = cell.c0; c < cell.c1; ++c)
       pixels.inkTop[c] = std::min(pixels.inkTop[c], runs.front().row0);
   };
+  std::vector<LayerRun> here, next;
   if (!boundaryRgb) {
     for (size_t i = 0; i < cells_.size(); ++i) {
       runs(i, here);
@@ -235,21 +339,6 @@ void LayerRows::paint(const Plot::Pixels& pixels, std::span<const uint32_t> rgbO
   }
 }
 
-const float* LayerRows::columnTops(int x) {
-  const int x0 = x - x % kBlock;
-  if (x0 != blockX0_) {
-    // Layer by layer, a few cache lines each: the walk down a column then stays within a few
-    // pages instead of touching one page a layer.
-    blockX0_ = x0;
-    const int count = std::min(kBlock, kColumns + 1 - x0);
-    blockTops_.resize(static_cast<size_t>(st_.curPhase + 1) * kBlock);
-    for (int k = 0; k <= st_.curPhase; ++k)
-      std::copy_n(st_.layerTop.layer(k).data() + x0, count,
-                  blockTops_.data() + static_cast<size_t>(k) * kBlock);
-  }
-  return blockTops_.data() + (x - x0);
-}
-
 void LayerRows::claim(int r0, int r1, int layer, std::vector<LayerRun>& out) {
   // Skip what lies wholly above, then take the gaps between the claims that [r0, r1) meets and
   // join those claims into one.
@@ -280,59 +369,34 @@ void LayerRows::runs(size_t i, std::vector<LayerRun>& out) {
 
 void LayerRows::appendRuns(size_t i, std::vector<LayerRun>& out) {
   const size_t from = out.size();
-  claimed_.clear();
   const Cell& cell = cells_[i];
-  const Axis rows(height_, kPlotHeight);
-  if (cell.x0 < cell.x1) {
-    // Columns that share pixels: the youngest layer of any of them shows.
-    for (int k = st_.curPhase; k >= 1; --k)
-      for (int x = cell.x0; x <= cell.x1; ++x) {
-        const float top = st_.layerTop(x, k), base = st_.layerTop(x, k - 1);
-        if (!(top > base)) continue;
-        const int r0 = std::max(rows.at(kDatumY - top), 0);
-        const int r1 = std::min(rows.at(kDatumY - base) + 1, height_);
-        if (r0 < r1) claim(r0, r1, k, out);
-      }
-  } else {
+  if (cell.x0 == cell.x1 && !ends_.empty()) {
     const int x = cell.x0;
-    const float* column = columnTops(x);
-    auto tops = [column](int, int k) { return column[k * kBlock]; };
-    // Going down the stack, the top of each layer is the base of the one above it. In an ordered
-    // stack each layer starts within the rows taken so far, [lo, hi), and adds those below them:
-    // that case runs without a branch that depends on the layers, the rest through claim().
-    float top = tops(x, st_.curPhase);
-    int topRow = rows.at(kDatumY - top);
-    int lo = 0, hi = 0, n = 0;
-    bool any = false;
-    std::array<LayerRun, kMaxLayers> found;  // written before it is read
-    int k = st_.curPhase;
-    for (; k >= 1; --k) {
-      const float base = tops(x, k - 1);
-      const int baseRow = rows.at(kDatumY - base);
-      const int r0 = std::max(topRow, 0), r1 = std::min(baseRow + 1, height_);
-      const bool present = top > base && r0 < r1;
-      top = base;
-      topRow = baseRow;
-      if (present && !any) {
-        any = true;
-        lo = hi = r0;
-      }
-      if (present && (r0 < lo || r0 > hi)) break;  // a fill beside older rows: claim() sorts it
-      const bool adds = present && r1 > hi;
-      found[static_cast<size_t>(n)] = {hi, r1, k};
-      n += adds;
-      hi = adds ? r1 : hi;
+    if (blockX_ < 1 || x < blockX_ || x >= blockX_ + kBlockColumns) {
+      blockX_ = std::min(x, kColumns + 1 - kBlockColumns);
+      orderedEnds(st_, blockX_, Axis(height_, kPlotHeight), height_, ends_.data(),
+                  blockStarts_.data(), blockDisordered_.data());
     }
-    out.insert(out.end(), found.begin(), found.begin() + n);
-    if (k < 1) return;  // ordered all the way down: top first, one run a layer
-    claimed_.push_back({lo, hi});
-    for (; k >= 1; --k) {
-      const float upper = tops(x, k), base = tops(x, k - 1);
-      const int r0 = std::max(rows.at(kDatumY - upper), 0);
-      const int r1 = std::min(rows.at(kDatumY - base) + 1, height_);
-      if (upper > base && r0 < r1) claim(r0, r1, k, out);
+    const auto c = static_cast<size_t>(x - blockX_);
+    if (!blockDisordered_[c]) {
+      out.insert(out.end(), found_.data(),
+                 orderedRuns(ends_.data(), blockStarts_[c], st_.curPhase, static_cast<int>(c),
+                             found_.data()));
+      return;
     }
   }
+  // Layer by layer, youngest first, each taking the rows no younger layer holds. Columns that
+  // share pixels: the youngest layer of any of them shows.
+  claimed_.clear();
+  const Axis rows(height_, kPlotHeight);
+  for (int k = st_.curPhase; k >= 1; --k)
+    for (int x = cell.x0; x <= cell.x1; ++x) {
+      const float top = st_.layerTop(x, k), base = st_.layerTop(x, k - 1);
+      if (!(top > base)) continue;
+      const int r0 = std::max(rows.at(kDatumY - top), 0);
+      const int r1 = std::min(rows.at(kDatumY - base) + 1, height_);
+      if (r0 < r1) claim(r0, r1, k, out);
+    }
   // Youngest first is top first in an ordered stack; craters and fills need the sort.
   for (size_t a = from + 1; a < out.size(); ++a)
     for (size_t b = a; b > from && out[b].row0 < out[b - 1].row0; --b)

@@ -8,6 +8,7 @@
 // layers there shows.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -26,9 +27,15 @@ struct LayerRun {
   int layer;
 };
 
+// The top of run i of a cell is the top of a layer under another, where the layer keeps a pixel
+// below the line: a boundary marks it.
+bool topMarked(std::span<const LayerRun> runs, size_t i);
+
 class LayerRows {
  public:
   LayerRows(const SimState& st, int width, int height);
+  // The columns whose runs are found together, a layer at a time, where their stacks are ordered.
+  static constexpr int kBlockColumns = 256;
 
   // The pixel columns [c0, c1) that show the same user columns, x0 to x1, left to right, and
   // together cover every column from 1 to 1280 that lies on the surface.
@@ -65,10 +72,6 @@ class LayerRows {
   void appendRuns(size_t i, std::vector<LayerRun>& out);
   // Finds the runs of every cell into kept_.
   void keepAll();
-  // The tops of column x, layer k at [k * kBlock], copied a block of columns at a time.
-  const float* columnTops(int x);
-  static constexpr int kBlock = 16;
-
   const SimState& st_;
   int width_, height_;
   std::vector<Cell> cells_;
@@ -76,8 +79,12 @@ class LayerRows {
   std::vector<Rows> claimed_;  // sorted, apart from each other
   std::vector<LayerRun> kept_;
   std::vector<size_t> keptFrom_;  // cell i's runs start at kept_[keptFrom_[i]]; empty: not yet
-  std::vector<float> blockTops_;  // columnTops of columns blockX0_ to blockX0_ + kBlock - 1
-  int blockX0_ = -1;
+  // The block's rows (see orderedEnds): none where the stack is empty or the surface too tall.
+  std::vector<int16_t> ends_;
+  std::array<int, kBlockColumns> blockStarts_;
+  std::array<bool, kBlockColumns> blockDisordered_;
+  int blockX_ = 0;               // 0: none found yet
+  std::vector<LayerRun> found_;  // one column's runs, and a slot after them
 };
 
 }  // namespace tovan

@@ -146,7 +146,7 @@ void paintSection(const SimState& st, Plot& plot, const SectionAids& aids) {
 
 void repaintSection(Program& program) {
   Plot& plot = *program.sv.plot;
-  plot.setPersistent(true);
+  plot.beginWholePicture();
   drawPicture(program.st, plot, aidsOf(program.form));
   plot.setPersistent(false);
 }
@@ -154,7 +154,9 @@ void repaintSection(Program& program) {
 void redrawSection(Program& program) {
   SimState& st = program.st;
   Plot& plot = *program.sv.plot;
-  plot.setPersistent(true);
+  // What the screen shows while the picture is drawn is not looked at: it yields only once the
+  // picture is whole.
+  plot.beginWholePicture();
   drawPicture(st, plot, aidsOf(program.form));
   if (st.curPhase > 0) program.yield();
   plot.setPersistent(false);

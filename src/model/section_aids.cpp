@@ -48,12 +48,6 @@ inline void mark(std::vector<Plot::PixelRun>& marks, int row0, int row1) {
     marks.push_back({row0, row1, colour::kBlack});
 }
 
-// The top of run i is the top of a layer under another, where the layer keeps a pixel below the
-// line.
-bool topMarked(std::span<const LayerRun> here, size_t i) {
-  return i > 0 && here[i - 1].row1 == here[i].row0 && here[i].row1 - here[i].row0 >= 2;
-}
-
 void topMarks(std::span<const LayerRun> here, std::vector<Plot::PixelRun>& marks) {
   for (size_t i = 0; i < here.size(); ++i)
     if (topMarked(here, i)) mark(marks, here[i].row0, here[i].row0 + 1);

@@ -28,6 +28,10 @@ class Plot {
   // On: drawing goes to the persistent picture. Off: the persistent picture becomes what the
   // surface shows, and drawing goes live over it until the next repaint or full redraw.
   virtual void setPersistent(bool on) = 0;
+  // As setPersistent(true), for a whole new picture that begins with a clear and is shown with
+  // setPersistent(false) before anything reads what the surface shows: the surface may draw it
+  // over the picture it shows, which would then show it as far as it is drawn.
+  virtual void beginWholePicture() { setPersistent(true); }
   // Clears the current drawing target to the background (black).
   virtual void clear() = 0;
   // Pen width in pixels for the lines and points that follow.

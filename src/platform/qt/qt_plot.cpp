@@ -87,6 +87,7 @@ void QtPlot::resize(int widthPx, int heightPx) {
   stride_ = shown_.bytesPerLine() / static_cast<qsizetype>(sizeof(uint32_t));
   bits_ = nullptr;
   persistentInShown_ = false;
+  wholePicture_ = inPlace_ = false;
   rowSaved_.assign(static_cast<size_t>(h_), 0);
   persistentInk_.assign(static_cast<size_t>(w_), h_);
   shownInk_.assign(static_cast<size_t>(w_), h_);
@@ -100,11 +101,25 @@ bool QtPlot::takeDirty() {
   return was;
 }
 
+void QtPlot::beginWholePicture() {
+  setPersistent(true);
+  wholePicture_ = true;
+}
+
 void QtPlot::setPersistent(bool on) {
   persistentOn_ = on;
+  wholePicture_ = false;
   bits_ = nullptr;
   if (on) return;
   dirty_ = true;
+  if (inPlace_) {
+    // The picture is where the screen looks already; persistent_ keeps the old screen's pixels,
+    // as after a swap.
+    inPlace_ = false;
+    std::fill(rowSaved_.begin(), rowSaved_.end(), 0);
+    persistentInShown_ = true;
+    return;
+  }
   if (!persistentInShown_) {
     persistent_.swap(shown_);
     persistentInk_.swap(shownInk_);
@@ -145,15 +160,17 @@ void QtPlot::gatherPersistent() const {
 void QtPlot::clear() {
   if (persistentInShown_) {
     // Clearing the persistent picture needs none of it.
-    if (persistentOn_)
+    if (persistentOn_) {
       persistentInShown_ = false;
-    else
+      inPlace_ = wholePicture_;
+    } else {
       gatherPersistent();
+    }
   }
   if (!persistentOn_) dirty_ = true;
   target().fill(0xFF000000u);
   std::fill(targetInk().begin(), targetInk().end(), h_);
-  (persistentOn_ ? persistentInkFloor_ : shownInkFloor_) = h_;
+  targetInkFloor() = h_;
   bits_ = nullptr;
 }
 
@@ -246,7 +263,7 @@ inline void QtPlot::fill(uint32_t* bits, Span cols, Span rows, uint32_t rgb) {
 inline void QtPlot::paint(uint32_t* bits, int c0, int c1, int r0, int r1, uint32_t rgb) {
   std::vector<int>& ink = targetInk();
   if (rgb == pixelOf(0)) {
-    r0 = std::max(r0, inkedFrom(ink, persistentOn_ ? persistentInkFloor_ : shownInkFloor_, c0, c1));
+    r0 = std::max(r0, inkedFrom(ink, targetInkFloor(), c0, c1));
     if (r0 >= r1) return;
   } else {
     for (int c = c0; c < c1; ++c)

@@ -36,7 +36,7 @@ class QtPlot : public Plot {
   const QImage& persistent() const {
     if (persistentInShown_) gatherPersistent();
     bits_ = nullptr;
-    return persistent_;
+    return inPlace_ ? shown_ : persistent_;
   }
 
   // Text is drawn this many times its size (the window's zoom times the screen's pixel ratio);
@@ -47,6 +47,7 @@ class QtPlot : public Plot {
   bool takeDirty();
 
   void setPersistent(bool on) override;
+  void beginWholePicture() override;
   void clear() override;
   // Pen widths beyond 64 pixels draw as 64.
   void setPenWidth(int width) override;
@@ -77,7 +78,9 @@ class QtPlot : public Plot {
     Span cell(float v) const;
   };
 
-  QImage& target() { return persistentOn_ ? persistent_ : shown_; }
+  // The persistent picture is drawn in shown_ itself while inPlace_.
+  bool drawingInPersistent() const { return persistentOn_ && !inPlace_; }
+  QImage& target() { return drawingInPersistent() ? persistent_ : shown_; }
   // The target's pixels for writing; marks the shown image changed when drawing live.
   uint32_t* beginDraw();
   // While the persistent picture lies partly in shown_: saves rows [r0, r1) of it into
@@ -97,7 +100,8 @@ class QtPlot : public Plot {
   // target's ink says are black already.
   void paint(uint32_t* bits, int c0, int c1, int r0, int r1, uint32_t rgb);
   // The ink of the target image.
-  std::vector<int>& targetInk() { return persistentOn_ ? persistentInk_ : shownInk_; }
+  std::vector<int>& targetInk() { return drawingInPersistent() ? persistentInk_ : shownInk_; }
+  int& targetInkFloor() { return drawingInPersistent() ? persistentInkFloor_ : shownInkFloor_; }
   void anyLine(float x1, float y1, float x2, float y2, int color);
   void slantedLine(uint32_t* bits, float x1, float y1, float x2, float y2, uint32_t rgb);
 
@@ -113,6 +117,12 @@ class QtPlot : public Plot {
   // which clears persistent_ first, copies no picture, and live drawing copies only the rows it
   // changes.
   mutable bool persistentInShown_ = false;
+  // The clear that begins a whole picture (see beginWholePicture), while the persistent picture
+  // lies in shown_, draws the new one there, over the picture it replaces, and hands it over
+  // where it is: the image the screen showed last is the one still in the cache, where the other
+  // has long left it.
+  bool wholePicture_ = false;
+  bool inPlace_ = false;
   mutable std::vector<uint8_t> rowSaved_;
   // For each image, by pixel column, the first row that may hold a colour other than black: the
   // rows above it are black. Erosion draws black from the ground up to the top of the picture

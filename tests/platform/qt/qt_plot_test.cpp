@@ -368,6 +368,20 @@ TEST(QtPlot, FollowsThePlainModelOfTwoPictures) {
           plot.resize(kW, kH);
           modelPersistent.fill(kBlack);
           modelShown.fill(kBlack);
+        } else if (pick(2) == 0) {
+          // A whole picture, shown before anything looks at the surface: what it showed on the
+          // way is no part of the model.
+          plot.beginWholePicture();
+          plot.clear();
+          modelPersistent.fill(kBlack);
+          for (int n = pick(4); n >= 0; --n) {
+            const int x = pick(kW), y = pick(kH), w = pick(8), h = pick(8);
+            plot.box(10.0f * x, 10.0f * y, 10.0f * (x + w), 10.0f * (y + h), color);
+            paint(modelPersistent, x, y, x + w, y + h, rgb);
+          }
+          plot.setPersistent(false);
+          modelShown = modelPersistent.copy();
+          on = false;
         }
         break;
       case 4:
@@ -421,6 +435,31 @@ TEST(QtPlot, FollowsThePlainModelOfTwoPictures) {
   }
   ASSERT_GT(copies.size(), 50u);
   for (size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(copies[i].first, copies[i].second) << i;
+}
+
+// A full redraw after another draws in the image the screen showed, the one still in the cache,
+// and leaves the other image as it was.
+TEST(QtPlot, AWholePictureIsDrawnInTheImageShown) {
+  QtPlot plot(128, 69);
+  plot.beginWholePicture();
+  plot.clear();
+  plot.box(0, 0, 640, 345, 2);
+  plot.setPersistent(false);
+  const uchar* const shownBits = plot.shown().constBits();
+  for (int color : {3, 4}) {
+    plot.beginWholePicture();
+    plot.clear();
+    plot.box(0, 0, 640, 345, color);
+    plot.setPersistent(false);
+    EXPECT_EQ(plot.shown().constBits(), shownBits) << color;
+    EXPECT_EQ(plot.shown().pixel(10, 10), rgbOf(color));
+  }
+  EXPECT_EQ(plot.persistent(), plot.shown());
+  // Drawn the other way, the picture goes to the other image.
+  plot.setPersistent(true);
+  plot.clear();
+  plot.setPersistent(false);
+  EXPECT_NE(plot.shown().constBits(), shownBits);
 }
 
 TEST(QtPlot, TextIsUnsmoothedInItsColourBelowAndRightOfItsCorner) {
