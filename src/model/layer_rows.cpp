@@ -7,33 +7,13 @@
 #include <cstring>
 #include <memory>
 
+#include "model/ordered_ends.h"
 #include "model/section.h"
 #include "model/sim_state.h"
 #include "platform/plot.h"
 
 namespace tovan {
 namespace {
-
-// Below kNear pixels the rounding error of v * scale stays far below kEdge.
-constexpr double kNear = 1 << 20, kEdge = 1.0 / 4096;
-
-// One axis of the surface: user coordinate v lies in pixel floor(v * pixels / extent), exactly.
-struct Axis {
-  double pixels, extent, scale;
-  Axis(int pixelCount, float userExtent)
-      : pixels(pixelCount), extent(userExtent), scale(pixels / extent) {}
-  int at(float v) const {
-    // Away from a pixel edge one multiplication settles it; next to one, v * pixels is exact in
-    // double, and so is the floor of its quotient.
-    const double q = static_cast<double>(v) * scale;
-    if (q > kEdge && q < kNear) {
-      const int below = static_cast<int>(q - kEdge), above = static_cast<int>(q + kEdge);
-      if (below == above) return below;
-    }
-    const double p = static_cast<double>(v) * pixels / extent;
-    return static_cast<int>(std::floor(std::fmin(std::fmax(p, -1e9), 1e9)));  // NaN: far above
-  }
-};
 
 // Rows [0, count) of pixel columns [0, width) from p. Row by row: painting the image is bound by
 // its stores, so each pixel is written once, even at the cost of a branch on the run's length.
@@ -144,98 +124,13 @@ void markSides(const Plot::Pixels& pixels, int p, const Owners& left, const Owne
   }
 }
 
-// 256 neighbouring columns at once, four to a vector, a layer at a time (each layer's tops are
-// read in one sweep along it): the rows where their stacks are ordered, as appendRuns finds them
-// one column at a time (the same rows, exactly), and the columns it must find alone.
-constexpr int kBlockColumns = LayerRows::kBlockColumns, kLanes = 4,
-              kGroups = kBlockColumns / kLanes;
-// The block's ends of one layer lie this many apart: not a multiple of the cache's ways, so that
-// the walk down one column's ends keeps them all in the cache.
-constexpr int kEndsStride = kBlockColumns + 32;
-using Floats = float __attribute__((vector_size(kLanes * sizeof(float))));
-using Ints = int32_t __attribute__((vector_size(kLanes * sizeof(int32_t))));
-using Shorts = int16_t __attribute__((vector_size(kLanes * sizeof(int16_t))));
-// The vectors never cross a call (every function taking one is inlined), so the warning that
-// their calling convention differs between instruction sets does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
-// Axis::at of four values, in float: below 2^13 pixels v * scale lies within 2^-10 of the exact
-// quotient, so where the floors a 256th of a pixel either side agree they are its floor. The rest
-// go one at a time.
-[[gnu::always_inline]] inline Ints rowsAt(const Axis& axis, Floats v) {
-  constexpr float kMargin = 1.0f / 256, kFar = 1 << 13;
-  const auto scale = static_cast<float>(axis.scale);
-  const Floats q = v * scale;
-  const Ints settled =
-      (q > 2 * kMargin) & (q < kFar) &
-      (__builtin_convertvector(q - kMargin, Ints) == __builtin_convertvector(q + kMargin, Ints));
-  uint64_t words[2];
-  std::memcpy(words, &settled, sizeof words);
-  Ints rows = __builtin_convertvector(settled ? q : 0, Ints);
-  if ((words[0] & words[1]) == ~uint64_t{0}) return rows;
-  for (int lane = 0; lane < kLanes; ++lane)
-    if (!settled[lane]) rows[lane] = axis.at(v[lane]);
-  return rows;
-}
-
-// Columns x to x + 255: ends[k * kEndsStride + c] is the row below those layers curPhase down to
-// k show in column x + c (0 while none shows), starts[c] the first row any shows. Going down an
-// ordered stack each layer that shows starts within those rows and may add rows below them.
-// disordered[c] is set for the columns where a layer starts beside the rows above it: their ends
-// mean nothing.
-void orderedEnds(const SimState& st, int x, const Axis& rows, int height, int16_t* ends,
-                 int* starts, bool* disordered) {
-  struct Column {
-    Floats top;
-    Ints topRow, lo, hi, any, disordered;
-  };
-  std::array<Column, kGroups> columns;
-  auto tops = [&st, x](int k, int group) {
-    Floats v;
-    std::memcpy(&v, st.layerTop.layer(k).data() + x + group * kLanes, sizeof v);
-    return v;
-  };
-  for (int g = 0; g < kGroups; ++g) {
-    Column& c = columns[static_cast<size_t>(g)];
-    c.top = tops(st.curPhase, g);
-    c.topRow = rowsAt(rows, kDatumY - c.top);
-    c.lo = c.hi = c.any = c.disordered = Ints{};
-  }
-  for (int k = st.curPhase; k >= 1; --k) {
-    for (int g = 0; g < kGroups; ++g) {
-      Column& c = columns[static_cast<size_t>(g)];
-      const Floats base = tops(k - 1, g);
-      const Ints baseRow = rowsAt(rows, kDatumY - base);
-      const Ints r0 = c.topRow > 0 ? c.topRow : 0;
-      const Ints r1 = baseRow + 1 < height ? baseRow + 1 : height;
-      const Ints present = (c.top > base) & (r0 < r1);
-      c.top = base;
-      c.topRow = baseRow;
-      const Ints first = present & ~c.any;
-      c.any |= present;
-      c.lo = first ? r0 : c.lo;
-      const Ints from = first ? r0 : c.hi;
-      c.disordered |= present & ((r0 < c.lo) | (r0 > from));
-      c.hi = present & (r1 > from) ? r1 : from;
-      const Shorts end = __builtin_convertvector(c.hi, Shorts);
-      std::memcpy(ends + k * kEndsStride + g * kLanes, &end, sizeof end);
-    }
-  }
-  for (int g = 0; g < kGroups; ++g)
-    for (int lane = 0; lane < kLanes; ++lane) {
-      const Column& c = columns[static_cast<size_t>(g)];
-      starts[g * kLanes + lane] = c.lo[lane];
-      disordered[g * kLanes + lane] = c.disordered[lane] != 0;
-    }
-}
-
 // The runs of column c of orderedEnds' block, top first, from run on; returns the end of them.
 // Room for curPhase + 1: the slot after the last run is written too.
 LayerRun* orderedRuns(const int16_t* ends, int start, int curPhase, int c, LayerRun* runs) {
   int above = start;
   size_t n = 0;
   for (int k = curPhase; k >= 1; --k) {
-    const int end = ends[k * kEndsStride + c];
+    const int end = ends[k * kOrderedEndsStride + c];
     runs[n] = {above, end, k};
     // Without a branch: whether a layer adds rows follows no pattern.
     const int adds = end > above;
@@ -254,7 +149,7 @@ bool topMarked(std::span<const LayerRun> runs, size_t i) {
 LayerRows::LayerRows(const SimState& st, int width, int height)
     : st_(st), width_(std::max(width, 0)), height_(std::max(height, 0)) {
   cellOf_.assign(static_cast<size_t>(width_), -1);
-  const Axis columns(width_, kPlotWidth);
+  const PixelAxis columns(width_, kPlotWidth);
   for (int x = 1; x <= kColumns; ++x) {
     const int lo = columns.at(static_cast<float>(x));
     const int c0 = std::max(lo, 0);
@@ -269,7 +164,7 @@ LayerRows::LayerRows(const SimState& st, int width, int height)
   }
   // Rows as 16-bit numbers: every surface a window can have.
   if (st_.curPhase > 0 && height_ < (1 << 15)) {
-    ends_.resize(static_cast<size_t>(st_.curPhase + 1) * kEndsStride);
+    ends_.resize(static_cast<size_t>(st_.curPhase + 1) * kOrderedEndsStride);
     found_.resize(static_cast<size_t>(st_.curPhase) + 1);
   }
 }
@@ -372,9 +267,9 @@ void LayerRows::appendRuns(size_t i, std::vector<LayerRun>& out) {
   const Cell& cell = cells_[i];
   if (cell.x0 == cell.x1 && !ends_.empty()) {
     const int x = cell.x0;
-    if (blockX_ < 1 || x < blockX_ || x >= blockX_ + kBlockColumns) {
-      blockX_ = std::min(x, kColumns + 1 - kBlockColumns);
-      orderedEnds(st_, blockX_, Axis(height_, kPlotHeight), height_, ends_.data(),
+    if (blockX_ < 1 || x < blockX_ || x >= blockX_ + kOrderedColumns) {
+      blockX_ = std::min(x, kColumns + 1 - kOrderedColumns);
+      orderedEnds(st_, blockX_, PixelAxis(height_, kPlotHeight), height_, ends_.data(),
                   blockStarts_.data(), blockDisordered_.data());
     }
     const auto c = static_cast<size_t>(x - blockX_);
@@ -388,7 +283,7 @@ void LayerRows::appendRuns(size_t i, std::vector<LayerRun>& out) {
   // Layer by layer, youngest first, each taking the rows no younger layer holds. Columns that
   // share pixels: the youngest layer of any of them shows.
   claimed_.clear();
-  const Axis rows(height_, kPlotHeight);
+  const PixelAxis rows(height_, kPlotHeight);
   for (int k = st_.curPhase; k >= 1; --k)
     for (int x = cell.x0; x <= cell.x1; ++x) {
       const float top = st_.layerTop(x, k), base = st_.layerTop(x, k - 1);

@@ -15,6 +15,7 @@
 #include <span>
 #include <vector>
 
+#include "model/ordered_ends.h"
 #include "platform/plot.h"
 
 namespace tovan {
@@ -34,8 +35,6 @@ bool topMarked(std::span<const LayerRun> runs, size_t i);
 class LayerRows {
  public:
   LayerRows(const SimState& st, int width, int height);
-  // The columns whose runs are found together, a layer at a time, where their stacks are ordered.
-  static constexpr int kBlockColumns = 256;
 
   // The pixel columns [c0, c1) that show the same user columns, x0 to x1, left to right, and
   // together cover every column from 1 to 1280 that lies on the surface.
@@ -81,8 +80,8 @@ class LayerRows {
   std::vector<size_t> keptFrom_;  // cell i's runs start at kept_[keptFrom_[i]]; empty: not yet
   // The block's rows (see orderedEnds): none where the stack is empty or the surface too tall.
   std::vector<int16_t> ends_;
-  std::array<int, kBlockColumns> blockStarts_;
-  std::array<bool, kBlockColumns> blockDisordered_;
+  std::array<int, kOrderedColumns> blockStarts_;
+  std::array<bool, kOrderedColumns> blockDisordered_;
   int blockX_ = 0;               // 0: none found yet
   std::vector<LayerRun> found_;  // one column's runs, and a slot after them
 };
