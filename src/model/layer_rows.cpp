@@ -70,16 +70,20 @@ class Owners {
   explicit Owners(int height)
       : rows_(static_cast<size_t>((height + 2 * kBytes - 1) / kBytes * kBytes), 0) {}
   void set(std::span<const LayerRun> runs) {
-    std::fill(rows_.begin() + lo_, rows_.begin() + hi_, uint8_t{0});
-    lo_ = hi_ = 0;
-    if (runs.empty()) return;
-    lo_ = runs.front().row0;
-    hi_ = runs.back().row1;
+    // Every row from the first run to the last is written once, a gap as none; of the rows the
+    // last cell held, those beyond them are cleared.
+    const int lo = runs.empty() ? 0 : runs.front().row0, hi = runs.empty() ? 0 : runs.back().row1;
+    uint8_t* const rows = rows_.data();
+    if (lo_ < std::min(hi_, lo)) std::fill(rows + lo_, rows + std::min(hi_, lo), uint8_t{0});
+    if (std::max(lo_, hi) < hi_) std::fill(rows + std::max(lo_, hi), rows + hi_, uint8_t{0});
+    lo_ = lo;
+    hi_ = hi;
     Stretch stretch(runs);
     for (size_t i = 0; i < runs.size(); ++i) {
       const LayerRun& run = runs[i];
       const auto layer = static_cast<uint8_t>(run.layer);
-      uint8_t* p = rows_.data() + run.row0;
+      uint8_t* p = rows + run.row0;
+      if (i > 0 && runs[i - 1].row1 < run.row0) std::fill(rows + runs[i - 1].row1, p, uint8_t{0});
       if (stretch.blocks(i)) {
         const uint64_t eight = 0x0101010101010101u * layer;
         for (int done = 0; done < run.row1 - run.row0; done += 8) std::memcpy(p + done, &eight, 8);
