@@ -26,27 +26,6 @@ void paintRows(uint32_t* p, ptrdiff_t stride, int count, int width, uint32_t rgb
     for (int r = 0; r < count; ++r, p += stride) std::fill_n(p, width, rgb);
 }
 
-// Where a run may be written in blocks of eight rows: where the rows it runs on into belong to the
-// runs that follow it without a gap, which are written after it. Call for each run in turn, top
-// first.
-class Stretch {
- public:
-  explicit Stretch(std::span<const LayerRun> runs) : runs_(runs) {}
-  bool blocks(size_t i) {
-    const LayerRun& run = runs_[i];
-    if (i == 0 || run.row0 != runs_[i - 1].row1) {
-      size_t j = i;
-      while (j + 1 < runs_.size() && runs_[j + 1].row0 == runs_[j].row1) ++j;
-      end_ = runs_[j].row1;
-    }
-    return run.row0 + (run.row1 - run.row0 + 7) / 8 * 8 <= end_;
-  }
-
- private:
-  std::span<const LayerRun> runs_;
-  int end_ = 0;
-};
-
 // The runs of one cell, top first; with `mark`, the tops of layers under others in it.
 void paintCell(const Plot::Pixels& pixels, int c0, int c1, std::span<const LayerRun> runs,
                std::span<const uint32_t> rgbOfLayer, const uint32_t* mark) {
@@ -70,27 +49,25 @@ class Owners {
   explicit Owners(int height)
       : rows_(static_cast<size_t>((height + 2 * kBytes - 1) / kBytes * kBytes), 0) {}
   void set(std::span<const LayerRun> runs) {
-    // Every row from the first run to the last is written once, a gap as none; of the rows the
-    // last cell held, those beyond them are cleared.
+    // Every row from the first run to the last is written, a gap as none; of the rows the last
+    // cell held, those beyond them are cleared.
     const int lo = runs.empty() ? 0 : runs.front().row0, hi = runs.empty() ? 0 : runs.back().row1;
     uint8_t* const rows = rows_.data();
     if (lo_ < std::min(hi_, lo)) std::fill(rows + lo_, rows + std::min(hi_, lo), uint8_t{0});
     if (std::max(lo_, hi) < hi_) std::fill(rows + std::max(lo_, hi), rows + hi_, uint8_t{0});
     lo_ = lo;
     hi_ = hi;
-    Stretch stretch(runs);
+    // Eight rows at a time, top first: what a run writes beyond its end, the run or gap after it
+    // writes again, and the last one's is cleared (the rows are padded for it).
+    auto fill = [rows](int from, int to, uint8_t layer) {
+      const uint64_t eight = 0x0101010101010101u * layer;
+      for (int row = from; row < to; row += 8) std::memcpy(rows + row, &eight, 8);
+    };
     for (size_t i = 0; i < runs.size(); ++i) {
-      const LayerRun& run = runs[i];
-      const auto layer = static_cast<uint8_t>(run.layer);
-      uint8_t* p = rows + run.row0;
-      if (i > 0 && runs[i - 1].row1 < run.row0) std::fill(rows + runs[i - 1].row1, p, uint8_t{0});
-      if (stretch.blocks(i)) {
-        const uint64_t eight = 0x0101010101010101u * layer;
-        for (int done = 0; done < run.row1 - run.row0; done += 8) std::memcpy(p + done, &eight, 8);
-      } else {
-        std::fill(p, p + (run.row1 - run.row0), layer);
-      }
+      if (i > 0 && runs[i - 1].row1 < runs[i].row0) fill(runs[i - 1].row1, runs[i].row0, 0);
+      fill(runs[i].row0, runs[i].row1, static_cast<uint8_t>(runs[i].layer));
     }
+    fill(hi, hi + 1, 0);
   }
   Bytes at(int row) const {
     Bytes v;
