@@ -1,6 +1,7 @@
 #include "model/kind_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 #include "model/form.h"
@@ -209,16 +210,29 @@ const KindRow* checkedKindRow(const Form& f) {
   return nullptr;
 }
 
-const Deposit& depositOfColour(int colour) {
+constexpr const Deposit* findDeposit(int colour) {
   auto holds = [colour](const Deposit& d) {
     return std::find(d.colours.begin(), d.colours.begin() + d.colourCount, colour) !=
            d.colours.begin() + d.colourCount;
   };
   for (const KindRow& row : kRows)
-    if (holds(row.deposit)) return row.deposit;
+    if (holds(row.deposit)) return &row.deposit;
   for (const Deposit* d : {&kDiatremeFill, &kSediments})
-    if (holds(*d)) return *d;
-  return kUnknownDeposit;
+    if (holds(*d)) return d;
+  return &kUnknownDeposit;
+}
+
+// The palette's deposits, found once: erosion asks for every column of every cycle.
+constexpr std::array<const Deposit*, 16> kDepositOfPalette = [] {
+  std::array<const Deposit*, 16> table{};
+  for (int colour = 0; colour < 16; ++colour)
+    table[static_cast<size_t>(colour)] = findDeposit(colour);
+  return table;
+}();
+
+const Deposit& depositOfColour(int colour) {
+  if (colour >= 0 && colour < 16) return *kDepositOfPalette[static_cast<size_t>(colour)];
+  return *findDeposit(colour);
 }
 
 std::span<const Deposit* const> legendDeposits() {
