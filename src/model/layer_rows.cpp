@@ -253,8 +253,10 @@ void LayerRows::appendRuns(size_t i, std::vector<LayerRun>& out) {
       orderedEnds(st_, blockX_, PixelAxis(height_, kPlotHeight), height_, ends_.data(),
                   blockStarts_.data(), blockDisordered_.data());
     }
+    // The block holds column x (a column out of it, which the choice above rules out, goes the
+    // long way).
     const auto c = static_cast<size_t>(x - blockX_);
-    if (!blockDisordered_[c]) {
+    if (c < blockDisordered_.size() && !blockDisordered_[c]) {
       out.insert(out.end(), found_.data(),
                  orderedRuns(ends_.data(), blockStarts_[c], st_.curPhase, static_cast<int>(c),
                              found_.data()));
