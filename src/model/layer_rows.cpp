@@ -33,9 +33,11 @@ void paintCell(const Plot::Pixels& pixels, int c0, int c1, std::span<const Layer
   for (size_t i = 0; i < runs.size(); ++i) {
     const LayerRun& run = runs[i];
     uint32_t* p = pixels.bits + run.row0 * pixels.stride + c0;
-    paintRows(p, pixels.stride, run.row1 - run.row0, width,
+    // A marked top is its run's first row, in the mark's colour: each pixel written once.
+    const bool marked = mark && topMarked(runs, i);
+    if (marked) std::fill_n(p, width, *mark);
+    paintRows(marked ? p + pixels.stride : p, pixels.stride, run.row1 - run.row0 - marked, width,
               rgbOfLayer[static_cast<size_t>(run.layer)]);
-    if (mark && topMarked(runs, i)) std::fill_n(p, width, *mark);
   }
 }
 
