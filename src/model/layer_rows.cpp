@@ -1,11 +1,8 @@
 #include "model/layer_rows.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
-#include <cmath>
 #include <cstring>
-#include <memory>
 
 #include "model/ordered_ends.h"
 #include "model/section.h"

@@ -124,6 +124,16 @@ template <int Lanes>
     }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Compiled for AVX2, and so called only once the processor is known to have it: the check inside
+// a function built for it could come after its first AVX2 instruction.
+[[gnu::target("avx2")]] void orderedEndsWide(const SimState& st, int x, const PixelAxis& rows,
+                                             int height, int16_t* ends, int* starts,
+                                             bool* disordered) {
+  orderedEndsOf<8>(st, x, rows, height, ends, starts, disordered);
+}
+#endif
+
 }  // namespace
 
 void orderedEndsByFour(const SimState& st, int x, const PixelAxis& rows, int height, int16_t* ends,
@@ -131,19 +141,18 @@ void orderedEndsByFour(const SimState& st, int x, const PixelAxis& rows, int hei
   orderedEndsOf<4>(st, x, rows, height, ends, starts, disordered);
 }
 
+bool orderedEndsByEight(const SimState& st, int x, const PixelAxis& rows, int height, int16_t* ends,
+                        int* starts, bool* disordered) {
 #if defined(__x86_64__) && defined(__GNUC__)
-[[gnu::target("avx2")]] bool orderedEndsByEight(const SimState& st, int x, const PixelAxis& rows,
-                                                int height, int16_t* ends, int* starts,
-                                                bool* disordered) {
   if (!__builtin_cpu_supports("avx2")) return false;
-  orderedEndsOf<8>(st, x, rows, height, ends, starts, disordered);
+  orderedEndsWide(st, x, rows, height, ends, starts, disordered);
   return true;
-}
 #else
-bool orderedEndsByEight(const SimState&, int, const PixelAxis&, int, int16_t*, int*, bool*) {
+  static_cast<void>(st), static_cast<void>(x), static_cast<void>(rows), static_cast<void>(height);
+  static_cast<void>(ends), static_cast<void>(starts), static_cast<void>(disordered);
   return false;
-}
 #endif
+}
 
 void orderedEnds(const SimState& st, int x, const PixelAxis& rows, int height, int16_t* ends,
                  int* starts, bool* disordered) {
